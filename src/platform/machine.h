@@ -1,0 +1,21 @@
+#pragma once
+// The emulated PC the program runs on: built from real parts by main, scripted by the test harness.
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/clock.h"
+#include "platform/sound.h"
+#include "platform/terminal.h"
+
+namespace volandra {
+
+struct Machine {
+  Terminal& terminal;
+  Clock& clock;
+  SoundQueue& sound;
+  // --seed: replaces the time-of-day seed so that a run can be repeated.
+  std::optional<std::uint64_t> fixed_seed;
+};
+
+}  // namespace volandra
