@@ -31,6 +31,9 @@ class ToneOutput {
  public:
   virtual ~ToneOutput() = default;
   virtual void Play(const ToneEntry& entry) = 0;
+  // Called from another thread when the player stops: the entry playing, and any later one, may
+  // end at once. Outputs that cannot be cut short simply finish the entry.
+  virtual void Interrupt() {}
 };
 
 }  // namespace volandra
