@@ -1,0 +1,50 @@
+#include "harness/harness.h"
+
+#include "platform/input_gone.h"
+
+namespace volandra {
+
+Harness::Harness(std::uint64_t seed)
+    : machine_(seed), program_(std::make_unique<Program>(machine_.machine)) {
+  program_->random.Seed(seed);
+}
+
+Harness& Harness::Keys(std::initializer_list<std::string> keys) {
+  for (const std::string& key : keys) machine_.terminal.Add(key);
+  return *this;
+}
+
+Harness& Harness::Type(std::string_view text) {
+  for (const char c : text) machine_.terminal.Add(std::string(1, c));
+  return *this;
+}
+
+Harness& Harness::Line(std::string_view text) {
+  Type(text);
+  return Keys({keys::kEnter});
+}
+
+bool Harness::Run(const std::function<void(Program&)>& procedure) {
+  try {
+    procedure(*program_);
+    return true;
+  } catch (const InputGone&) {
+    return false;
+  }
+}
+
+std::string Harness::RowText(int row) const {
+  std::string text = Row(row);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+std::string Harness::ScreenText() const {
+  std::string text;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    text += std::to_string(row) + ": " + RowText(row) + "\n";
+  }
+  return text;
+}
+
+}  // namespace volandra

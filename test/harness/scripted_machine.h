@@ -1,0 +1,89 @@
+#pragma once
+// The emulated PC, scripted for tests: keys come from a script, pauses take no time but are
+// recorded, and sounds play on virtual time. The end of the script unwinds like the end of input.
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/machine.h"
+#include "platform/sound.h"
+#include "platform/terminal.h"
+
+namespace volandra {
+
+// Entries finish only when the queue is full (the oldest one), when the program waits for the
+// queue, or when the program waits for a key (the user takes their time).
+class VirtualSoundQueue : public SoundQueue {
+ public:
+  void Add(const ToneEntry& entry) override;
+  std::size_t Queued() const override { return pending_.size(); }
+  void WaitUntilPlayed() override;
+  void FinishAll() { WaitUntilPlayed(); }
+
+  const std::vector<ToneEntry>& Sounded() const { return sounded_; }
+  // Everything added so far, sounded or not.
+  std::vector<ToneEntry> All() const;
+  void Forget() {
+    sounded_.clear();
+    pending_.clear();
+  }
+
+ private:
+  std::vector<ToneEntry> sounded_;
+  std::deque<ToneEntry> pending_;
+};
+
+class VirtualClock : public Clock {
+ public:
+  void Pause(double seconds) override {
+    pauses_.push_back(seconds);
+    now_ += seconds;
+  }
+  double SecondsSinceMidnight() override { return now_; }
+  const std::vector<double>& Pauses() const { return pauses_; }
+
+ private:
+  double now_ = 12 * 3600.0;
+  std::vector<double> pauses_;
+};
+
+class ScriptedTerminal : public Terminal {
+ public:
+  explicit ScriptedTerminal(VirtualSoundQueue& sound) : sound_(sound) {}
+  void Present(const Screen& screen) override {
+    ++presents_;
+    last_presented_ = screen;
+  }
+  // Blocking reads take the next key of the script; reads that must not wait find none typed
+  // ahead, unless keys were queued with TypeAhead.
+  std::string ReadKey(int timeout_ms) override;
+  bool Monochrome() const override { return monochrome_; }
+
+  void Add(const std::string& key) { script_.push_back(key); }
+  void TypeAhead(const std::string& key) { typed_ahead_.push_back(key); }
+  void SetMonochrome(bool monochrome) { monochrome_ = monochrome; }
+  std::size_t KeysLeft() const { return script_.size(); }
+  int Presents() const { return presents_; }
+  const Screen& LastPresented() const { return last_presented_; }
+
+ private:
+  VirtualSoundQueue& sound_;
+  std::deque<std::string> script_;
+  std::deque<std::string> typed_ahead_;
+  bool monochrome_ = false;
+  int presents_ = 0;
+  Screen last_presented_;
+};
+
+struct ScriptedMachine {
+  explicit ScriptedMachine(std::uint64_t seed = 1);
+  VirtualSoundQueue sound;
+  VirtualClock clock;
+  ScriptedTerminal terminal{sound};
+  Machine machine;
+};
+
+}  // namespace volandra
