@@ -32,4 +32,19 @@ struct StateData {
   int ReadPosition = 1;
 };
 
+struct Program;
+
+// Sets the three entry labels; called once at start-up.
+void FillAnswerLabels(Program& program);
+// Sets the eleven tunes; called once at start-up.
+void FillTuneTable(Program& program);
+// Reads the next two built-in items into entry k (1 to 10) of PraiseWords and ConsolationWords;
+// the title screen calls it after each of its frames.
+void ReadFeedbackWords(Program& program, int k);
+// Reads the 50 records and then the 9 region names, from the read position (item 21) on.
+void LoadStateData(Program& program);
+// Reads the 50 postal codes from their own place in the built-in data; every call gives the same
+// table.
+void LoadPostalCodes(Program& program);
+
 }  // namespace volandra

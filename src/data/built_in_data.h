@@ -1,0 +1,27 @@
+#pragma once
+// The one ordered list of built-in text items that the tables are filled from, and its reader.
+// Items are numbered from 1; entry 0 of the list is empty and never read.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace volandra {
+
+struct Program;
+
+inline constexpr int kBuiltInItemCount = 579;
+// Where each part of the list starts.
+inline constexpr int kFirstFeedbackItem = 1;
+inline constexpr int kFirstRecordItem = 21;
+inline constexpr int kFirstRegionItem = 521;
+inline constexpr int kFirstPostalCodeItem = 530;
+
+extern const std::array<std::string_view, kBuiltInItemCount + 1> BuiltInData;
+
+// The item at the read position; the position then moves to the next item.
+std::string ReadBuiltInItem(Program& program);
+// Sets the read position back (or forward) to the given item.
+void SetReadPosition(Program& program, int item);
+
+}  // namespace volandra
