@@ -8,6 +8,8 @@ namespace volandra {
 // 1986 estimate)", "area rank (square miles, land and water)", nicknames, bird/flower/tree, and two
 // history notes. The irregular forms (a rank without its leading blank, a figure without its
 // comma, figures ending in "-", a one-digit day) are part of the data and stay as they are.
+// Laid out by hand: a record at a time, a feedback pair to a line.
+// clang-format off
 const std::array<std::string_view, kBuiltInItemCount + 1> BuiltInData = {
     "",
     // Feedback words: praise, consolation.
@@ -279,6 +281,7 @@ const std::array<std::string_view, kBuiltInItemCount + 1> BuiltInData = {
     "KY", "LA", "ME", "MD", "MA", "MI", "MN", "MS", "MO", "MT", "NE", "NV", "NH", "NJ", "NM", "NY",
     "NC", "ND", "OH", "OK", "OR", "PA", "RI", "SC", "SD", "TN", "TX", "UT", "VT", "VA", "WA", "WV",
     "WI", "WY"};
+// clang-format on
 
 std::string ReadBuiltInItem(Program& program) {
   int& position = program.data.ReadPosition;
@@ -288,6 +291,8 @@ std::string ReadBuiltInItem(Program& program) {
   return std::string(BuiltInData[position++]);
 }
 
-void SetReadPosition(Program& program, int item) { program.data.ReadPosition = item; }
+void SetReadPosition(Program& program, int item) {
+  program.data.ReadPosition = item;
+}
 
 }  // namespace volandra
