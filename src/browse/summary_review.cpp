@@ -1,0 +1,79 @@
+#include "browse/summary_review.h"
+
+#include <string>
+
+#include "browse/state_summary.h"
+#include "shell/console.h"
+#include "shell/prompts.h"
+#include "shell/sound_operations.h"
+
+namespace volandra {
+namespace {
+
+void WriteAt(Program& program, int row, int column, const std::string& text) {
+  MoveCursor(program, row, column);
+  PrintText(program, text);
+}
+
+void WriteKeyHelp(Program& program) {
+  WriteAt(program, 1, 1, "PRESS Up/Down Arrow or PgUp/PgDn to Advance or Reverse one paragraph.");
+  WriteAt(program, 2, 1, "PRESS Home or End to go to the First or Last of the State Data.");
+  WriteAt(program, 3, 1, std::string(78, '\xDF'));
+}
+
+// The next state for a key code (extended keys by scan code, letters upper-cased, so Down and P
+// agree); 0 when the key does not move.
+int NextState(int code, int state, int limit) {
+  switch (code) {
+    case 80:  // Down, P
+    case 81:  // PgDn, Q
+    case 10:  // Ctrl+Enter
+      return state + 1;
+    case 72:  // Up, H
+    case 73:  // PgUp, I
+      return state > 1 ? state - 1 : 1;
+    case 71:   // Home, G
+    case 133:  // F11
+      return 1;
+    case 79:   // End, O
+    case 134:  // F12
+      return limit;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+void ReviewAllSummaries(Program& program) {
+  WriteAt(program, 1, 15, "Review of all Data:");
+  WriteAt(program, 3, 11, "This section will Review all the States and related information");
+  WriteAt(program, 4, 1, "in order of the date admitted to the Union.");
+  int state = 1;
+  WaitForEnter(program);
+  ClearScreen(program);
+  WriteKeyHelp(program);
+  const int limit = program.shell.StateLimit;
+  while (state <= limit) {
+    ShowStateSummary(program, state);
+    for (;;) {
+      ReadChoiceKey(program);
+      const std::string& key = program.shell.LastKey;
+      const int code = key.empty() ? 0 : static_cast<unsigned char>(key.back());
+      if (const int next = NextState(code, state, limit); next != 0) {
+        state = next;
+        break;
+      }
+      if (program.shell.LeaveRequested) {
+        state = limit + 1;
+        break;
+      }
+      Beep(program);
+    }
+  }
+  ClearScreen(program);
+  WriteAt(program, 8, 13, "End of State Data Review.");
+  WaitForEnter(program);
+}
+
+}  // namespace volandra
