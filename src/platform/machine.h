@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/clock.h"
+#include "platform/drives.h"
 #include "platform/sound.h"
 #include "platform/terminal.h"
 
@@ -14,6 +15,7 @@ struct Machine {
   Terminal& terminal;
   Clock& clock;
   SoundQueue& sound;
+  Drives& drives;
   // --seed: replaces the time-of-day seed so that a run can be repeated.
   std::optional<std::uint64_t> fixed_seed;
 };

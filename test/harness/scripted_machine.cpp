@@ -1,5 +1,11 @@
 #include "harness/scripted_machine.h"
 
+#include <stdlib.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
 #include "platform/input_gone.h"
 
 namespace volandra {
@@ -37,7 +43,77 @@ std::string ScriptedTerminal::ReadKey(int timeout_ms) {
   return key;
 }
 
+TemporaryFolder::TemporaryFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "volandra-test-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
+  path_ = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code error;
+  std::filesystem::remove_all(path_, error);
+}
+
+namespace {
+
+// Passes writes on until the file has had its share, then fails them all.
+class FailingOutputFile : public OutputFile {
+ public:
+  FailingOutputFile(std::unique_ptr<OutputFile> file, std::size_t allowed)
+      : file_(std::move(file)), allowed_(allowed) {}
+  bool Write(std::string_view bytes) override {
+    if (failed_ || bytes.size() > allowed_) {
+      if (!failed_) file_->Write(bytes.substr(0, allowed_));
+      failed_ = true;
+      return false;
+    }
+    allowed_ -= bytes.size();
+    return file_->Write(bytes);
+  }
+  bool Commit() override { return !failed_ && file_->Commit(); }
+
+ private:
+  std::unique_ptr<OutputFile> file_;
+  std::size_t allowed_;
+  bool failed_ = false;
+};
+
+}  // namespace
+
+ScriptedDrives::ScriptedDrives() {
+  DriveMap map;
+  map.current_folder = folder_.path();
+  map.home_folder = folder_.path();
+  map.folders[0] = {folder_.path()};
+  map.folders[1] = {folder_.path()};
+  host_ = std::make_unique<HostDrives>(std::move(map));
+}
+
+std::unique_ptr<InputFile> ScriptedDrives::OpenForReading(std::string_view typed_path) {
+  return host_->OpenForReading(typed_path);
+}
+
+std::unique_ptr<OutputFile> ScriptedDrives::CreateFile(std::string_view typed_path) {
+  if (refuse_create_) return nullptr;
+  std::unique_ptr<OutputFile> file = host_->CreateFile(typed_path);
+  if (file == nullptr || fail_after_ == std::numeric_limits<std::size_t>::max()) return file;
+  return std::make_unique<FailingOutputFile>(std::move(file), fail_after_);
+}
+
+void ScriptedDrives::Put(const std::string& name, std::string_view content) const {
+  const std::filesystem::path path = folder_.path() / name;
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << content;
+}
+
+std::string ScriptedDrives::Contents(const std::string& name) const {
+  std::ifstream in(folder_.path() / name, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
 ScriptedMachine::ScriptedMachine(std::uint64_t seed)
-    : machine{terminal, clock, sound, seed} {}
+    : machine{terminal, clock, sound, drives, seed} {}
 
 }  // namespace volandra

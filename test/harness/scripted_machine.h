@@ -4,10 +4,14 @@
 
 #include <cstdint>
 #include <deque>
+#include <filesystem>
+#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/drives.h"
 #include "platform/machine.h"
 #include "platform/sound.h"
 #include "platform/terminal.h"
@@ -78,11 +82,52 @@ class ScriptedTerminal : public Terminal {
   Screen last_presented_;
 };
 
+// A folder of the test's own, removed with everything in it at the end.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  ~TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Drives A: and B: (and relative host paths) are one temporary folder. Faults can be injected:
+// creations refused, or writes that fail once a file has received a number of bytes.
+class ScriptedDrives : public Drives {
+ public:
+  ScriptedDrives();
+  std::unique_ptr<InputFile> OpenForReading(std::string_view typed_path) override;
+  std::unique_ptr<OutputFile> CreateFile(std::string_view typed_path) override;
+
+  const std::filesystem::path& Folder() const { return folder_.path(); }
+  // Writes a file into the folder (relative name) as it stands.
+  void Put(const std::string& name, std::string_view content) const;
+  // The content of a file in the folder; empty when there is none.
+  std::string Contents(const std::string& name) const;
+  // Replaces the drive map (its folders may lie anywhere).
+  void SetMap(DriveMap map) { host_ = std::make_unique<HostDrives>(std::move(map)); }
+  DriveMap Map() const { return host_->map(); }
+
+  void RefuseCreate(bool refuse) { refuse_create_ = refuse; }
+  void FailWritesAfter(std::size_t bytes) { fail_after_ = bytes; }
+
+ private:
+  TemporaryFolder folder_;
+  std::unique_ptr<HostDrives> host_;
+  bool refuse_create_ = false;
+  std::size_t fail_after_ = std::numeric_limits<std::size_t>::max();
+};
+
 struct ScriptedMachine {
   explicit ScriptedMachine(std::uint64_t seed = 1);
   VirtualSoundQueue sound;
   VirtualClock clock;
   ScriptedTerminal terminal{sound};
+  ScriptedDrives drives;
   Machine machine;
 };
 
