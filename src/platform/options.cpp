@@ -4,6 +4,8 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/drives.h"
+
 namespace volandra {
 namespace {
 
@@ -30,6 +32,14 @@ bool ParseSound(MachineOptions& options, std::string_view value) {
   return true;
 }
 
+// Checked here so that a malformed mapping is reported before the program starts.
+bool ParseDrive(MachineOptions& options, std::string_view value) {
+  DriveMap scratch;
+  if (!ApplyDriveOption(scratch, value)) return false;
+  options.drives.emplace_back(value);
+  return true;
+}
+
 const std::vector<OptionRule>& Rules() {
   static const std::vector<OptionRule> rules = {
       {"--seed", true, ParseSeed},
@@ -44,6 +54,7 @@ const std::vector<OptionRule>& Rules() {
          return true;
        }},
       {"--sound", true, ParseSound},
+      {"--drive", true, ParseDrive},
   };
   return rules;
 }
@@ -96,6 +107,8 @@ std::string UsageText() {
          "                         NO_COLOR is set or the terminal has fewer than 8 colours)\n"
          "  --sound=alsa|wav:FILE|none\n"
          "                         where tones go (default alsa; silent when no device opens)\n"
+         "  --drive X=DIR          drive X: is the folder DIR (repeatable; default A: is the\n"
+         "                         current folder, then the sample tests; B: the current folder)\n"
          "  --help                 show this help and exit\n"
          "  --version              show the version and exit\n";
 }

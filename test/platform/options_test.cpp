@@ -18,6 +18,9 @@ TEST(OptionsTest, AcceptedForms) {
   EXPECT_EQ(options.seed, 7u);
   EXPECT_EQ(options.monochrome, false);
   EXPECT_EQ(options.sound, "none");
+  ASSERT_EQ(ParseOptions({"--drive", "c=/srv/tests", "--drive=B=exams"}, options, error),
+            OptionsResult::kRun);
+  EXPECT_EQ(options.drives, (std::vector<std::string>{"c=/srv/tests", "B=exams"}));
   EXPECT_EQ(ParseOptions({"--help"}, options, error), OptionsResult::kHelp);
   EXPECT_EQ(ParseOptions({"--version"}, options, error), OptionsResult::kVersion);
 }
@@ -32,7 +35,9 @@ TEST(OptionsTest, RejectedForms) {
                                              {"--seed="},
                                              {"--mono=yes"},
                                              {"--sound=beeper"},
-                                             {"--sound=wav:"}}) {
+                                             {"--sound=wav:"},
+                                             {"--drive=1=dir"},
+                                             {"--drive", "C:dir"}}) {
     MachineOptions options;
     std::string error;
     EXPECT_EQ(ParseOptions(arguments, options, error), OptionsResult::kError) << arguments[0];

@@ -36,6 +36,11 @@ class NoSound : public SoundQueue {
   std::size_t Queued() const override { return 0; }
   void WaitUntilPlayed() override {}
 };
+class NoDrives : public Drives {
+ public:
+  std::unique_ptr<InputFile> OpenForReading(std::string_view) override { return nullptr; }
+  std::unique_ptr<OutputFile> CreateFile(std::string_view) override { return nullptr; }
+};
 
 class StateTableTest : public ::testing::Test {
  protected:
@@ -54,7 +59,8 @@ class StateTableTest : public ::testing::Test {
   NoTerminal terminal_;
   NoClock clock_;
   NoSound sound_;
-  Machine machine_{terminal_, clock_, sound_, std::nullopt};
+  NoDrives drives_;
+  Machine machine_{terminal_, clock_, sound_, drives_, std::nullopt};
   Program program_{machine_};
 };
 
