@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "browse/few_records.h"
+#include "browse/loaded_states.h"
 #include "harness/harness.h"
 #include "shell/console.h"
 
@@ -21,7 +21,7 @@ std::string Inside(const Harness& h, int row) {
 TEST(StateSummaryTest, DelawareRowsInsideTheFrame) {
   Harness h;
   Program& p = h.program();
-  FillFewRecords(p);
+  LoadStates(p);
   ShowStateSummary(p, 1);
   const std::string rows[] = {
       "STATE # 1 : Delaware; Region: Mid-Atlantic; Capital: Dover",
@@ -56,7 +56,7 @@ TEST(StateSummaryTest, RankAndFigureTextsAsStored) {
   };
   for (const auto& c : cases) {
     Harness h;
-    FillFewRecords(h.program());
+    LoadStates(h.program());
     ShowStateSummary(h.program(), c.state);
     EXPECT_EQ(Inside(h, c.row), c.text) << c.state;
   }
@@ -75,7 +75,7 @@ TEST(StateSummaryTest, PalettesAndWhatStaysOutside) {
   for (const auto& c : cases) {
     Harness h;
     Program& p = h.program();
-    FillFewRecords(p);
+    LoadStates(p);
     p.shell.ColourOn = c.colour;
     MoveCursor(p, 12, 1);
     PrintText(p, "above");
@@ -95,7 +95,7 @@ TEST(StateSummaryTest, PalettesAndWhatStaysOutside) {
 TEST(StateSummaryTest, DamagedFormsAreRecognised) {
   Harness h;
   Program& p = h.program();
-  FillFewRecords(p);
+  LoadStates(p);
   EXPECT_TRUE(HasSummaryForms(p.data.StateTable[17]));
   const struct {
     int field;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "browse/few_records.h"
+#include "browse/loaded_states.h"
 #include "harness/harness.h"
 
 namespace volandra {
@@ -23,7 +23,7 @@ std::size_t Beeps(Harness& h) {
 // Runs the review with StateLimit 5 through the keys and returns what it shows at the next wait.
 std::string ShownAfter(Harness& h, const std::vector<std::string>& keys) {
   Program& p = h.program();
-  FillFewRecords(p);
+  LoadStates(p);
   p.shell.StateLimit = 5;
   p.shell.MenuChoice = 8;
   h.Keys({kEnter});
@@ -36,7 +36,7 @@ std::string ShownAfter(Harness& h, const std::vector<std::string>& keys) {
 TEST(SummaryReviewTest, IntroductionThenKeyHelpAboveTheFirstState) {
   Harness h;
   Program& p = h.program();
-  FillFewRecords(p);
+  LoadStates(p);
   p.shell.StateLimit = 5;
   EXPECT_FALSE(h.Run(ReviewAllSummaries));
   EXPECT_EQ(h.RowText(1), "              Review of all Data:");
@@ -99,7 +99,7 @@ TEST(SummaryReviewTest, KeysMoveThroughFiveStates) {
 TEST(SummaryReviewTest, EndPageReturnsAfterEnter) {
   Harness h;
   Program& p = h.program();
-  FillFewRecords(p);
+  LoadStates(p);
   p.shell.StateLimit = 5;
   p.shell.MenuChoice = 8;
   h.Keys({kEnter, "/", kEnter});
