@@ -171,7 +171,7 @@ const std::array<std::string_view, kBuiltInItemCount + 1> BuiltInData = {
     // 30
     "Wisconsin", "5", "Madison", "05/29/1848", "17 (4,785)", "26 (56,154)", "Badger",
     "Robin/Wood Violet/Sugar Maple",
-    "Nicolet 1634,Green Bay 1701,NW Territory 1787,Org. 1836",
+    "Nicolet 1634,Marquette & Joliet 1673,NW Territory 1787,Org. 1836",
     "Black Hawk War 1832,Republican Party-Ripon 1854,first kindergarten",
     // 31
     "California", "9", "Sacramento", "09/09/1850", " 1 (26,981)", " 3 (158,693)", "Golden",

@@ -12,35 +12,13 @@
 #include <vector>
 
 #include "data/built_in_data.h"
+#include "harness/harness.h"
 #include "platform/music.h"
 #include "program.h"
+#include "shell/string_helpers.h"
 
 namespace volandra {
 namespace {
-
-// The data never touch the machine; these only let a Program be made.
-class NoTerminal : public Terminal {
- public:
-  void Present(const Screen&) override {}
-  std::string ReadKey(int) override { return ""; }
-  bool Monochrome() const override { return false; }
-};
-class NoClock : public Clock {
- public:
-  void Pause(double) override {}
-  double SecondsSinceMidnight() override { return 0; }
-};
-class NoSound : public SoundQueue {
- public:
-  void Add(const ToneEntry&) override {}
-  std::size_t Queued() const override { return 0; }
-  void WaitUntilPlayed() override {}
-};
-class NoDrives : public Drives {
- public:
-  std::unique_ptr<InputFile> OpenForReading(std::string_view) override { return nullptr; }
-  std::unique_ptr<OutputFile> CreateFile(std::string_view) override { return nullptr; }
-};
 
 class StateTableTest : public ::testing::Test {
  protected:
@@ -56,12 +34,8 @@ class StateTableTest : public ::testing::Test {
   }
   const StateRecord& State(int n) const { return program_.data.StateTable[n]; }
 
-  NoTerminal terminal_;
-  NoClock clock_;
-  NoSound sound_;
-  NoDrives drives_;
-  Machine machine_{terminal_, clock_, sound_, drives_, std::nullopt};
-  Program program_{machine_};
+  Harness harness_;
+  Program& program_ = harness_.program();
 };
 
 std::vector<std::string> Fields(const StateRecord& r) {
@@ -71,19 +45,13 @@ std::vector<std::string> Fields(const StateRecord& r) {
 
 // The rank as the readers take it: the number in the entry's first two characters.
 int Rank(const std::string& entry) {
-  return std::stoi(entry.substr(0, 2));
-}
-
-// The text in parentheses, as the summary shows it.
-std::string Paren(const std::string& entry) {
-  const std::size_t open = entry.find('(');
-  return entry.substr(open + 1, entry.find(')') - open - 1);
+  return static_cast<int>(NumericValue(entry.substr(0, 2)));
 }
 
 // The figure in parentheses, read without its commas and its trailing "-".
 long Figure(const std::string& entry) {
   std::string digits;
-  for (char c : Paren(entry)) {
+  for (char c : ParenText(entry)) {
     if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
   }
   return std::stol(digits);
@@ -105,7 +73,7 @@ TEST_F(StateTableTest, LoadsEveryTableFromItsPlaceInTheList) {
   EXPECT_EQ(State(50).Name, "Hawaii");
   EXPECT_EQ(State(17).PopulationEntry, " 7 (10,752-)");
   EXPECT_EQ(State(41).AdmissionDate, "11/8/1889");
-  EXPECT_EQ(data.RegionNames[std::stoi(State(31).RegionNumber)], "Pacific");
+  EXPECT_EQ(data.RegionNames[static_cast<int>(NumericValue(State(31).RegionNumber))], "Pacific");
   EXPECT_EQ(data.RegionNames[1], "New England");
   EXPECT_EQ(data.RegionNames[9], "Pacific");
   EXPECT_EQ(data.PraiseWords[1], "Wonderful");
@@ -279,6 +247,11 @@ TEST_F(StateTableTest, EveryRecordKeepsTheFieldForms) {
     EXPECT_FALSE(r.Capital.empty());
     EXPECT_LE(r.Capital.size(), 14u);
     EXPECT_EQ(r.AdmissionDate.size(), n == 41 ? 9u : 10u);
+    // Quiz answers are typed without punctuation; only St.Paul and the two nickname lists hold
+    // any.
+    EXPECT_EQ(r.Name.find_first_of(".,"), std::string::npos);
+    EXPECT_EQ(r.Capital.find_first_of(".,") != std::string::npos, n == 32) << r.Capital;
+    EXPECT_EQ(r.Nicknames.find('.'), std::string::npos) << r.Nicknames;
 
     for (const std::string& entry : {r.PopulationEntry, r.AreaEntry}) {
       // A rank in two characters, a blank, the figure in parentheses ending the entry; only New
@@ -290,10 +263,10 @@ TEST_F(StateTableTest, EveryRecordKeepsTheFieldForms) {
       EXPECT_EQ(padded.substr(2, 2), " (") << entry;
       EXPECT_EQ(padded.back(), ')') << entry;
     }
-    const std::string population = Paren(r.PopulationEntry);
+    const std::string population = ParenText(r.PopulationEntry);
     EXPECT_EQ(population.back() == '-', with_minus.count(n) == 1) << population;
     // Thousands commas where the figure needs them (but Connecticut's area is stored without).
-    for (std::string figure : {population, Paren(r.AreaEntry)}) {
+    for (std::string figure : {population, ParenText(r.AreaEntry)}) {
       if (figure.back() == '-') figure.pop_back();
       if (figure == "5009") continue;
       const std::size_t digits =
@@ -379,13 +352,14 @@ std::vector<std::pair<int, std::string>> SummaryLines(const StateData& data, int
   const std::size_t first = r.Symbols.find('/');
   const std::size_t second = r.Symbols.find('/', first + 1);
   return {
-      {3, "STATE # " + std::to_string(n) + " : " + r.Name + "; Region: " +
-              data.RegionNames[std::stoi(r.RegionNumber)] + "; Capital: " + r.Capital},
+      {3, "STATE # " + std::to_string(n) + " : " + r.Name +
+              "; Region: " + data.RegionNames[static_cast<int>(NumericValue(r.RegionNumber))] +
+              "; Capital: " + r.Capital},
       {3, "Became a State: " + r.AdmissionDate + ".  Its Pop rank is #" +
               r.PopulationEntry.substr(0, 2) + "; & its Area Rank is #" + r.AreaEntry.substr(0, 2) +
               "."},
-      {3, "Its population is " + Paren(r.PopulationEntry) + ",000; & its Total Area is " +
-              Paren(r.AreaEntry) + " sq miles."},
+      {3, "Its population is " + ParenText(r.PopulationEntry) + ",000; & its Total Area is " +
+              ParenText(r.AreaEntry) + " sq miles."},
       {3,
        "\xaf"
        "The State Bird: the " +
