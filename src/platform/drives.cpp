@@ -17,13 +17,17 @@ namespace fs = std::filesystem;
 // Longer lines are taken as a read failure, so that one endless line cannot exhaust the memory.
 constexpr std::size_t kLongestLine = 64 * 1024;
 
-char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-bool IsAsciiLetter(char c) { return UpperAscii(c) >= 'A' && UpperAscii(c) <= 'Z'; }
+char UpperAscii(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+bool IsAsciiLetter(char c) {
+  return UpperAscii(c) >= 'A' && UpperAscii(c) <= 'Z';
+}
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(),
-                    [](char x, char y) { return UpperAscii(x) == UpperAscii(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return UpperAscii(x) == UpperAscii(y);
+         });
 }
 
 bool Exists(const fs::path& path) {
@@ -206,7 +210,8 @@ std::vector<fs::path> HostDrives::Candidates(std::string_view typed_path) const 
   }
   fs::path path;
   if (typed_path == "~" || typed_path.starts_with("~/")) {
-    path = map_.home_folder / fs::path(typed_path.substr(std::min<std::size_t>(2, typed_path.size())));
+    path =
+        map_.home_folder / fs::path(typed_path.substr(std::min<std::size_t>(2, typed_path.size())));
   } else {
     path = map_.current_folder / fs::path(typed_path);
   }
@@ -236,7 +241,8 @@ std::unique_ptr<OutputFile> HostDrives::CreateFile(std::string_view typed_path) 
     const fs::path temporary =
         target.parent_path() / ("." + target.filename().string() + "." + std::to_string(getpid()) +
                                 "." + std::to_string(++temporary_count_) + ".new");
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    const int fd =
+        open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd >= 0) return std::make_unique<HostOutputFile>(fd, temporary, target);
     if (errno != EEXIST) return nullptr;
   }

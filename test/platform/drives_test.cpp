@@ -166,7 +166,8 @@ TEST_F(DrivesTest, WritesReplaceTheOldFileOnlyWhenCommitted) {
 
 TEST_F(DrivesTest, NoFileIsMadeWhereNoneCanBe) {
   HostDrives drives(map_);
-  for (const char* typed : {"C:AL_A.EXM", "B:NOFOLDER\\AL_A.EXM", "B:SUB", "B:", "nofolder/X.EXM"}) {
+  for (const char* typed :
+       {"C:AL_A.EXM", "B:NOFOLDER\\AL_A.EXM", "B:SUB", "B:", "nofolder/X.EXM"}) {
     EXPECT_EQ(nullptr, drives.CreateFile(typed)) << typed;
   }
 }

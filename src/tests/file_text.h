@@ -1,0 +1,14 @@
+#pragma once
+// Test files come from teachers' editors: UTF-8 today, code page 437 from older ones. Inside the
+// program all text is CP437.
+
+#include <string>
+#include <string_view>
+
+namespace volandra {
+
+// A valid UTF-8 line becomes CP437 (characters CP437 lacks become "?"); any other line is taken
+// to be CP437 already and is kept as it is.
+std::string FileTextToCp437(std::string_view line);
+
+}  // namespace volandra
