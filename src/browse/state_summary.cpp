@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "browse/record_forms.h"
 #include "shell/console.h"
 #include "shell/string_helpers.h"
 
@@ -26,13 +27,7 @@ SymbolParts SplitSymbols(const std::string& symbols) {
 
 // The region digit as an index into RegionNames; 0 (the empty entry) when it is not one.
 int RegionIndex(const std::string& region_number) {
-  if (region_number.size() != 1 || region_number[0] < '1' || region_number[0] > '9') return 0;
-  return region_number[0] - '0';
-}
-
-bool HasParenthesizedFigure(const std::string& entry) {
-  const std::size_t open = entry.find('(');
-  return open != std::string::npos && entry.find(')', open + 1) != std::string::npos;
+  return IsRegionDigit(region_number) ? region_number[0] - '0' : 0;
 }
 
 void WriteAt(Program& program, int row, int column, const std::string& text) {
@@ -41,13 +36,6 @@ void WriteAt(Program& program, int row, int column, const std::string& text) {
 }
 
 }  // namespace
-
-bool HasSummaryForms(const StateRecord& record) {
-  const std::size_t first = record.Symbols.find('/');
-  return RegionIndex(record.RegionNumber) != 0 && HasParenthesizedFigure(record.PopulationEntry) &&
-         HasParenthesizedFigure(record.AreaEntry) && first != std::string::npos &&
-         record.Symbols.find('/', first + 1) != std::string::npos;
-}
 
 void ShowStateSummary(Program& program, int state) {
   const bool colour = program.shell.ColourOn;

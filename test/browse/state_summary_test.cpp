@@ -92,24 +92,5 @@ TEST(StateSummaryTest, PalettesAndWhatStaysOutside) {
   }
 }
 
-TEST(StateSummaryTest, DamagedFormsAreRecognised) {
-  Harness h;
-  Program& p = h.program();
-  LoadStates(p);
-  EXPECT_TRUE(HasSummaryForms(p.data.StateTable[17]));
-  const struct {
-    int field;
-    std::string value;
-  } damages[] = {{1, "0"}, {1, "12"}, {4, "47 633"}, {5, "49 (2,057"}, {7, "Blue Hen/Peach"}};
-  for (const auto& d : damages) {
-    StateRecord record = p.data.StateTable[1];
-    std::string* fields[] = {&record.Name,          &record.RegionNumber,    &record.Capital,
-                             &record.AdmissionDate, &record.PopulationEntry, &record.AreaEntry,
-                             &record.Nicknames,     &record.Symbols};
-    *fields[d.field] = d.value;
-    EXPECT_FALSE(HasSummaryForms(record)) << d.value;
-  }
-}
-
 }  // namespace
 }  // namespace volandra

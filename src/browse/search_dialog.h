@@ -1,0 +1,11 @@
+#pragma once
+// Main-menu choice S: asks for the area, the key and the logic of a search, then runs its scan,
+// until the student leaves at the area question.
+
+#include "program.h"
+
+namespace volandra {
+
+void RunSearch(Program& program);
+
+}  // namespace volandra
