@@ -35,6 +35,16 @@ void WriteAt(Program& program, int row, int column, std::string_view text) {
   PrintText(program, text);
 }
 
+// ReadLine with the entry position at the reply, so that a rejected reply's echo is what
+// ShowEntryError blanks.
+std::string ReadReply(Program& program, std::string_view prompt) {
+  PrintText(program, prompt);
+  PrintText(program, "? ");
+  program.shell.EntryRow = CursorRow(program);
+  program.shell.EntryColumn = CursorColumn(program);
+  return LineField(ReadWholeLine(program));
+}
+
 void ShowIntroduction(Program& program) {
   ApplyTextColours(program);
   ClearScreen(program);
@@ -63,7 +73,7 @@ int AskArea(Program& program) {
       EndLine(program);
     }
     MoveCursor(program, 11, 10);
-    const std::string reply = ReadLine(program, "Enter your Choice (1-12 [or /]) ");
+    const std::string reply = ReadReply(program, "Enter your Choice (1-12 [or /]) ");
     if (reply == "/" || (!reply.empty() && reply.back() == 27)) return 0;
     const double value = NumericValue(reply);
     // A reply such as 1e-5 passes the text checks yet names no area, so the rounded number is
@@ -90,7 +100,7 @@ std::string AskKey(Program& program, int area) {
       ShowRegionChart(program);
     }
     MoveCursor(program, 6, 5);
-    const std::string reply = ReadLine(program, "Enter the Search Key [20 char. max] ");
+    const std::string reply = ReadReply(program, "Enter the Search Key [20 char. max] ");
     if (reply.empty() || reply == " " || reply == "\r") {
       ShowEntryError(program, "You must enter something to look for!");
     } else if (reply.find(',') != std::string::npos) {
