@@ -1,13 +1,21 @@
 #include "shell/menu_dispatch.h"
 
+#include "browse/search_dialog.h"
+#include "browse/summary_review.h"
 #include "shell/startup_menu.h"
 
 namespace volandra {
 
 void RunActivity(Program& program, int choice) {
   switch (choice) {
+    case 8:
+      ReviewAllSummaries(program);
+      break;
     case 9:
       ShowDirections(program);
+      break;
+    case 10:
+      RunSearch(program);
       break;
     default:
       // Activities still to come return to the menu at once.
