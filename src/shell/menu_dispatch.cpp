@@ -3,6 +3,7 @@
 #include "browse/search_dialog.h"
 #include "browse/summary_review.h"
 #include "shell/startup_menu.h"
+#include "tests/test_menu.h"
 
 namespace volandra {
 
@@ -16,6 +17,9 @@ void RunActivity(Program& program, int choice) {
       break;
     case 10:
       RunSearch(program);
+      break;
+    case 11:
+      RunTestMode(program);
       break;
     default:
       // Activities still to come return to the menu at once.

@@ -1,0 +1,110 @@
+#include "tests/screen_test.h"
+
+#include <cmath>
+#include <string>
+
+#include "shell/console.h"
+#include "shell/key_input.h"
+#include "shell/prompts.h"
+#include "shell/sound_operations.h"
+#include "shell/string_helpers.h"
+#include "tests/test_forms.h"
+
+namespace volandra {
+namespace {
+
+struct ScreenTestTally {
+  int RightAnswers = 0;
+  int WrongAnswers = 0;
+};
+
+// A number in a field of two, right-aligned.
+std::string Field(int n) {
+  const std::string digits = NumberText(n);
+  return digits.size() < 2 ? " " + digits : digits;
+}
+
+void ShowCounts(Program& program, int position, const ScreenTestTally& tally) {
+  MoveCursor(program, 1, 2);
+  PrintText(program, "QUESTION: " + Field(position) +
+                         "                 CORRECT: " + Field(tally.RightAnswers) +
+                         "                   WRONG: " + Field(tally.WrongAnswers));
+  EndLine(program);
+  MoveCursor(program, 2, 1);
+  PrintText(program, std::string(76, '_'));
+  EndLine(program);
+}
+
+// The answer, upper-cased: a run of consecutive letters of "ABCD/".
+std::string ReadAnswer(Program& program) {
+  static constexpr std::string_view kAnswerLetters = "ABCD/";
+  for (;;) {
+    MoveCursor(program, 15, 1);
+    PrintText(program, "Type your Answer by letter (A-D) or / & ENTER.");
+    program.shell.EntryRow = CursorRow(program);
+    program.shell.EntryColumn = CursorColumn(program);
+    DiscardPendingKeys(program);
+    const std::string answer = UpperCaseAscii(ReadLine(program, ""));
+    if (!answer.empty() && kAnswerLetters.find(answer) != std::string_view::npos) return answer;
+    ShowEntryError(program, "Type letters A, B, C or D [or /] only");
+  }
+}
+
+void PlayRightAnswerTune(Program& program) {
+  const auto octave = static_cast<char>(std::nearbyint(4 * program.random.Next() + 49));
+  const long length = 16 * (static_cast<long>(4 * program.random.Next()) + 1);
+  PlayMusic(program, std::string("O") + octave + "L" + NumberWithSign(length) + "B-CDCB-FDB-FDFE-");
+}
+
+}  // namespace
+
+void RunScreenTest(Program& program) {
+  const LoadedTest& test = program.tests.Loaded;
+  ScreenTestTally tally;
+  ShowRandomizingNotice(program, test.Title);
+  for (int p = 1; p <= test.QuestionCount; ++p) {
+    const TestQuestion& question = test.Questions[program.tests.QuestionOrder[p]];
+    ClearScreen(program);
+    ShowCounts(program, p, tally);
+    MoveCursor(program, 4, 1);
+    for (const ShownLine& line : ShownQuestionLines(question)) {
+      PrintText(program, line.text);
+      EndLine(program);
+    }
+    const std::vector<int> choice_order = MakeRandomOrder(program, test.ChoiceCount);
+    for (int j = 1; j <= test.ChoiceCount; ++j) {
+      MoveCursor(program, 6 + j, 4);
+      PrintText(program, std::string(1, static_cast<char>(64 + j)) + ") " +
+                             question.Choices[choice_order[j]]);
+      EndLine(program);
+    }
+    const int right_position = RightPosition(choice_order);
+    const char right_letter = RightLetter(choice_order);
+
+    const std::string answer = ReadAnswer(program);
+    if (answer.find('/') != std::string::npos) return;
+
+    SetColours(program, 0, program.shell.ColourOn ? 4 : 7);
+    MoveCursor(program, right_position + 6, 1);
+    PrintText(program, "-=>");
+    ApplyTextColours(program);
+    const std::string& right_choice = question.Choices[1];
+    MoveCursor(program, 17, 1);
+    PrintText(program,
+              std::string("The Correct answer is: ") + right_letter + "] " + right_choice +
+                  std::string(right_choice.size() < 57 ? 57 - right_choice.size() : 0, ' '));
+    if (answer[0] == right_letter) {
+      ++tally.RightAnswers;
+      if (program.shell.MusicOn) PlayRightAnswerTune(program);
+    } else {
+      ++tally.WrongAnswers;
+      PlayTone(program, 200, 5);
+      PlayTone(program, 150, 4);
+      PlayTone(program, 100, 3);
+    }
+    Pause(program, 3);
+  }
+  WaitForEnter(program);
+}
+
+}  // namespace volandra
