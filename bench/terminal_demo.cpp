@@ -57,8 +57,9 @@ Screen ChangedScreen() {
   Screen screen;
   for (int row = 1; row <= kScreenRows; ++row) {
     for (int column = 1; column <= kScreenColumns; ++column) {
-      screen.Put(row, column,
-                 Cell{static_cast<std::uint8_t>('A' + (row + column) % 26), MakeAttribute(0, 7, false)});
+      screen.Put(
+          row, column,
+          Cell{static_cast<std::uint8_t>('A' + (row + column) % 26), MakeAttribute(0, 7, false)});
     }
   }
   return screen;
@@ -104,15 +105,16 @@ int Run(const Options& options) {
     Log(options, "drawn " + std::to_string(++draws));
   };
   present();
-  Log(options, "ready pid " + std::to_string(getpid()) + " mono " +
-                   std::to_string(terminal.Monochrome()));
+  Log(options,
+      "ready pid " + std::to_string(getpid()) + " mono " + std::to_string(terminal.Monochrome()));
   try {
     if (options.wait_ms >= 0 || options.poll_ms >= 0) {
       const long before = CpuMicroseconds();
       if (options.wait_ms >= 0) {
         terminal.ReadKey(options.wait_ms);
       } else {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(options.poll_ms);
+        const auto end =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(options.poll_ms);
         while (std::chrono::steady_clock::now() < end) {
           terminal.ReadKey(0);
           std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -161,7 +163,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--poll-ms" && has_value) {
       options.poll_ms = std::atoi(argv[++i]);
     } else {
-      std::fprintf(stderr, "usage: terminal_demo [--log FILE] [--mono] [--wait-ms N | --poll-ms N]\n");
+      std::fprintf(stderr,
+                   "usage: terminal_demo [--log FILE] [--mono] [--wait-ms N | --poll-ms N]\n");
       return 2;
     }
   }

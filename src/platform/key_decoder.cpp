@@ -15,32 +15,54 @@ constexpr std::size_t kLongestSequence = 32;
 // The scan code of the cursor, editing and function keys shared by CSI and SS3 sequences.
 int CursorScan(char final) {
   switch (final) {
-    case 'A': return kScanUp;
-    case 'B': return kScanDown;
-    case 'C': return kScanRight;
-    case 'D': return kScanLeft;
-    case 'H': return kScanHome;
-    case 'F': return kScanEnd;
-    case 'P': return kScanF1;
-    case 'Q': return kScanF1 + 1;
-    case 'R': return kScanF1 + 2;
-    case 'S': return kScanF1 + 3;
-    default: return 0;
+    case 'A':
+      return kScanUp;
+    case 'B':
+      return kScanDown;
+    case 'C':
+      return kScanRight;
+    case 'D':
+      return kScanLeft;
+    case 'H':
+      return kScanHome;
+    case 'F':
+      return kScanEnd;
+    case 'P':
+      return kScanF1;
+    case 'Q':
+      return kScanF1 + 1;
+    case 'R':
+      return kScanF1 + 2;
+    case 'S':
+      return kScanF1 + 3;
+    default:
+      return 0;
   }
 }
 
 // ESC [ n ~ as sent by xterm, the Linux console, rxvt and tmux.
 int TildeScan(int n) {
   switch (n) {
-    case 1: case 7: return kScanHome;
-    case 2: return kScanInsert;
-    case 3: return kScanDelete;
-    case 4: case 8: return kScanEnd;
-    case 5: return kScanPgUp;
-    case 6: return kScanPgDn;
-    case 23: return kScanF11;
-    case 24: return kScanF12;
-    default: break;
+    case 1:
+    case 7:
+      return kScanHome;
+    case 2:
+      return kScanInsert;
+    case 3:
+      return kScanDelete;
+    case 4:
+    case 8:
+      return kScanEnd;
+    case 5:
+      return kScanPgUp;
+    case 6:
+      return kScanPgDn;
+    case 23:
+      return kScanF11;
+    case 24:
+      return kScanF12;
+    default:
+      break;
   }
   if (n >= 11 && n <= 15) return kScanF1 + (n - 11);
   if (n >= 17 && n <= 21) return kScanF1 + 5 + (n - 17);
@@ -96,13 +118,14 @@ std::string CodeKey(std::optional<std::uint8_t> code) {
 
 KeyDecoder::KeyDecoder(const std::array<char32_t, 128>& high_bytes) : high_bytes_(high_bytes) {}
 
-void KeyDecoder::Feed(std::string_view bytes) { pending_.append(bytes); }
+void KeyDecoder::Feed(std::string_view bytes) {
+  pending_.append(bytes);
+}
 
 std::optional<std::string> KeyDecoder::NextKey(bool input_paused) {
   while (!pending_.empty()) {
     std::string key;
-    std::size_t length =
-        pending_[0] == kEsc ? DecodeEscape(&key) : DecodeCharacter(&key);
+    std::size_t length = pending_[0] == kEsc ? DecodeEscape(&key) : DecodeCharacter(&key);
     if (length == 0) {
       if (!input_paused) return std::nullopt;
       // Nothing more is coming: a lone ESC is the key, a cut-off character is dropped.
@@ -131,7 +154,8 @@ std::size_t KeyDecoder::DecodeEscape(std::string* key) const {
       while (end < p.size() && p[end] >= 0x30 && p[end] <= 0x3F) ++end;
       while (end < p.size() && p[end] >= 0x20 && p[end] <= 0x2F) ++end;
     } else {
-      while (end < p.size() && (std::isdigit(static_cast<unsigned char>(p[end])) || p[end] == ';')) {
+      while (end < p.size() &&
+             (std::isdigit(static_cast<unsigned char>(p[end])) || p[end] == ';')) {
         ++end;
       }
     }

@@ -51,12 +51,12 @@ NcursesTerminal::NcursesTerminal(std::optional<bool> monochrome)
   curses_ = newterm(nullptr, stdout, stdin);
   if (curses_ == nullptr) {
     const char* type = std::getenv("TERM");
-    throw std::runtime_error(std::string("cannot use the terminal type \"") +
-                             (type ? type : "") + "\"");
+    throw std::runtime_error(std::string("cannot use the terminal type \"") + (type ? type : "") +
+                             "\"");
   }
   cbreak();  // Ctrl+C and Ctrl+Z stay signals
   noecho();
-  nonl();  // Enter gives 13, Ctrl+J gives 10
+  nonl();         // Enter gives 13, Ctrl+J gives 10
   typeahead(-1);  // a drawing is never cut short by typing
   idlok(stdscr, TRUE);
   curs_set(1);
@@ -76,8 +76,8 @@ NcursesTerminal::NcursesTerminal(std::optional<bool> monochrome)
 
   SetUpColours();
   const char* no_colour = std::getenv("NO_COLOR");
-  monochrome_ = monochrome.value_or((no_colour != nullptr && *no_colour != '\0') ||
-                                    !has_colors() || COLORS < 8);
+  monochrome_ = monochrome.value_or((no_colour != nullptr && *no_colour != '\0') || !has_colors() ||
+                                    COLORS < 8);
   SetUpGlyphs();
   too_small_ = LINES < kScreenRows || COLS < kScreenColumns;
 }
@@ -199,8 +199,8 @@ std::string NcursesTerminal::ReadKey(int timeout_ms) {
     }
     const auto elapsed = now - start;
     if (timeout_ms >= 0 && polled && elapsed >= std::chrono::milliseconds(timeout_ms)) return {};
-    int wait = timeout_ms < 0 ? -1
-                              : CeilMilliseconds(std::chrono::milliseconds(timeout_ms) - elapsed);
+    int wait =
+        timeout_ms < 0 ? -1 : CeilMilliseconds(std::chrono::milliseconds(timeout_ms) - elapsed);
     if (decoder_.Unfinished()) {
       const int escape = CeilMilliseconds(kEscapeWait - (now - last_input_));
       wait = wait < 0 ? escape : std::min(wait, escape);
@@ -233,6 +233,7 @@ void NcursesTerminal::WaitForInput(int timeout_ms) {
 
 void NcursesTerminal::InputEnded() {
   gone_ = true;
+  signals_.SetUnwinding();
   throw InputGone();
 }
 

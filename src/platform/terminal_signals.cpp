@@ -17,6 +17,7 @@ constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
 constexpr int kCrashSignals[] = {SIGQUIT, SIGILL, SIGABRT, SIGBUS, SIGFPE, SIGSEGV, SIGSYS};
 constexpr int kOtherSignals[] = {SIGTSTP, SIGWINCH};
 constexpr std::size_t kMaxBytes = 256;
+constexpr int kUnwinding = -1;  // `ending` once input has ended without a signal
 
 // A signal handler can reach nothing but static storage, so this is the one place where the
 // terminal's state lives outside the Program. Plain fields are written before `ready` is set.
@@ -68,6 +69,8 @@ void ReraiseWithPrevious(int signal) {
 
 void OnEndingSignal(int signal) {
   const int saved_errno = errno;
+  // A hang-up while the program already unwinds is the same loss of the terminal.
+  if (signal == SIGHUP && handler_state.ending.load() != 0) return;
   int none = 0;
   if (handler_state.waiting.load() && handler_state.ending.compare_exchange_strong(none, signal)) {
     Wake(signal);
@@ -164,9 +167,18 @@ void TerminalSignals::SetRestore(int tty_fd, const termios& shell, const termios
   handler_state.ready.store(true, std::memory_order_release);
 }
 
-int TerminalSignals::WakeFd() const { return wake_read_; }
+int TerminalSignals::WakeFd() const {
+  return wake_read_;
+}
 
-void TerminalSignals::SetWaiting(bool waiting) { handler_state.waiting = waiting; }
+void TerminalSignals::SetWaiting(bool waiting) {
+  handler_state.waiting = waiting;
+}
+
+void TerminalSignals::SetUnwinding() {
+  int none = 0;
+  handler_state.ending.compare_exchange_strong(none, kUnwinding);
+}
 
 TerminalSignals::Events TerminalSignals::Take() {
   Events events;

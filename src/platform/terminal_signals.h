@@ -22,8 +22,8 @@ class TerminalSignals {
   // What a handler needs to give the terminal back (`leave`: bytes to write, `shell`: modes to
   // set) and to take it again after a suspension (`program`, `resume`). Until this is called the
   // handlers leave the terminal alone.
-  void SetRestore(int tty_fd, const termios& shell, const termios& program,
-                  std::string_view leave, std::string_view resume);
+  void SetRestore(int tty_fd, const termios& shell, const termios& program, std::string_view leave,
+                  std::string_view resume);
 
   // Readable while signals wait to be taken.
   int WakeFd() const;
@@ -31,6 +31,10 @@ class TerminalSignals {
   // Brackets the program's blocking wait for a key: an ending signal that arrives then is taken
   // by the program, which unwinds and restores the terminal itself.
   void SetWaiting(bool waiting);
+
+  // The program unwinds after its input ended: a hang-up no longer matters, any other ending
+  // signal ends the process at once.
+  void SetUnwinding();
 
   struct Events {
     int ending_signal = 0;  // the ending signal taken, 0 if none

@@ -8,8 +8,8 @@ namespace volandra {
 namespace {
 
 // The nearest 256-colour palette entries to the PC's colours (AA and 55 become AF and 5F).
-constexpr std::array<int, 16> kExactColours = {16,  19,  34,  37,  124, 127, 130, 248,
-                                               240, 63,  83,  87,  203, 207, 227, 231};
+constexpr std::array<int, 16> kExactColours = {16,  19, 34, 37, 124, 127, 130, 248,
+                                               240, 63, 83, 87, 203, 207, 227, 231};
 
 // The PC counts blue, green, red from bit 0; terminals count red, green, blue.
 int TerminalOrder(int pc_colour) {
@@ -33,9 +33,12 @@ int TerminalColour(int pc_colour, ColourDepth depth) {
 
 int ColourPairCount(ColourDepth depth) {
   switch (depth) {
-    case ColourDepth::kNone: return 0;
-    case ColourDepth::kEight: return 64;
-    default: return 128;
+    case ColourDepth::kNone:
+      return 0;
+    case ColourDepth::kEight:
+      return 64;
+    default:
+      return 128;
   }
 }
 

@@ -20,8 +20,12 @@ int TerminalColour(int pc_colour, ColourDepth depth);
 
 // Colour pairs are numbered foreground * 8 + background (PC colours); pair 0 is black on black.
 int ColourPairCount(ColourDepth depth);
-constexpr int PairForeground(int pair) { return pair / 8; }
-constexpr int PairBackground(int pair) { return pair % 8; }
+constexpr int PairForeground(int pair) {
+  return pair / 8;
+}
+constexpr int PairBackground(int pair) {
+  return pair % 8;
+}
 
 struct CellStyle {
   int pair = 0;
