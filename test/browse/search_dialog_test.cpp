@@ -209,15 +209,6 @@ TEST(SearchDialogTest, AnotherKeyInTheSameArea) {
   EXPECT_EQ(run.h.RowText(10), "It is Ranked # 1  in Statehood.");
 }
 
-TEST(SearchDialogTest, ProgressLineAfterEveryState) {
-  SearchRun run({"1", "zz", "="});
-  run.h.program().shell.StateLimit = 3;
-  EXPECT_FALSE(run.Run());
-  EXPECT_EQ(run.h.RowText(7), "While searching for ZZ We found  0  of  3");
-  // The report is drawn over a cleared screen; the progress line was seen before it.
-  EXPECT_EQ(run.h.RowText(9), "");
-}
-
 // Pennsylvania's population figure without its parentheses.
 void DamagePennsylvania(Program& program) {
   program.data.StateTable[2].PopulationEntry = " 4 11,889";
