@@ -23,7 +23,9 @@ std::string AnswerCapitals(std::string_view text) {
   return result;
 }
 
-bool IsPunctuation(char c) { return c == '.' || c == ','; }
+bool IsPunctuation(char c) {
+  return c == '.' || c == ',';
+}
 
 // Whether the typed text is the expected one with each full stop or comma left out or typed as
 // one blank.
@@ -31,7 +33,8 @@ bool MatchesWithoutPunctuation(std::string_view typed, std::string_view expected
   while (!expected.empty()) {
     if (IsPunctuation(expected[0])) {
       expected.remove_prefix(1);
-      if (!typed.empty() && typed[0] == ' ' && MatchesWithoutPunctuation(typed.substr(1), expected)) {
+      if (!typed.empty() && typed[0] == ' ' &&
+          MatchesWithoutPunctuation(typed.substr(1), expected)) {
         return true;
       }
       continue;

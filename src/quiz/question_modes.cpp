@@ -19,11 +19,10 @@ struct QuizIntro {
 };
 
 constexpr QuizIntro kIntros[] = {
-    {"The Name of the State",
-     " Information concerning each State will be presented at random.",
+    {"The Name of the State", " Information concerning each State will be presented at random.",
      " Type in the Name of the State you select.  Use  NO  punctuation."},
-    {" Guess The Capital:",
-     "  You will be asked to name the Capital by being given the State", "  or the Popular Name."},
+    {" Guess The Capital:", "  You will be asked to name the Capital by being given the State",
+     "  or the Popular Name."},
     {" Guess the Geographic Region",
      "  Give the NUMBER for the Geographic Region (See the Chart Below):", nullptr},
     {" Guess the State Rank in Population or Area:",
@@ -41,13 +40,15 @@ void PrintLine(Program& program, std::string_view text) {
   EndLine(program);
 }
 
-std::string FirstTwo(const std::string& text) { return text.substr(0, 2); }
+std::string FirstTwo(const std::string& text) {
+  return text.substr(0, 2);
+}
 
-std::string StateNameQuestion(Program& program, const StateRecord& record, int state,
-                              int variant) {
+std::string StateNameQuestion(Program& program, const StateRecord& record, int state, int variant) {
   switch (variant) {
     case 1:
-      PrintLine(program, "The State Ranked " + NumberWithSign(state) + " " + " in Statehood is ...");
+      PrintLine(program,
+                "The State Ranked " + NumberWithSign(state) + " " + " in Statehood is ...");
       break;
     case 2:
       PrintLine(program, record.Capital + " is the Capital of which State?");
@@ -123,8 +124,7 @@ std::string RankQuestion(Program& program, const StateRecord& record, int varian
   return TrimBlanks(FirstTwo(variant <= 2 ? record.PopulationEntry : record.AreaEntry));
 }
 
-std::string StatehoodQuestion(Program& program, const StateRecord& record, int state,
-                              int variant) {
+std::string StatehoodQuestion(Program& program, const StateRecord& record, int state, int variant) {
   switch (variant) {
     case 1:
       PrintLine(program, "What is the Statehood rank of " + record.Name + "?");

@@ -40,7 +40,8 @@ std::string StatusLine(const QuizState& quiz) {
 
 std::string AnswerTemplate(const std::string& expected) {
   std::string marks = expected;
-  std::replace_if(marks.begin(), marks.end(), [](char c) { return c != ' '; }, kDownArrow);
+  std::replace_if(
+      marks.begin(), marks.end(), [](char c) { return c != ' '; }, kDownArrow);
   return marks;
 }
 
@@ -112,7 +113,8 @@ void ReviewMissedState(Program& program) {
   PrintText(program, "\xCD\xCD> The Correct Answer was " + quiz.ExpectedAnswer);
   if (quiz.Kind == kRegionKind) {
     MoveCursor(program, 10, 15);
-    PrintText(program, program.data.RegionNames[static_cast<int>(NumericValue(quiz.ExpectedAnswer))]);
+    PrintText(program,
+              program.data.RegionNames[static_cast<int>(NumericValue(quiz.ExpectedAnswer))]);
   }
   ShowStateSummary(program, quiz.CurrentState);
   ApplyTextColours(program);

@@ -2,6 +2,7 @@
 
 #include "browse/search_dialog.h"
 #include "browse/summary_review.h"
+#include "quiz/quiz_engine.h"
 #include "shell/startup_menu.h"
 #include "tests/test_menu.h"
 
@@ -9,6 +10,15 @@ namespace volandra {
 
 void RunActivity(Program& program, int choice) {
   switch (choice) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+      RunQuiz(program, choice);
+      break;
     case 8:
       ReviewAllSummaries(program);
       break;

@@ -1,0 +1,384 @@
+#include "quiz/quiz_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "browse/state_summary.h"
+#include "quiz/quiz_run.h"
+#include "shell/console.h"
+#include "shell/string_helpers.h"
+
+namespace volandra {
+namespace {
+
+using keys::kEnter;
+using keys::kEscape;
+
+constexpr std::uint8_t kBlueOnBlue = MakeAttribute(1, 1, false);
+
+std::string StatusLine(const std::string& number, const std::string& score) {
+  return " Question " + number + "                  |                          Score: " + score;
+}
+
+bool SoundedBeep(Harness& h) {
+  const auto sounds = h.machine().sound.All();
+  return std::any_of(sounds.begin(), sounds.end(), [](const ToneEntry& e) {
+    return e.frequency_hz == 800 && e.sound_seconds == 0.25;
+  });
+}
+
+// Rows 13 to 22 as the summary of the state draws them on a screen of its own.
+std::vector<std::string> SummaryRows(int state) {
+  Harness h;
+  LoadQuizData(h.program());
+  ShowStateSummary(h.program(), state);
+  std::vector<std::string> rows;
+  for (int row = 13; row <= 22; ++row) rows.push_back(h.Row(row));
+  return rows;
+}
+
+std::vector<std::string> Rows13To22(const Harness& h) {
+  std::vector<std::string> rows;
+  for (int row = 13; row <= 22; ++row) rows.push_back(h.Row(row));
+  return rows;
+}
+
+TEST(QuizEngineTest, IntroAndItsUnderline) {
+  for (const bool colour : {true, false}) {
+    for (int choice = 1; choice <= 6; ++choice) {
+      // No keys: the quiz stops at the intro's Enter pause.
+      Harness h;
+      LoadQuizData(h.program());
+      h.program().shell.ColourOn = colour;
+      ApplyTextColours(h.program());
+      ASSERT_FALSE(h.Run([choice](Program& p) {
+        ClearScreen(p);
+        MoveCursor(p, 1, 15);
+        RunQuiz(p, choice);
+      }));
+      const int rule_row = choice == 3 ? 9 : 6;
+      EXPECT_EQ(h.RowText(rule_row), std::string(78, '_')) << choice;
+      EXPECT_EQ(h.At(rule_row, 1).attribute, MakeAttribute(colour ? 12 : 7, colour ? 1 : 0, false));
+      EXPECT_EQ(h.program().screen.CurrentAttribute(), MakeAttribute(7, colour ? 1 : 0, false));
+      EXPECT_EQ(h.program().quiz.Kind, choice);
+      EXPECT_FALSE(h.program().quiz.PotLuck);
+      if (choice == 3) {
+        EXPECT_EQ(h.RowText(5).substr(0, 17), "1 = New England  ");
+        EXPECT_EQ(h.RowText(4), "");
+      }
+    }
+  }
+  Harness h;
+  LoadQuizData(h.program());
+  ASSERT_FALSE(h.Run([](Program& p) {
+    MoveCursor(p, 1, 15);
+    RunQuiz(p, 1);
+  }));
+  EXPECT_EQ(h.RowText(1), std::string(14, ' ') + "The Name of the State");
+  EXPECT_EQ(h.RowText(3), std::string(10, ' ') +
+                              " Information concerning each State will be presented at random.");
+  EXPECT_EQ(h.RowText(4), " Type in the Name of the State you select.  Use  NO  punctuation.");
+}
+
+TEST(QuizEngineTest, QuestionScreenLayout) {
+  QuizRun run{.choice = 2};
+  const QuizRun::Played played = run.Play();
+  ASSERT_FALSE(played.finished);
+  Harness& h = *played.harness;
+  const QuizState& quiz = h.program().quiz;
+  EXPECT_EQ(h.RowText(1), StatusLine(" 1", "0.00"));
+  EXPECT_EQ(h.RowText(2), std::string(78, '\xC4'));
+  std::string marks = quiz.ExpectedAnswer;
+  for (char& c : marks) c = c == ' ' ? ' ' : '\x19';
+  EXPECT_EQ(h.RowText(8), std::string(24, ' ') + marks);
+  EXPECT_EQ(h.RowText(9).substr(0, 13), "Type in your ");
+  EXPECT_EQ(h.Row(23), std::string(79, '\xDF') + " ");
+  EXPECT_EQ(h.RowText(24),
+            "    (</> = Rtn to Menu)   (@ = Score/Review)   (? = Hint)  +  <RETURN>");
+  EXPECT_EQ(h.At(12, 40).attribute, kBlueOnBlue);
+  EXPECT_EQ(h.program().screen.CursorRow(), 9);
+  EXPECT_EQ(h.program().screen.CursorColumn(), 25);
+}
+
+TEST(QuizEngineTest, RightAnswerOfEveryKindIsPraisedAndPausesForEnter) {
+  for (int choice = 1; choice <= 6; ++choice) {
+    for (const bool music : {true, false}) {
+      QuizRun run{.choice = choice, .music = music};
+      const QuizState asked = run.Next();
+      run.AnswerRight(false);
+      QuizRun::Played played = run.Play();
+      ASSERT_FALSE(played.finished);
+      Harness& h = *played.harness;
+      const Program& p = h.program();
+      SCOPED_TRACE("choice " + std::to_string(choice) + " expects " + asked.ExpectedAnswer);
+      EXPECT_EQ(p.quiz.CorrectCount, 1);
+      EXPECT_TRUE(p.quiz.ErrorList.empty());
+      const std::string praise = h.RowText(12);
+      EXPECT_EQ(praise.substr(0, 20), std::string(14, ' ') + "  **  ");
+      EXPECT_EQ(praise.substr(praise.size() - 3), " **");
+      EXPECT_EQ(h.At(12, 15).attribute, MakeAttribute(15, 0, true));
+      const std::string typed = AnswerableForm(asked.ExpectedAnswer);
+      EXPECT_EQ(h.RowText(9).substr(23), " " + typed);
+      EXPECT_EQ(h.RowText(24), std::string(19, ' ') + "Press the <ENTER> Key to Continue");
+      const auto sounds = h.machine().sound.All();
+      EXPECT_EQ(sounds.empty(), !music);
+      EXPECT_FALSE(SoundedBeep(h));
+      // Enter brings the next question with the score of the first.
+      run.Key(kEnter);
+      played = run.Play();
+      EXPECT_EQ(played.harness->RowText(1), StatusLine(" 2", "1.00"));
+    }
+  }
+}
+
+TEST(QuizEngineTest, WrongAnswerOfEveryKindOffersTheReview) {
+  for (int choice = 1; choice <= 6; ++choice) {
+    QuizRun run{.choice = choice};
+    const QuizState asked = run.Next();
+    SCOPED_TRACE("choice " + std::to_string(choice) + " expects " + asked.ExpectedAnswer);
+    run.Type(WrongAnswer(asked.Kind, asked.ExpectedAnswer));
+    QuizRun::Played played = run.Play();
+    ASSERT_FALSE(played.finished);
+    {
+      Harness& h = *played.harness;
+      EXPECT_TRUE(SoundedBeep(h));
+      const std::string consolation = h.RowText(12);
+      EXPECT_EQ(consolation.substr(0, 18), std::string(14, ' ') + " ## ");
+      EXPECT_TRUE(consolation.ends_with("  - Review Question (Y/N) <N>?")) << consolation;
+      EXPECT_EQ(h.program().quiz.ErrorList, std::vector<int>{asked.CurrentState});
+      EXPECT_EQ(h.program().quiz.CorrectCount, 0);
+    }
+    run.Key("y");
+    played = run.Play();
+    ASSERT_FALSE(played.finished);
+    Harness& h = *played.harness;
+    EXPECT_EQ(h.RowText(12),
+              std::string(9, ' ') + "\xCD\xCD> The Correct Answer was " + asked.ExpectedAnswer);
+    EXPECT_EQ(Rows13To22(h), SummaryRows(asked.CurrentState));
+    const std::string region =
+        choice == 3 ? h.program().data.RegionNames[asked.ExpectedAnswer[0] - '0'] : "";
+    EXPECT_EQ(h.RowText(10), choice == 3 ? std::string(14, ' ') + region : "");
+    EXPECT_EQ(h.RowText(24), std::string(19, ' ') + "Press the <ENTER> Key to Continue");
+    // After the review's Enter the next question follows at once, scored 0.
+    run.Key(kEnter);
+    EXPECT_EQ(run.Play().harness->RowText(1), StatusLine(" 2", "0.00"));
+  }
+}
+
+TEST(QuizEngineTest, DeclinedReviewGoesOnAtOnceAndErrorsAreListedOnce) {
+  // Three states over twelve wrong answers: each state is listed once, at its first error.
+  QuizRun run{.choice = 4, .state_limit = 3};
+  std::vector<int> first_errors;
+  for (int question = 1; question <= 12; ++question) {
+    const QuizState asked = run.Next();
+    EXPECT_EQ(asked.QuestionNumber, question);
+    if (std::find(first_errors.begin(), first_errors.end(), asked.CurrentState) ==
+        first_errors.end()) {
+      first_errors.push_back(asked.CurrentState);
+    }
+    run.AnswerWrong();
+  }
+  const QuizState quiz = run.Next();
+  EXPECT_EQ(quiz.ErrorList, first_errors);
+  EXPECT_EQ(quiz.ErrorList.size(), 3u);
+  EXPECT_EQ(quiz.QuestionNumber, 13);
+}
+
+TEST(QuizEngineTest, ScoreIsRoundedToTwoDecimals) {
+  QuizRun run{.choice = 1};
+  run.AnswerRight().AnswerRight().AnswerWrong();
+  EXPECT_EQ(run.Play().harness->RowText(1), StatusLine(" 4", "0.67"));
+}
+
+TEST(QuizEngineTest, HintsOfTwoLevelsInTheirBox) {
+  struct Case {
+    int choice;
+    int requests;
+  };
+  for (const Case c : {Case{2, 1}, Case{2, 2}, Case{2, 3}, Case{1, 1}, Case{1, 2}, Case{1, 3}}) {
+    QuizRun run{.choice = c.choice};
+    const QuizState asked = run.Next();
+    for (int i = 0; i < c.requests; ++i) run.Type("?");
+    const QuizRun::Played played = run.Play();
+    ASSERT_FALSE(played.finished);
+    Harness& h = *played.harness;
+    const StateRecord& record = h.program().data.StateTable[asked.CurrentState];
+    std::string hint;
+    if (c.choice == 2) {
+      hint = c.requests == 1 ? "The first letter is: " + asked.ExpectedAnswer.substr(0, 1)
+                             : "The first two letters are: " + asked.ExpectedAnswer.substr(0, 2);
+    } else {
+      hint = "Misc: " + (c.requests == 1 ? record.HistoryA : record.HistoryB);
+    }
+    SCOPED_TRACE(hint);
+    EXPECT_EQ(h.Row(16).substr(1, hint.size()), hint);
+    EXPECT_EQ(h.Row(15).substr(0, 11), "\xF9\xF9\xF9\xF9 Hint \xF9");
+    EXPECT_EQ(h.Row(15).substr(70, 9), std::string(9, '\xF9'));
+    EXPECT_EQ(h.Row(17).substr(0, 79), std::string(79, '\xF9'));
+    EXPECT_EQ(h.Row(16)[0], '\xF9');
+    EXPECT_EQ(h.Row(16)[78], '\xF9');
+    EXPECT_EQ(h.program().quiz.HintLevel, 1);
+    EXPECT_EQ(h.program().quiz.QuestionNumber, 1);
+  }
+}
+
+TEST(QuizEngineTest, RightAnswerClearsTheHintBox) {
+  QuizRun run{.choice = 2};
+  run.Type("?").AnswerRight(false);
+  const QuizRun::Played played = run.Play();
+  for (int row = 15; row <= 17; ++row) EXPECT_EQ(played.harness->RowText(row), "") << row;
+}
+
+TEST(QuizEngineTest, RejectedLinesAreNotCounted) {
+  struct Case {
+    int choice;
+    std::string line;
+    std::string message;
+  };
+  const Case cases[] = {
+      {3, "10", "NUMBER RANGE ERROR"},
+      {3, "0", "NUMBER RANGE ERROR"},
+      {4, "61", "RANK NOT EVEN CLOSE"},
+      {5, "60", "DATE OR RANK NOT EVEN CLOSE"},
+      {5, "1600", "DATE OR RANK NOT EVEN CLOSE"},
+      {2, "St.Paul", "No Punctuation, Please"},
+      {6, "Bay,Old Colony", "No Punctuation, Please"},
+  };
+  for (const Case& c : cases) {
+    QuizRun run{.choice = c.choice};
+    run.Type(c.line);
+    QuizRun::Played played = run.Play();
+    ASSERT_FALSE(played.finished);
+    EXPECT_EQ(played.harness->RowText(24), "    " + c.message + " + [ENTER] .");
+    EXPECT_TRUE(SoundedBeep(*played.harness));
+    // Any key, "/" too, goes back to the same entry.
+    run.Key("/");
+    const QuizState quiz = run.Next();
+    EXPECT_EQ(quiz.QuestionNumber, 1) << c.line;
+    EXPECT_EQ(quiz.CorrectCount, 0);
+    EXPECT_TRUE(quiz.ErrorList.empty());
+    played = run.Play();
+    EXPECT_EQ(played.harness->RowText(24), "") << "the legend is not redrawn";
+    EXPECT_EQ(played.harness->Row(9).substr(24), std::string(56, ' '));
+  }
+  // Lines read again without a word.
+  for (const std::string line : {"", " Boston"}) {
+    QuizRun run{.choice = 2};
+    run.Type(line);
+    const QuizState quiz = run.Next();
+    EXPECT_EQ(quiz.QuestionNumber, 1);
+    EXPECT_FALSE(SoundedBeep(*run.Play().harness));
+  }
+}
+
+TEST(QuizEngineTest, PlausibilityMessageResetsTheHintLevel) {
+  QuizRun run{.choice = 5};
+  run.Type("?").Type("?");
+  ASSERT_EQ(run.Next().HintLevel, 1);
+  run.Type("60").Key("x").Type("?");
+  const QuizRun::Played played = run.Play();
+  Harness& h = *played.harness;
+  const QuizState& quiz = h.program().quiz;
+  const std::string hint = "Misc: " + h.program().data.StateTable[quiz.CurrentState].HistoryA;
+  EXPECT_EQ(h.Row(16).substr(1, hint.size()), hint);
+}
+
+TEST(QuizEngineTest, LinesThatEndTheQuiz) {
+  struct Case {
+    std::string line;
+    bool score_screen;
+  };
+  for (const Case& c : {Case{"@", true}, Case{"Boston@", true}, Case{"/", false},
+                        Case{"Boston/", false}, Case{"Bos" + kEscape, false}}) {
+    QuizRun run{.choice = 2};
+    run.Type(c.line);
+    if (c.line.back() == kEscape[0]) run.keys.pop_back();  // ESC ends the line by itself
+    QuizRun::Played played = run.Play();
+    EXPECT_EQ(played.finished, !c.score_screen) << c.line;
+    if (!c.score_screen) continue;
+    Harness& h = *played.harness;
+    EXPECT_EQ(h.RowText(11), std::string(16, ' ') + "You got  0  Correct out of  0 .");
+    EXPECT_EQ(h.RowText(12).substr(0, 52),
+              std::string(11, ' ') + "Do you wish to Review your Errors? (Y/N)");
+    run.Key("y");
+    EXPECT_TRUE(run.Play().finished) << "an empty error list ends at once";
+  }
+}
+
+TEST(QuizEngineTest, SlashAtQuestion51ShowsTheScoreOf50) {
+  QuizRun run{.choice = 4, .state_limit = 2};
+  for (int question = 1; question <= 50; ++question) run.Type("55").Key("n");
+  run.Type("/");
+  QuizRun::Played played = run.Play();
+  ASSERT_FALSE(played.finished);
+  EXPECT_EQ(played.harness->program().quiz.QuestionNumber, 51);
+  EXPECT_EQ(played.harness->RowText(11), std::string(16, ' ') + "You got  0  Correct out of  50 .");
+  const std::vector<int> errors = played.harness->program().quiz.ErrorList;
+  ASSERT_EQ(errors.size(), 2u);
+  // The review of the errors: each summary waits for Enter.
+  run.Key("Y");
+  played = run.Play();
+  EXPECT_EQ(Rows13To22(*played.harness), SummaryRows(errors[0]));
+  run.Key(kEnter);
+  played = run.Play();
+  EXPECT_EQ(Rows13To22(*played.harness), SummaryRows(errors[1]));
+  run.Key(kEnter);
+  EXPECT_TRUE(run.Play().finished);
+}
+
+TEST(QuizEngineTest, RightAnswer51EndsTheQuizAtOnceCounting51) {
+  QuizRun run{.choice = 1, .state_limit = 5};
+  for (int question = 1; question <= 25; ++question) run.AnswerRight().AnswerWrong();
+  run.AnswerRight();
+  run.keys.pop_back();  // no Enter pause after the last answer
+  const QuizRun::Played played = run.Play();
+  ASSERT_FALSE(played.finished);
+  Harness& h = *played.harness;
+  EXPECT_EQ(h.program().quiz.QuestionNumber, 51);
+  EXPECT_EQ(h.RowText(11), std::string(16, ' ') + "You got  26  Correct out of  51 .");
+  EXPECT_EQ(h.RowText(24), "    [/] or [ESC] to Exit or Return to the Menu.");
+  run.Key("n");
+  EXPECT_TRUE(run.Play().finished);
+}
+
+TEST(QuizEngineTest, PotLuckDrawsTheKindForEveryQuestion) {
+  // Seeds whose first kind is the region and one whose first kind is not.
+  int region_firsts = 0;
+  for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+    Harness h(seed);
+    LoadQuizData(h.program());
+    ASSERT_FALSE(h.Run([](Program& p) {
+      MoveCursor(p, 1, 15);
+      RunQuiz(p, 7);
+    }));
+    const int first_kind = h.program().quiz.Kind;
+    region_firsts += first_kind == 3 ? 1 : 0;
+    EXPECT_TRUE(h.program().quiz.PotLuck);
+    EXPECT_EQ(h.RowText(1), std::string(14, ' ') + "Pot Luck:");
+    EXPECT_EQ(h.RowText(first_kind == 3 ? 9 : 6), std::string(78, '_')) << seed;
+    EXPECT_EQ(h.RowText(first_kind == 3 ? 6 : 9), "");
+  }
+  EXPECT_GT(region_firsts, 0);
+  EXPECT_LT(region_firsts, 30);
+  QuizRun run{.choice = 7};
+  std::vector<int> kinds;
+  for (int question = 1; question <= 15; ++question) {
+    const QuizState asked = run.Next();
+    kinds.push_back(asked.Kind);
+    const QuizRun::Played played = run.Play();
+    // The region chart comes with the region questions only.
+    EXPECT_EQ(played.harness->RowText(3).starts_with("1 = New England"), asked.Kind == 3);
+    run.AnswerRight();
+  }
+  std::vector<int> distinct = kinds;
+  std::sort(distinct.begin(), distinct.end());
+  distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+  EXPECT_GE(distinct.size(), 4u) << "kinds drawn anew";
+  EXPECT_EQ(run.Next().CorrectCount, 15);
+}
+
+}  // namespace
+}  // namespace volandra
