@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
 constexpr int kCrashSignals[] = {SIGQUIT, SIGILL, SIGABRT, SIGBUS, SIGFPE, SIGSEGV, SIGSYS};
-constexpr int kOtherSignals[] = {SIGTSTP, SIGWINCH};
 constexpr std::size_t kMaxBytes = 256;
 constexpr int kUnwinding = -1;  // `ending` once input has ended without a signal
 
