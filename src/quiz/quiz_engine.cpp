@@ -112,9 +112,9 @@ void ReviewMissedState(Program& program) {
   MoveCursor(program, 12, 10);
   PrintText(program, "\xCD\xCD> The Correct Answer was " + quiz.ExpectedAnswer);
   if (quiz.Kind == kRegionKind) {
+    const int region = static_cast<int>(NumericValue(quiz.ExpectedAnswer));
     MoveCursor(program, 10, 15);
-    PrintText(program,
-              program.data.RegionNames[static_cast<int>(NumericValue(quiz.ExpectedAnswer))]);
+    if (region >= 1 && region <= 9) PrintText(program, program.data.RegionNames[region]);
   }
   ShowStateSummary(program, quiz.CurrentState);
   ApplyTextColours(program);

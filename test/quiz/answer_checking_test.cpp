@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include "harness/harness.h"
 #include "quiz/line_screening.h"
+#include "quiz/quiz_run.h"
+#include "shell/console.h"
 
 namespace volandra {
 namespace {
@@ -100,6 +103,28 @@ TEST(AnswerCheckingTest, ScreenTypedLine) {
       {"?@x", TypedLine::kAnswer},       {"Dover ", TypedLine::kAnswer},
   };
   for (const auto& c : cases) EXPECT_EQ(ScreenTypedLine(c.line), c.outcome) << c.line;
+}
+
+TEST(AnswerCheckingTest, RankHintsDependOnlyOnPopulationOrArea) {
+  const struct {
+    int variant;
+    int level;
+    int state;
+    std::string hint;
+  } cases[] = {
+      {1, 0, 2, "The estimated 1986 population is 11,889,000."},
+      {2, 1, 2, "The estimated 1986 population is 11,889,000."},
+      {3, 0, 2, "The area is 45,333 square miles."},
+      {4, 1, 2, "The area is 45,333 square miles."},
+      {1, 0, 17, "The estimated 1986 population is 10,752-,000."},  // figures as stored
+  };
+  for (const auto& c : cases) {
+    Harness h;
+    LoadQuizData(h.program());
+    ShowHint(h.program(), 4, c.variant, c.state, "4", c.level);
+    EXPECT_EQ(h.RowText(16), "\xF9" + c.hint + std::string(77 - c.hint.size(), ' ') + "\xF9");
+    EXPECT_EQ(h.RowText(15).substr(0, 11), "\xF9\xF9\xF9\xF9 Hint \xF9");
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "browse/state_summary.h"
 #include "quiz/quiz_run.h"
 #include "shell/console.h"
+#include "shell/startup_menu.h"
 #include "shell/string_helpers.h"
 
 namespace volandra {
@@ -84,29 +85,32 @@ TEST(QuizEngineTest, IntroAndItsUnderline) {
 }
 
 TEST(QuizEngineTest, QuestionScreenLayout) {
-  QuizRun run{.choice = 2};
-  const QuizRun::Played played = run.Play();
-  ASSERT_FALSE(played.finished);
-  Harness& h = *played.harness;
-  const QuizState& quiz = h.program().quiz;
-  EXPECT_EQ(h.RowText(1), StatusLine(" 1", "0.00"));
-  EXPECT_EQ(h.RowText(2), std::string(78, '\xC4'));
-  std::string marks = quiz.ExpectedAnswer;
-  for (char& c : marks) c = c == ' ' ? ' ' : '\x19';
-  EXPECT_EQ(h.RowText(8), std::string(24, ' ') + marks);
-  EXPECT_EQ(h.RowText(9).substr(0, 13), "Type in your ");
-  EXPECT_EQ(h.Row(23), std::string(79, '\xDF') + " ");
-  EXPECT_EQ(h.RowText(24),
-            "    (</> = Rtn to Menu)   (@ = Score/Review)   (? = Hint)  +  <RETURN>");
-  EXPECT_EQ(h.At(12, 40).attribute, kBlueOnBlue);
-  EXPECT_EQ(h.program().screen.CursorRow(), 9);
-  EXPECT_EQ(h.program().screen.CursorColumn(), 25);
+  for (const bool colour : {true, false}) {
+    QuizRun run{.choice = 2, .colour = colour};
+    const QuizRun::Played played = run.Play();
+    ASSERT_FALSE(played.finished);
+    Harness& h = *played.harness;
+    const QuizState& quiz = h.program().quiz;
+    EXPECT_EQ(h.RowText(1), StatusLine(" 1", "0.00"));
+    EXPECT_EQ(h.RowText(2), std::string(78, '\xC4'));
+    std::string marks = quiz.ExpectedAnswer;
+    for (char& c : marks) c = c == ' ' ? ' ' : '\x19';
+    EXPECT_EQ(h.RowText(8), std::string(24, ' ') + marks);
+    EXPECT_EQ(h.RowText(9).substr(0, 13), "Type in your ");
+    EXPECT_EQ(h.Row(23), std::string(79, '\xDF') + " ");
+    EXPECT_EQ(h.RowText(24),
+              "    (</> = Rtn to Menu)   (@ = Score/Review)   (? = Hint)  +  <RETURN>");
+    EXPECT_EQ(h.At(12, 40).attribute, colour ? kBlueOnBlue : MakeAttribute(0, 0, false));
+    EXPECT_EQ(h.program().screen.CursorRow(), 9);
+    EXPECT_EQ(h.program().screen.CursorColumn(), 25);
+  }
 }
 
 TEST(QuizEngineTest, RightAnswerOfEveryKindIsPraisedAndPausesForEnter) {
   for (int choice = 1; choice <= 6; ++choice) {
     for (const bool music : {true, false}) {
-      QuizRun run{.choice = choice, .music = music};
+      // Music and colour go on and off together here.
+      QuizRun run{.choice = choice, .music = music, .colour = music};
       const QuizState asked = run.Next();
       run.AnswerRight(false);
       QuizRun::Played played = run.Play();
@@ -119,7 +123,7 @@ TEST(QuizEngineTest, RightAnswerOfEveryKindIsPraisedAndPausesForEnter) {
       const std::string praise = h.RowText(12);
       EXPECT_EQ(praise.substr(0, 20), std::string(14, ' ') + "  **  ");
       EXPECT_EQ(praise.substr(praise.size() - 3), " **");
-      EXPECT_EQ(h.At(12, 15).attribute, MakeAttribute(15, 0, true));
+      EXPECT_EQ(h.At(12, 15).attribute, MakeAttribute(music ? 15 : 2, 0, true));
       const std::string typed = AnswerableForm(asked.ExpectedAnswer);
       EXPECT_EQ(h.RowText(9).substr(23), " " + typed);
       EXPECT_EQ(h.RowText(24), std::string(19, ' ') + "Press the <ENTER> Key to Continue");
@@ -378,6 +382,18 @@ TEST(QuizEngineTest, PotLuckDrawsTheKindForEveryQuestion) {
   distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
   EXPECT_GE(distinct.size(), 4u) << "kinds drawn anew";
   EXPECT_EQ(run.Next().CorrectCount, 15);
+}
+
+TEST(QuizEngineTest, MenuChoiceRunsTheQuizOnTheStatesInPlay) {
+  Harness h;
+  h.Keys({kEnter, "d"}).Line("3").Keys({"2", kEnter}).Line("@").Keys({"n"});
+  EXPECT_FALSE(h.Run(RunProgram));
+  const QuizState& quiz = h.program().quiz;
+  EXPECT_EQ(quiz.Kind, 2);
+  EXPECT_EQ(quiz.QuestionNumber, 1);
+  EXPECT_LE(quiz.CurrentState, 3);
+  EXPECT_EQ(h.RowText(20).substr(0, 62),
+            "              Enter your choice (0 to 8, <D>, <S>, or <T>) -->");
 }
 
 }  // namespace
