@@ -3,7 +3,7 @@
 //
 // terminal_demo [--log FILE] [--mono] [--wait-ms N] [--poll-ms N]
 //   default:    log each key read ("key" and its bytes in hex); q ends normally, f changes every
-//               cell, any other key shows its hex on row 10.
+//               cell, r every cell of row 12, any other key shows its hex on row 10.
 //   --wait-ms:  one key wait of N ms, then log the CPU time it used and end.
 //   --poll-ms:  the same time spent asking for a key every millisecond without waiting.
 
@@ -134,6 +134,9 @@ int Run(const Options& options) {
       }
       if (key == "f") {
         screen = ChangedScreen();
+      } else if (key == "r") {
+        const char first = screen.At(12, 1).code == 'R' ? 'r' : 'R';
+        Put(screen, 12, 1, std::string(kScreenColumns, first), MakeAttribute(11, 0, false));
       } else {
         screen.Fill(10, 1, 10, kScreenColumns, MakeAttribute(7, 0, false));
         Put(screen, 10, 1, "key " + Hex(key), MakeAttribute(10, 0, false));
