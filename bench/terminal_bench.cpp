@@ -115,8 +115,8 @@ void Finish(Child& child) {
 }
 
 long CpuDuringWait(const std::string& demo, const char* mode, int milliseconds) {
-  Child child = Start({demo, "--log", "/dev/fd/3", mode, std::to_string(milliseconds)},
-                      "xterm-256color");
+  Child child =
+      Start({demo, "--log", "/dev/fd/3", mode, std::to_string(milliseconds)}, "xterm-256color");
   Reader reader(child);
   reader.Until("ready");
   reader.Until("cpu_us ");
@@ -159,8 +159,7 @@ double StartMilliseconds(const std::vector<std::string>& argv, const std::string
   } else {
     reader.Until(until);
   }
-  const double ms =
-      std::chrono::duration<double, std::milli>(Clock::now() - child.started).count();
+  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - child.started).count();
   if (!until.empty()) write(child.master, "q", 1);
   Finish(child);
   return ms;
@@ -197,8 +196,9 @@ int main(int argc, char** argv) {
     demo_ms.push_back(StartMilliseconds({demo, "--log", "/dev/fd/3"}, "drawn 1"));
     echo_ms.push_back(StartMilliseconds({"/bin/echo", "x"}, ""));
   }
-  std::printf("Start to first screen (median of %d): %.2f ms; /bin/echo's first byte: %.2f ms; "
-              "ratio %.1f\n",
-              runs, Median(demo_ms), Median(echo_ms), Median(demo_ms) / Median(echo_ms));
+  std::printf(
+      "Start to first screen (median of %d): %.2f ms; /bin/echo's first byte: %.2f ms; "
+      "ratio %.1f\n",
+      runs, Median(demo_ms), Median(echo_ms), Median(demo_ms) / Median(echo_ms));
   return 0;
 }

@@ -1,11 +1,12 @@
 // Shows a known screen through the real terminal front end and logs what happens, for the
 // pseudo-terminal test and the terminal benchmark.
 //
-// terminal_demo [--log FILE] [--mono] [--wait-ms N] [--poll-ms N]
+// terminal_demo [--log FILE] [--mono] [--wait-ms N | --poll-ms N | --sleep-ms N]
 //   default:    log each key read ("key" and its bytes in hex); q ends normally, f changes every
 //               cell, r every cell of row 12, any other key shows its hex on row 10.
 //   --wait-ms:  one key wait of N ms, then log the CPU time it used and end.
 //   --poll-ms:  the same time spent asking for a key every millisecond without waiting.
+//   --sleep-ms: N ms busy elsewhere than in a key wait, then end.
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -87,6 +88,7 @@ struct Options {
   std::optional<bool> monochrome;
   int wait_ms = -1;
   int poll_ms = -1;
+  int sleep_ms = -1;
 };
 
 void Log(const Options& options, const std::string& line) {
@@ -107,6 +109,10 @@ int Run(const Options& options) {
   present();
   Log(options,
       "ready pid " + std::to_string(getpid()) + " mono " + std::to_string(terminal.Monochrome()));
+  if (options.sleep_ms >= 0) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(options.sleep_ms));
+    return 0;
+  }
   try {
     if (options.wait_ms >= 0 || options.poll_ms >= 0) {
       const long before = CpuMicroseconds();
@@ -165,9 +171,12 @@ int main(int argc, char** argv) {
       options.wait_ms = std::atoi(argv[++i]);
     } else if (arg == "--poll-ms" && has_value) {
       options.poll_ms = std::atoi(argv[++i]);
+    } else if (arg == "--sleep-ms" && has_value) {
+      options.sleep_ms = std::atoi(argv[++i]);
     } else {
       std::fprintf(stderr,
-                   "usage: terminal_demo [--log FILE] [--mono] [--wait-ms N | --poll-ms N]\n");
+                   "usage: terminal_demo [--log FILE] [--mono] [--wait-ms N | --poll-ms N | "
+                   "--sleep-ms N]\n");
       return 2;
     }
   }

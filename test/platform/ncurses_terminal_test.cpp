@@ -125,11 +125,11 @@ class TerminalInPty : public testing::Test {
 
   // The demo between two readings of the terminal's modes, then a pause for reading the pane.
   void StartDemo(const std::string& term = "xterm-256color", const std::string& locale = "C.UTF-8",
-                 const std::string& input = "") {
+                 const std::string& input = "", const std::string& options = "") {
     // The pane's shell outlives a Ctrl+C to report how the demo ended.
     StartPane("trap : INT\nstty -g > before\n" + input + "TERM=" + term + " LC_ALL=" + locale +
-              " " + VOLANDRA_TERMINAL_DEMO +
-              " --log log\necho $? > status\nstty -g > after\nexec sleep 60");
+              " " + VOLANDRA_TERMINAL_DEMO + " --log log " + options +
+              "\necho $? > status\nstty -g > after\nexec sleep 60");
     ASSERT_TRUE(WaitUntil([&] { return Log().find("ready") != std::string::npos; }))
         << "the demo did not start: " << Log() << Capture(false);
     std::istringstream(Log().substr(Log().find("pid ") + 4)) >> pid_;
@@ -249,6 +249,29 @@ TEST_F(TerminalInPty, SigtermRestoresTheTerminal) {
   ExpectModesRestored();
   if (in_key_wait) {
     EXPECT_TRUE(LogHas("gone signal 15")) << Log();
+  }
+}
+
+TEST_F(TerminalInPty, SignalsOutsideTheKeyWaitRestoreTheTerminal) {
+  struct Case {
+    int signal;
+    std::string status;  // empty: any failure (a sanitizer reports a crash its own way)
+  };
+  const Case cases[] = {{SIGTERM, "143"}, {SIGINT, "130"}, {SIGSEGV, ""}, {SIGABRT, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.signal);
+    TearDown();
+    SetUp();
+    StartDemo("xterm-256color", "C.UTF-8", "", "--sleep-ms 60000");
+    kill(pid_, c.signal);
+    const std::string status = Status();
+    if (c.status.empty()) {
+      EXPECT_NE(status, "0");
+      EXPECT_NE(status, "");
+    } else {
+      EXPECT_EQ(status, c.status);
+    }
+    ExpectModesRestored();
   }
 }
 
