@@ -12,6 +12,7 @@
 #include "platform/input_gone.h"
 #include "platform/ncurses_terminal.h"
 #include "platform/options.h"
+#include "platform/printer.h"
 #include "platform/sound_queue.h"
 #include "platform/terminal_signals.h"
 #include "platform/tone_output_choice.h"
@@ -25,6 +26,8 @@ int Run(const volandra::MachineOptions& options) {
   DriveMap drive_map = DefaultDriveMap();
   for (const std::string& drive : options.drives) ApplyDriveOption(drive_map, drive);
   HostDrives drives(std::move(drive_map));
+  // The option has been checked, so there is a printer.
+  std::unique_ptr<Printer> printer = MakePrinter(options.printer);
 
   std::unique_ptr<ToneOutput> output = MakeToneOutput(options.sound);
   if (!output) {
@@ -44,7 +47,7 @@ int Run(const volandra::MachineOptions& options) {
       std::cerr << "volandra: " << error.what() << "\n";
       return 1;
     }
-    Machine machine{*terminal, *clock, sound, drives, options.seed};
+    Machine machine{*terminal, *clock, sound, drives, *printer, options.seed};
     auto program = std::make_unique<Program>(machine);
     try {
       RunProgram(*program);

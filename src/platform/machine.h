@@ -6,6 +6,7 @@
 
 #include "platform/clock.h"
 #include "platform/drives.h"
+#include "platform/printer.h"
 #include "platform/sound.h"
 #include "platform/terminal.h"
 
@@ -16,6 +17,7 @@ struct Machine {
   Clock& clock;
   SoundQueue& sound;
   Drives& drives;
+  Printer& printer;
   // --seed: replaces the time-of-day seed so that a run can be repeated.
   std::optional<std::uint64_t> fixed_seed;
 };

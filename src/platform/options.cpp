@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/drives.h"
+#include "platform/printer.h"
 
 namespace volandra {
 namespace {
@@ -40,6 +41,12 @@ bool ParseDrive(MachineOptions& options, std::string_view value) {
   return true;
 }
 
+bool ParsePrinter(MachineOptions& options, std::string_view value) {
+  if (!IsPrinterChoice(value)) return false;
+  options.printer = value;
+  return true;
+}
+
 const std::vector<OptionRule>& Rules() {
   static const std::vector<OptionRule> rules = {
       {"--seed", true, ParseSeed},
@@ -55,6 +62,7 @@ const std::vector<OptionRule>& Rules() {
        }},
       {"--sound", true, ParseSound},
       {"--drive", true, ParseDrive},
+      {"--printer", true, ParsePrinter},
   };
   return rules;
 }
@@ -109,6 +117,9 @@ std::string UsageText() {
          "                         where tones go (default alsa; silent when no device opens)\n"
          "  --drive X=DIR          drive X: is the folder DIR (repeatable; default A: is the\n"
          "                         current folder, then the sample tests; B: the current folder)\n"
+         "  --printer=cups|cups:QUEUE|file:PATH\n"
+         "                         where printed tests go (default: the CUPS default\n"
+         "                         destination; file: appends to the file)\n"
          "  --help                 show this help and exit\n"
          "  --version              show the version and exit\n";
 }

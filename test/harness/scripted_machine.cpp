@@ -113,7 +113,22 @@ std::string ScriptedDrives::Contents(const std::string& name) const {
   return content.str();
 }
 
+Printer::Readiness RecordingPrinter::CheckReady() {
+  ++checks_;
+  return ready_ ? Readiness::kReady : Readiness::kNotReady;
+}
+
+Printer::JobResult RecordingPrinter::SendJob(std::string_view title, std::string_view stream) {
+  if (!ready_) return JobResult::kNotReady;
+  if (failures_left_ > 0) {
+    --failures_left_;
+    return JobResult::kFailed;
+  }
+  jobs_.push_back({std::string(title), std::string(stream)});
+  return JobResult::kOk;
+}
+
 ScriptedMachine::ScriptedMachine(std::uint64_t seed)
-    : machine{terminal, clock, sound, drives, seed} {}
+    : machine{terminal, clock, sound, drives, printer, seed} {}
 
 }  // namespace volandra

@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/drives.h"
 #include "platform/machine.h"
+#include "platform/printer.h"
 #include "platform/sound.h"
 #include "platform/terminal.h"
 
@@ -122,12 +123,38 @@ class ScriptedDrives : public Drives {
   std::size_t fail_after_ = std::numeric_limits<std::size_t>::max();
 };
 
+// Keeps every job it is sent. Its readiness and the outcome of the next jobs can be set.
+class RecordingPrinter : public Printer {
+ public:
+  struct Job {
+    std::string title;
+    std::string stream;
+  };
+  Readiness CheckReady() override;
+  JobResult SendJob(std::string_view title, std::string_view stream) override;
+
+  // Not ready: checks say so and jobs are refused.
+  void SetReady(bool ready) { ready_ = ready; }
+  // The next `count` jobs sent while ready fail.
+  void FailNextJobs(int count) { failures_left_ = count; }
+  int Checks() const { return checks_; }
+  // The jobs printed, in order.
+  const std::vector<Job>& Jobs() const { return jobs_; }
+
+ private:
+  bool ready_ = true;
+  int failures_left_ = 0;
+  int checks_ = 0;
+  std::vector<Job> jobs_;
+};
+
 struct ScriptedMachine {
   explicit ScriptedMachine(std::uint64_t seed = 1);
   VirtualSoundQueue sound;
   VirtualClock clock;
   ScriptedTerminal terminal{sound};
   ScriptedDrives drives;
+  RecordingPrinter printer;
   Machine machine;
 };
 

@@ -21,6 +21,11 @@ TEST(OptionsTest, AcceptedForms) {
   ASSERT_EQ(ParseOptions({"--drive", "c=/srv/tests", "--drive=B=exams"}, options, error),
             OptionsResult::kRun);
   EXPECT_EQ(options.drives, (std::vector<std::string>{"c=/srv/tests", "B=exams"}));
+  EXPECT_EQ(options.printer, "cups");
+  ASSERT_EQ(ParseOptions({"--printer=cups:exams"}, options, error), OptionsResult::kRun);
+  EXPECT_EQ(options.printer, "cups:exams");
+  ASSERT_EQ(ParseOptions({"--printer", "file:/tmp/p.txt"}, options, error), OptionsResult::kRun);
+  EXPECT_EQ(options.printer, "file:/tmp/p.txt");
   EXPECT_EQ(ParseOptions({"--help"}, options, error), OptionsResult::kHelp);
   EXPECT_EQ(ParseOptions({"--version"}, options, error), OptionsResult::kVersion);
 }
@@ -37,7 +42,10 @@ TEST(OptionsTest, RejectedForms) {
                                              {"--sound=beeper"},
                                              {"--sound=wav:"},
                                              {"--drive=1=dir"},
-                                             {"--drive", "C:dir"}}) {
+                                             {"--drive", "C:dir"},
+                                             {"--printer=lpt1"},
+                                             {"--printer=cups:"},
+                                             {"--printer=file:"}}) {
     MachineOptions options;
     std::string error;
     EXPECT_EQ(ParseOptions(arguments, options, error), OptionsResult::kError) << arguments[0];
