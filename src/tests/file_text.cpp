@@ -1,24 +1,12 @@
 #include "tests/file_text.h"
 
-#include <array>
 #include <optional>
 #include <vector>
 
+#include "platform/cp437.h"
+
 namespace volandra {
 namespace {
-
-// The glyphs of codes 128 to 255.
-constexpr std::array<char16_t, 128> kUpperGlyphs = {
-    u'Ç', u'ü', u'é', u'â', u'ä', u'à', u'å', u'ç',      u'ê', u'ë', u'è', u'ï', u'î', u'ì', u'Ä',
-    u'Å', u'É', u'æ', u'Æ', u'ô', u'ö', u'ò', u'û',      u'ù', u'ÿ', u'Ö', u'Ü', u'¢', u'£', u'¥',
-    u'₧', u'ƒ', u'á', u'í', u'ó', u'ú', u'ñ', u'Ñ',      u'ª', u'º', u'¿', u'⌐', u'¬', u'½', u'¼',
-    u'¡', u'«', u'»', u'░', u'▒', u'▓', u'│', u'┤',      u'╡', u'╢', u'╖', u'╕', u'╣', u'║', u'╗',
-    u'╝', u'╜', u'╛', u'┐', u'└', u'┴', u'┬', u'├',      u'─', u'┼', u'╞', u'╟', u'╚', u'╔', u'╩',
-    u'╦', u'╠', u'═', u'╬', u'╧', u'╨', u'╤', u'╥',      u'╙', u'╘', u'╒', u'╓', u'╫', u'╪', u'┘',
-    u'┌', u'█', u'▄', u'▌', u'▐', u'▀', u'α', u'ß',      u'Γ', u'π', u'Σ', u'σ', u'µ', u'τ', u'Φ',
-    u'Θ', u'Ω', u'δ', u'∞', u'φ', u'ε', u'∩', u'≡',      u'±', u'≥', u'≤', u'⌠', u'⌡', u'÷', u'≈',
-    u'°', u'∙', u'·', u'√', u'ⁿ', u'²', u'■', u'\u00A0',
-};
 
 // The code points of a valid UTF-8 text; nothing for any other text.
 std::optional<std::vector<char32_t>> DecodeUtf8(std::string_view text) {
@@ -55,12 +43,12 @@ std::optional<std::vector<char32_t>> DecodeUtf8(std::string_view text) {
   return code_points;
 }
 
+// ASCII stays as it is. Glyphs that code page 437 keeps among its control codes (such as the
+// bullet, code 7) become "?" too, so that text from a file never rings or moves the cursor.
 char Cp437Code(char32_t code_point) {
   if (code_point < 0x80) return static_cast<char>(code_point);
-  for (std::size_t k = 0; k < kUpperGlyphs.size(); ++k) {
-    if (kUpperGlyphs[k] == code_point) return static_cast<char>(0x80 + k);
-  }
-  return '?';
+  const std::optional<std::uint8_t> code = Cp437FromUnicode(code_point);
+  return code && *code >= 0x20 ? static_cast<char>(*code) : '?';
 }
 
 }  // namespace

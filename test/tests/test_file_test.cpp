@@ -113,7 +113,7 @@ TEST_F(LoadTestFileTest, Utf8AndCp437TextBothBecomeCp437) {
                          "Caf\xC3\xA9 \xE2\x80\x94 test,1,3\r\n"  // UTF-8 with an editor's mark
                          "\\\xC2\xBD of 3 \xE2\x82\xAC?\\\r\n"
                          "\x82t\x82\r\n"  // CP437 (not UTF-8)
-                         "\xC3\x85ngstr\xC3\xB6m\r\n"
+                         "\xC3\x85ngstr\xC3\xB6m \xE2\x80\xA2\r\n"  // the bullet is CP437's 7
                          "\xE2\x95\x90\r\n");
   bool loaded = false;
   ASSERT_TRUE(h.Run([&](Program& p) { loaded = LoadTestFile(p, "B:T.TST", 1); }));
@@ -121,7 +121,7 @@ TEST_F(LoadTestFileTest, Utf8AndCp437TextBothBecomeCp437) {
   const LoadedTest& test = h.program().tests.Loaded;
   EXPECT_EQ("Caf\x82 ? test", test.Title);
   EXPECT_EQ("\xAB of 3 ??\\", test.Questions[1].TextLines[1]);
-  EXPECT_EQ((std::vector<std::string>{"", "\x82t\x82", "\x8Fngstr\x94m", "\xCD"}),
+  EXPECT_EQ((std::vector<std::string>{"", "\x82t\x82", "\x8Fngstr\x94m ?", "\xCD"}),
             test.Questions[1].Choices);
 }
 
