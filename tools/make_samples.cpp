@@ -35,13 +35,19 @@ class NoDrives : public Drives {
   std::unique_ptr<InputFile> OpenForReading(std::string_view) override { return nullptr; }
   std::unique_ptr<OutputFile> CreateFile(std::string_view) override { return nullptr; }
 };
+class NoPrinter : public Printer {
+ public:
+  Readiness CheckReady() override { return Readiness::kNotReady; }
+  JobResult SendJob(std::string_view, std::string_view) override { return JobResult::kNotReady; }
+};
 
 int MakeSamples(const std::filesystem::path& folder) {
   NoTerminal terminal;
   NoClock clock;
   NoSound sound;
   NoDrives drives;
-  Machine machine{terminal, clock, sound, drives, std::nullopt};
+  NoPrinter printer;
+  Machine machine{terminal, clock, sound, drives, printer, std::nullopt};
   Program program(machine);
   SetReadPosition(program, kFirstRecordItem);
   LoadStateData(program);
