@@ -112,7 +112,7 @@ TEST_F(LoadTestFileTest, Utf8AndCp437TextBothBecomeCp437) {
                          "\xEF\xBB\xBF"
                          "Caf\xC3\xA9 \xE2\x80\x94 test,1,3\r\n"  // UTF-8 with an editor's mark
                          "\\\xC2\xBD of 3 \xE2\x82\xAC?\\\r\n"
-                         "\x82t\x82\r\n"  // CP437 (not UTF-8)
+                         "\x82t\x82\r\n"                            // CP437 (not UTF-8)
                          "\xC3\x85ngstr\xC3\xB6m \xE2\x80\xA2\r\n"  // the bullet is CP437's 7
                          "\xE2\x95\x90\r\n");
   bool loaded = false;

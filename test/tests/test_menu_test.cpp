@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "data/built_in_data.h"
 #include "harness/harness.h"
+#include "shell/startup_menu.h"
 
 namespace volandra {
 namespace {
@@ -165,6 +168,24 @@ TEST_F(TestMenuTest, AFailedLoadBringsTheStateListBack) {
   Harness back;
   back.Keys({"1"}).Line("1").Line("").Keys({kEnter, kEnter}).Line("/").Keys({"0"});
   EXPECT_TRUE(back.Run(RunTestMode));
+}
+
+TEST(TestModeTest, MainMenuChoiceTTakesASampleTestOnTheScreen) {
+  std::ifstream sample(VOLANDRA_SOURCE_DIR "/samples/AL.TST", std::ios::binary);
+  Harness h;
+  h.machine().drives.Put("AL.TST", std::string(std::istreambuf_iterator<char>(sample), {}));
+  h.Keys({kEnter, "t", "1"}).Line("1").Line("").Keys({kEnter});
+  EXPECT_FALSE(h.Run(RunProgram));
+  EXPECT_EQ(" QUESTION:  1                 CORRECT:  0                   WRONG:  0",
+            PresentedRow(h, 1));
+  EXPECT_EQ("Alabama - State Facts", h.program().tests.Loaded.Title);
+  EXPECT_EQ(20, h.program().tests.Loaded.QuestionCount);
+
+  Harness back;
+  back.machine().drives.Put("AL.TST", h.machine().drives.Contents("AL.TST"));
+  back.Keys({kEnter, "t", "1"}).Line("1").Line("").Keys({kEnter}).Line("/").Keys({"0"});
+  EXPECT_FALSE(back.Run(RunProgram));
+  EXPECT_EQ("V O L A N D R A", PresentedRow(back, 2).substr(23, 15)) << "the main menu again";
 }
 
 }  // namespace
