@@ -3,7 +3,8 @@
 //   - CPU time used during a 10 s key wait, against asking for a key every millisecond;
 //   - bytes sent for the first full screen, for a change of one row, and for a change of every
 //     cell (what drawing without change tracking would send every time);
-//   - time from start to the first drawn screen, against starting a program that prints a byte.
+//   - time from start to the first drawn screen, against starting a program that prints a byte;
+//   - time for a lone ESC to be read, against an ordinary key.
 // Usage: terminal_bench [--wait-seconds N] [--runs N]
 
 #include <fcntl.h>
@@ -148,6 +149,32 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
+double Since(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Milliseconds from a key's bytes to the demo's reading of it: a lone ESC and an ordinary key.
+std::pair<double, double> KeyDelays(const std::string& demo, int runs) {
+  Child child = Start({demo, "--log", "/dev/fd/3"}, "xterm-256color");
+  Reader reader(child);
+  reader.Until("drawn 1");
+  std::vector<double> escape, letter;
+  for (int run = 0; run < runs; ++run) {
+    auto start = Clock::now();
+    write(child.master, "x", 1);
+    reader.Until("key 78");
+    letter.push_back(Since(start));
+    start = Clock::now();
+    write(child.master, "\x1B", 1);
+    reader.Until("key 1b");
+    escape.push_back(Since(start));
+  }
+  write(child.master, "q", 1);
+  reader.Until("key 71");
+  Finish(child);
+  return {Median(escape), Median(letter)};
+}
+
 double StartMilliseconds(const std::vector<std::string>& argv, const std::string& until) {
   Child child = Start(argv, "xterm-256color");
   Reader reader(child);
@@ -190,6 +217,10 @@ int main(int argc, char** argv) {
         term, bytes.first_screen, bytes.one_row, bytes.every_cell,
         static_cast<double>(bytes.one_row) / static_cast<double>(bytes.every_cell));
   }
+
+  const auto [escape, letter] = KeyDelays(demo, runs);
+  std::printf("Key read (median of %d): lone ESC %.2f ms; the letter x %.2f ms; ratio %.1f\n", runs,
+              escape, letter, escape / letter);
 
   std::vector<double> demo_ms, echo_ms;
   for (int run = 0; run < runs; ++run) {
