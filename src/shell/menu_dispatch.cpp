@@ -32,7 +32,6 @@ void RunActivity(Program& program, int choice) {
       RunTestMode(program);
       break;
     default:
-      // Activities still to come return to the menu at once.
       break;
   }
 }
