@@ -177,6 +177,22 @@ int OpenRegularFile(const fs::path& path) {
   return fd;
 }
 
+// The sample tests of an installed program lie beside it, wherever the installation was put;
+// then come the folder it was configured to be installed in, and the source tree.
+fs::path SampleFolder() {
+  std::error_code error;
+  std::vector<fs::path> candidates;
+  const fs::path program = fs::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    candidates.push_back(program.parent_path() / VOLANDRA_DATADIR_FROM_BINDIR / "volandra/samples");
+  }
+  candidates.emplace_back(VOLANDRA_INSTALL_DATADIR "/samples");
+  for (const fs::path& candidate : candidates) {
+    if (fs::is_directory(candidate, error)) return candidate.lexically_normal();
+  }
+  return VOLANDRA_SOURCE_DIR "/samples";
+}
+
 }  // namespace
 
 DriveMap DefaultDriveMap() {
@@ -185,10 +201,7 @@ DriveMap DefaultDriveMap() {
   map.current_folder = fs::current_path(error);
   if (error) map.current_folder = ".";
   if (const char* home = std::getenv("HOME")) map.home_folder = home;
-  const fs::path installed = VOLANDRA_INSTALL_DATADIR "/samples";
-  const fs::path samples =
-      fs::is_directory(installed, error) ? installed : fs::path(VOLANDRA_SOURCE_DIR "/samples");
-  map.folders[0] = {map.current_folder, samples};
+  map.folders[0] = {map.current_folder, SampleFolder()};
   map.folders[1] = {map.current_folder};
   return map;
 }

@@ -1,0 +1,89 @@
+// The manual page is lint clean and documents exactly the options that --help lists.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "platform/options.h"
+
+namespace volandra {
+namespace {
+
+const std::string kPage = VOLANDRA_SOURCE_DIR "/docs/volandra.6";
+
+std::string CommandOutput(const std::string& command, int& status) {
+  std::string output;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return output;
+  char buffer[4096];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+  status = pclose(pipe);
+  return output;
+}
+
+// The page as a reader sees it: overstrike emphasis taken out, alternatives written "a|b".
+std::string RenderedPage() {
+  int status = -1;
+  const std::string rendered = CommandOutput("mandoc -T ascii '" + kPage + "'", status);
+  EXPECT_EQ(status, 0);
+  std::string plain;
+  for (char c : rendered) {
+    if (c == '\b') {
+      if (!plain.empty()) plain.pop_back();
+    } else {
+      plain += c;
+    }
+  }
+  return std::regex_replace(plain, std::regex(" \\| "), "|");
+}
+
+// Each option named in the text, with the value forms it is shown with ("" for none).
+std::map<std::string, std::set<std::string>> OptionsIn(const std::string& text) {
+  std::map<std::string, std::set<std::string>> options;
+  const std::regex option("(^|[^-A-Za-z])(--[a-z]+)(=[A-Za-z:|]+)?");
+  for (std::sregex_iterator it(text.begin(), text.end(), option), end; it != end; ++it) {
+    options[(*it)[2]].insert((*it)[3]);
+  }
+  return options;
+}
+
+TEST(ManualTest, PageIsLintClean) {
+  int status = -1;
+  const std::string warnings = CommandOutput("mandoc -T lint '" + kPage + "' 2>&1", status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(warnings, "");
+}
+
+using OptionForms = std::map<std::string, std::set<std::string>>;
+
+// Every option of `from` is also in `to`, with every value form `from` shows when `with_forms`.
+void ExpectCovered(const OptionForms& from, const OptionForms& to, const std::string& missing_in,
+                   bool with_forms) {
+  for (const auto& [name, forms] : from) {
+    const auto found = to.find(name);
+    if (found == to.end()) {
+      ADD_FAILURE() << name << " is missing from " << missing_in;
+      continue;
+    }
+    for (const std::string& form : forms) {
+      if (form.empty() || !with_forms) continue;
+      EXPECT_TRUE(found->second.contains(form)) << name << form << ", " << missing_in;
+    }
+  }
+}
+
+TEST(ManualTest, HelpAndPageNameTheSameOptions) {
+  const OptionForms in_help = OptionsIn(UsageText());
+  const OptionForms in_page = OptionsIn(RenderedPage());
+  ASSERT_GE(in_help.size(), 5u);
+  ExpectCovered(in_help, in_page, "the page", true);
+  // The page's examples use single values of the forms.
+  ExpectCovered(in_page, in_help, "--help", false);
+}
+
+}  // namespace
+}  // namespace volandra
