@@ -1,0 +1,58 @@
+#include "program/program_session.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace volandra {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::string FileContents(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void ProgramSession::Start(const std::string& options) {
+  // The program is exec'ed by a shell that first tells its process id.
+  tmux_.Start(
+      "stty -g > modes_before\n"
+      "sh -c 'echo $$ > pid.tmp && mv pid.tmp pid && exec \"$0\" \"$@\"' " +
+      std::string(VOLANDRA_BINARY) + " " + options +
+      "\nstatus=$?\nstty -g > modes_after\n(exit $status)");
+  WaitUntil([&] { return fs::exists(folder() / "pid"); }, 5s);
+  std::istringstream(FileContents(folder() / "pid")) >> pid_;
+}
+
+bool ProgramSession::At(const std::string& text, const std::string& keys) {
+  if (!tmux_.WaitFor(text)) return false;
+  if (!keys.empty()) tmux_.SendKeys(keys);
+  return true;
+}
+
+bool ProgramSession::Running() const {
+  const std::string stat = FileContents("/proc/" + std::to_string(pid_) + "/stat");
+  const auto state = stat.rfind(") ");
+  return state != std::string::npos && stat[state + 2] != 'Z';
+}
+
+bool ProgramSession::WaitForEnd(std::chrono::milliseconds limit) const {
+  return WaitUntil([&] { return !Running(); }, limit);
+}
+
+int ProgramSession::ExitStatus() const {
+  return tmux_.WaitForExit();
+}
+
+std::string ProgramSession::ModesBefore() const {
+  return FileContents(folder() / "modes_before");
+}
+
+std::string ProgramSession::ModesAfter() const {
+  ExitStatus();
+  return FileContents(folder() / "modes_after");
+}
+
+}  // namespace volandra
