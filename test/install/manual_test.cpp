@@ -8,8 +8,6 @@
 #include <set>
 #include <string>
 
-#include "platform/options.h"
-
 namespace volandra {
 namespace {
 
@@ -77,7 +75,9 @@ void ExpectCovered(const OptionForms& from, const OptionForms& to, const std::st
 }
 
 TEST(ManualTest, HelpAndPageNameTheSameOptions) {
-  const OptionForms in_help = OptionsIn(UsageText());
+  int status = -1;
+  const OptionForms in_help = OptionsIn(CommandOutput(VOLANDRA_BINARY " --help", status));
+  EXPECT_EQ(status, 0);
   const OptionForms in_page = OptionsIn(RenderedPage());
   ASSERT_GE(in_help.size(), 5u);
   ExpectCovered(in_help, in_page, "the page", true);
