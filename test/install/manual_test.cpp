@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -36,15 +35,33 @@ std::string RenderedPage() {
       plain += c;
     }
   }
-  return std::regex_replace(plain, std::regex(" \\| "), "|");
+  for (std::size_t at; (at = plain.find(" | ")) != std::string::npos;) plain.replace(at, 3, "|");
+  return plain;
 }
 
-// Each option named in the text, with the value forms it is shown with ("" for none).
+bool IsLower(char c) {
+  return c >= 'a' && c <= 'z';
+}
+bool IsFormCharacter(char c) {
+  return IsLower(c) || (c >= 'A' && c <= 'Z') || c == ':' || c == '|';
+}
+
+// Each option named in the text ("--name" not inside a longer word), with the value forms it is
+// shown with ("=a|b", or "" for none).
 std::map<std::string, std::set<std::string>> OptionsIn(const std::string& text) {
   std::map<std::string, std::set<std::string>> options;
-  const std::regex option("(^|[^-A-Za-z])(--[a-z]+)(=[A-Za-z:|]+)?");
-  for (std::sregex_iterator it(text.begin(), text.end(), option), end; it != end; ++it) {
-    options[(*it)[2]].insert((*it)[3]);
+  for (std::size_t at = text.find("--"); at != std::string::npos; at = text.find("--", at + 1)) {
+    const char before = at == 0 ? ' ' : text[at - 1];
+    if (before == '-' || IsFormCharacter(before)) continue;
+    std::size_t end = at + 2;
+    while (end < text.size() && IsLower(text[end])) ++end;
+    if (end == at + 2) continue;
+    std::size_t form_end = end;
+    if (form_end < text.size() && text[form_end] == '=') {
+      ++form_end;
+      while (form_end < text.size() && IsFormCharacter(text[form_end])) ++form_end;
+    }
+    options[text.substr(at, end - at)].insert(text.substr(end, form_end - end));
   }
   return options;
 }
