@@ -15,13 +15,12 @@ std::string FileContents(const fs::path& path) {
   return text.str();
 }
 
-void ProgramSession::Start(const std::string& options) {
+void ProgramSession::Start(const std::string& options, const std::string& binary) {
   // The program is exec'ed by a shell that first tells its process id.
   tmux_.Start(
       "stty -g > modes_before\n"
       "sh -c 'echo $$ > pid.tmp && mv pid.tmp pid && exec \"$0\" \"$@\"' " +
-      std::string(VOLANDRA_BINARY) + " " + options +
-      "\nstatus=$?\nstty -g > modes_after\n(exit $status)");
+      binary + " " + options + "\nstatus=$?\nstty -g > modes_after\n(exit $status)");
   WaitUntil([&] { return fs::exists(folder() / "pid"); }, 5s);
   std::istringstream(FileContents(folder() / "pid")) >> pid_;
 }

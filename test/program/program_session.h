@@ -16,7 +16,8 @@ class ProgramSession {
  public:
   // Starts the program with `options` in the session's folder (files can be put there first
   // through folder() before Start).
-  void Start(const std::string& options = "--sound=none --seed 1");
+  void Start(const std::string& options = "--sound=none --seed 1",
+             const std::string& binary = VOLANDRA_BINARY);
   const std::filesystem::path& folder() const { return tmux_.folder(); }
   TmuxSession& tmux() { return tmux_; }
 
