@@ -90,8 +90,14 @@ void OnSuspend(int) {
   const int saved_errno = errno;
   LeaveTerminal();
   raise(SIGSTOP);
+  const bool ready = handler_state.ready.load(std::memory_order_acquire);
+  // Continued in the background (bg): the terminal is the shell's, so stop again until fg.
+  for (pid_t owner;
+       ready && (owner = tcgetpgrp(handler_state.tty_fd)) != -1 && owner != getpgrp();) {
+    raise(SIGSTOP);
+  }
   // Continued (fg): take the terminal back; the program draws everything again.
-  if (handler_state.ready.load(std::memory_order_acquire)) {
+  if (ready) {
     tcsetattr(handler_state.tty_fd, TCSANOW, &handler_state.program);
     WriteAll(handler_state.tty_fd, handler_state.resume, handler_state.resume_size);
   }
