@@ -342,6 +342,19 @@ TEST_F(TerminalInPty, CtrlZSuspendsAndFgRedraws) {
   EXPECT_EQ(ReadFile(dir_ / "stopped"), ReadFile(dir_ / "before"));
   EXPECT_FALSE(ScreenHas("Press q to end."));
 
+  // Continued in the background, it may not take the terminal: it stops again.
+  Tmux("send-keys -t t bg Enter");
+  ASSERT_TRUE(WaitUntil([&] { return ScreenHas("log &"); })) << Capture(false);
+  std::this_thread::sleep_for(200ms);
+  Tmux("send-keys -t t jobs Enter");
+  EXPECT_TRUE(WaitUntil([&] {
+    const std::string screen = Capture(false);
+    return screen.find("Stopped", screen.find("log &")) != std::string::npos;
+  })) << Capture(false);
+  Tmux("send-keys -t t 'stty -g > background' Enter");
+  ASSERT_TRUE(WaitUntil([&] { return !ReadFile(dir_ / "background").empty(); }));
+  EXPECT_EQ(ReadFile(dir_ / "background"), ReadFile(dir_ / "before"));
+
   Tmux("send-keys -t t fg Enter");
   EXPECT_TRUE(WaitUntil([&] { return ScreenHas("Press q to end."); })) << Capture(false);
   EXPECT_TRUE(ScreenHas("☺☻♥♦"));
