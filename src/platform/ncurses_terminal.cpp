@@ -74,10 +74,11 @@ NcursesTerminal::NcursesTerminal(std::optional<bool> monochrome)
   }
   alternate_screen_ = !Capability("rmcup").empty();
 
-  SetUpColours();
   const char* no_colour = std::getenv("NO_COLOR");
   monochrome_ = monochrome.value_or((no_colour != nullptr && *no_colour != '\0') || !has_colors() ||
-                                    COLORS < 8);
+                                    tigetnum("colors") < 8);
+  // A monochrome display shows attributes only, whatever the program asks for later.
+  if (!monochrome_) SetUpColours();
   SetUpGlyphs();
   too_small_ = LINES < kScreenRows || COLS < kScreenColumns;
 }
@@ -115,8 +116,8 @@ void NcursesTerminal::SetUpGlyphs() {
     }
     glyphs_[static_cast<std::size_t>(code)] = glyph;
   }
-  std::array<char32_t, 128> high{};
   if (!utf8_) {
+    std::array<char32_t, 128> high{};
     for (int byte = 128; byte < 256; ++byte) {
       const wint_t c = btowc(byte);
       high[static_cast<std::size_t>(byte - 128)] = c == WEOF ? 0 : static_cast<char32_t>(c);

@@ -125,9 +125,9 @@ class TerminalInPty : public testing::Test {
 
   // The demo between two readings of the terminal's modes, then a pause for reading the pane.
   void StartDemo(const std::string& term = "xterm-256color", const std::string& locale = "C.UTF-8",
-                 const std::string& input = "", const std::string& options = "") {
+                 const std::string& prefix = "", const std::string& options = "") {
     // The pane's shell outlives a Ctrl+C to report how the demo ended.
-    StartPane("trap : INT\nstty -g > before\n" + input + "TERM=" + term + " LC_ALL=" + locale +
+    StartPane("trap : INT\nstty -g > before\n" + prefix + "TERM=" + term + " LC_ALL=" + locale +
               " " + VOLANDRA_TERMINAL_DEMO + " --log log " + options +
               "\necho $? > status\nstty -g > after\nexec sleep 60");
     ASSERT_TRUE(WaitUntil([&] { return Log().find("ready") != std::string::npos; }))
@@ -179,20 +179,22 @@ class TerminalInPty : public testing::Test {
 
 TEST_F(TerminalInPty, GlyphsColoursAndBlinkArrive) {
   struct Case {
-    std::string term;
+    std::string term, prefix, options;
     bool bright_bold;
     std::string bright_foreground, bright_background, blink_background;
   };
   const Case cases[] = {
-      {"xterm-256color", false, "38;5;227", "48;5;19", "48;5;124"},  // the PC's own colours
-      {"screen", true, "33", "44", "41"},  // 8 colours: yellow is bold brown
-      {"vt100", true, "", "", ""},         // no colour
+      {"xterm-256color", "", "", false, "38;5;227", "48;5;19", "48;5;124"},  // the PC's colours
+      {"screen", "", "", true, "33", "44", "41"},               // 8 colours: yellow is bold brown
+      {"vt100", "", "", true, "", "", ""},                      // no colour
+      {"xterm-256color", "", "--mono", true, "", "", ""},       // a monochrome display
+      {"xterm-256color", "NO_COLOR=1 ", "", true, "", "", ""},  // colour not wanted
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.term);
+    SCOPED_TRACE(c.prefix + c.term + " " + c.options);
     TearDown();
     SetUp();
-    StartDemo(c.term);
+    StartDemo(c.term, "C.UTF-8", c.prefix, c.options);
     const std::vector<std::string> lines = Lines(Capture(false));
     ASSERT_GE(lines.size(), 24u);
     EXPECT_EQ(lines[0], "terminal demo");
