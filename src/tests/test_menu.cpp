@@ -11,6 +11,7 @@
 #include "shell/string_helpers.h"
 #include "tests/screen_test.h"
 #include "tests/test_file.h"
+#include "tests/test_output.h"
 
 namespace volandra {
 namespace {
@@ -170,7 +171,12 @@ void RunTestMode(Program& program) {
     while (!loaded && ChooseTestFile(program)) {
       loaded = LoadTestFile(program, tests.TestFilePath, tests.ListNumber);
     }
-    if (loaded && tests.TestMenuChoice == kScreenTest) RunScreenTest(program);
+    if (!loaded) continue;
+    if (tests.TestMenuChoice == kScreenTest) {
+      RunScreenTest(program);
+    } else {
+      RunTestOutput(program, tests.TestMenuChoice);
+    }
   }
 }
 

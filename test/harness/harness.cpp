@@ -4,8 +4,8 @@
 
 namespace volandra {
 
-Harness::Harness(std::uint64_t seed)
-    : machine_(seed), program_(std::make_unique<Program>(machine_.machine)) {
+Harness::Harness(std::uint64_t seed, Printer* other_printer)
+    : machine_(seed, other_printer), program_(std::make_unique<Program>(machine_.machine)) {
   program_->random.Seed(seed);
 }
 

@@ -16,7 +16,7 @@ namespace volandra {
 
 class Harness {
  public:
-  explicit Harness(std::uint64_t seed = 1);
+  explicit Harness(std::uint64_t seed = 1, Printer* other_printer = nullptr);
 
   Program& program() { return *program_; }
   ScriptedMachine& machine() { return machine_; }

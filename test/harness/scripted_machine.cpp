@@ -128,7 +128,8 @@ Printer::JobResult RecordingPrinter::SendJob(std::string_view title, std::string
   return JobResult::kOk;
 }
 
-ScriptedMachine::ScriptedMachine(std::uint64_t seed)
-    : machine{terminal, clock, sound, drives, printer, seed} {}
+ScriptedMachine::ScriptedMachine(std::uint64_t seed, Printer* other_printer)
+    : machine{terminal, clock, sound, drives, other_printer != nullptr ? *other_printer : printer,
+              seed} {}
 
 }  // namespace volandra

@@ -149,7 +149,8 @@ class RecordingPrinter : public Printer {
 };
 
 struct ScriptedMachine {
-  explicit ScriptedMachine(std::uint64_t seed = 1);
+  // The recording printer, unless another one is given.
+  explicit ScriptedMachine(std::uint64_t seed = 1, Printer* other_printer = nullptr);
   VirtualSoundQueue sound;
   VirtualClock clock;
   ScriptedTerminal terminal{sound};

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "data/built_in_data.h"
+#include "harness/harness.h"
 #include "platform/private_cups.h"
+#include "tests/test_menu.h"
 
 namespace volandra {
 namespace {
@@ -85,6 +88,49 @@ TEST(CupsPrinterTest, StoppedRejectingOrMissingQueueIsNotReady) {
   EXPECT_EQ(printer.CheckReady(), Printer::Readiness::kReady);
   ASSERT_EQ(printer.SendJob("t", "printed\r\n"), Printer::JobResult::kOk);
   EXPECT_EQ(cups->WaitForCapture("q", 9), "printed\r\n") << "nothing refused was printed";
+}
+
+// Test menu choice 4 for Alabama from B:, on the given printer, with the keys given after the
+// file's confirmation; false when the keys ran out first.
+bool PrintInFileOrder(Harness& h, const std::vector<std::string>& keys) {
+  SetReadPosition(h.program(), kFirstRecordItem);
+  LoadStateData(h.program());
+  h.program().shell.MusicOn = false;
+  h.machine().drives.Put("AL.TST",
+                         "Alabama,2,3\r\n\\Capital?\\\r\nMontgomery\r\nMobile\r\nSelma\r\n"
+                         "\\Bird?\\\r\nYellowhammer\r\nCardinal\r\nRobin\r\n");
+  h.Keys({"4"}).Line("1").Line("B").Keys({keys::kEnter});
+  for (const std::string& key : keys) h.Keys({key});
+  return h.Run(RunTestMode);
+}
+
+TEST(CupsPrinterTest, PrintedFormArrivesWholeAndAStoppedQueueIsReported) {
+  START_PRIVATE_CUPS(cups);
+  ASSERT_TRUE(cups->AddQueue("exams")) << cups->Log();
+  const std::vector<std::string> whole_run = {"Y", keys::kEnter, "0"};
+  Harness recorded;
+  ASSERT_TRUE(PrintInFileOrder(recorded, whole_run));
+  ASSERT_EQ(recorded.machine().printer.Jobs().size(), 1u);
+  const std::string form = recorded.machine().printer.Jobs()[0].stream;
+
+  CupsPrinter printer("exams");
+  Harness printed(1, &printer);
+  ASSERT_TRUE(PrintInFileOrder(printed, whole_run)) << printed.ScreenText();
+  EXPECT_EQ(cups->WaitForCapture("exams", form.size()), form) << cups->Log();
+
+  ASSERT_TRUE(cups->Tool({"cupsdisable", "exams"})) << cups->Log();
+  Harness check(1, &printer);
+  EXPECT_FALSE(PrintInFileOrder(check, {"Y"}));
+  const Screen& shown = check.machine().terminal.LastPresented();
+  EXPECT_EQ(shown.RowCodes(1).substr(0, 48), "PRINTER device not ready. Not on or out of paper");
+  EXPECT_EQ(shown.RowCodes(2).substr(0, 13), "CHECK IT OUT.");
+  // Enter at the report, at the page header, and at the report of the refused job.
+  Harness goes_on(1, &printer);
+  EXPECT_TRUE(PrintInFileOrder(goes_on, {"Y", keys::kEnter, keys::kEnter, keys::kEnter, "0"}));
+  // Had the refused job been queued, it would print before this one once the queue starts.
+  ASSERT_TRUE(cups->Tool({"cupsenable", "exams"})) << cups->Log();
+  ASSERT_EQ(printer.SendJob("marker", "marker\r\n"), Printer::JobResult::kOk);
+  EXPECT_EQ(cups->WaitForCapture("exams", form.size() + 8), form + "marker\r\n");
 }
 
 }  // namespace
