@@ -1,13 +1,15 @@
 // Shows a known screen through the real terminal front end and logs what happens, for the
 // pseudo-terminal test and the terminal benchmark.
 //
-// terminal_demo [--log FILE] [--mono] [--wait-ms N | --poll-ms N | --sleep-ms N]
+// terminal_demo [--log FILE] [--mono] [--wait-ms N | --poll-ms N | --sleep-ms N | --fault]
 //   default:    log each key read ("key" and its bytes in hex); q ends normally, f changes every
 //               cell, r every cell of row 12, any other key shows its hex on row 10.
 //   --wait-ms:  one key wait of N ms, then log the CPU time it used and end.
 //   --poll-ms:  the same time spent asking for a key every millisecond without waiting.
 //   --sleep-ms: N ms busy elsewhere than in a key wait, then end.
+//   --fault:    a write to a page that may not be written (SIGSEGV from the processor).
 
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -89,6 +91,7 @@ struct Options {
   int wait_ms = -1;
   int poll_ms = -1;
   int sleep_ms = -1;
+  bool fault = false;
 };
 
 void Log(const Options& options, const std::string& line) {
@@ -109,6 +112,10 @@ int Run(const Options& options) {
   present();
   Log(options,
       "ready pid " + std::to_string(getpid()) + " mono " + std::to_string(terminal.Monochrome()));
+  if (options.fault) {
+    void* page = mmap(nullptr, 4096, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    *static_cast<volatile char*>(page) = 1;
+  }
   if (options.sleep_ms >= 0) {
     std::this_thread::sleep_for(std::chrono::milliseconds(options.sleep_ms));
     return 0;
@@ -171,6 +178,8 @@ int main(int argc, char** argv) {
       options.wait_ms = std::atoi(argv[++i]);
     } else if (arg == "--poll-ms" && has_value) {
       options.poll_ms = std::atoi(argv[++i]);
+    } else if (arg == "--fault") {
+      options.fault = true;
     } else if (arg == "--sleep-ms" && has_value) {
       options.sleep_ms = std::atoi(argv[++i]);
     } else {

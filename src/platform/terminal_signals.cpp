@@ -61,8 +61,15 @@ void LeaveTerminal() {
   tcsetattr(handler_state.tty_fd, TCSANOW, &handler_state.shell);
 }
 
+// Puts back the action the signal had before ours (the default where it was ignored).
+void RestorePrevious(int signal) {
+  struct sigaction previous = handler_state.previous[signal];
+  if (previous.sa_handler == SIG_IGN) previous.sa_handler = SIG_DFL;
+  sigaction(signal, &previous, nullptr);
+}
+
 void ReraiseWithPrevious(int signal) {
-  sigaction(signal, &handler_state.previous[signal], nullptr);
+  RestorePrevious(signal);
   raise(signal);  // blocked while the handler runs: it takes effect as the handler returns
 }
 
@@ -81,9 +88,15 @@ void OnEndingSignal(int signal) {
   errno = saved_errno;
 }
 
-void OnCrashSignal(int signal) {
+void OnCrashSignal(int signal, siginfo_t* info, void*) {
   LeaveTerminal();
-  ReraiseWithPrevious(signal);
+  if (info != nullptr && info->si_code > 0) {
+    // A fault: the faulting instruction runs again on return and meets the previous action
+    // with its own details (a sanitizer's report stays true).
+    RestorePrevious(signal);
+  } else {
+    ReraiseWithPrevious(signal);  // sent by kill or raise
+  }
 }
 
 void OnSuspend(int) {
@@ -105,19 +118,23 @@ void OnSuspend(int) {
   errno = saved_errno;
 }
 
+struct sigaction Action(void (*handler)(int), int flags) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  action.sa_flags = flags;
+  return action;
+}
+
 void OnResize(int) {
   const int saved_errno = errno;
   Wake(SIGWINCH);
   errno = saved_errno;
 }
 
-void Catch(int signal, void (*handler)(int), int flags, bool keep_ignored) {
+void Catch(int signal, struct sigaction action, bool keep_ignored) {
   struct sigaction previous {};
   sigaction(signal, nullptr, &previous);
   if (keep_ignored && previous.sa_handler == SIG_IGN) return;
-  struct sigaction action {};
-  action.sa_handler = handler;
-  action.sa_flags = flags;
   sigfillset(&action.sa_mask);
   handler_state.previous[signal] = previous;
   handler_state.caught[signal] = true;
@@ -139,11 +156,14 @@ TerminalSignals::TerminalSignals() {
   handler_state.wake_write = fds[1];
   handler_state.ending = 0;
   handler_state.waiting = false;
-  for (int signal : kEndingSignals) Catch(signal, OnEndingSignal, 0, true);
+  for (int signal : kEndingSignals) Catch(signal, Action(OnEndingSignal, 0), true);
   // SIGQUIT is the one crash signal a user sends (Ctrl+\); an ignored one stays ignored.
-  for (int signal : kCrashSignals) Catch(signal, OnCrashSignal, 0, signal == SIGQUIT);
-  Catch(SIGTSTP, OnSuspend, SA_RESTART, true);
-  Catch(SIGWINCH, OnResize, SA_RESTART, false);
+  struct sigaction crash {};
+  crash.sa_sigaction = OnCrashSignal;
+  crash.sa_flags = SA_SIGINFO;
+  for (int signal : kCrashSignals) Catch(signal, crash, signal == SIGQUIT);
+  Catch(SIGTSTP, Action(OnSuspend, SA_RESTART), true);
+  Catch(SIGWINCH, Action(OnResize, SA_RESTART), false);
 }
 
 TerminalSignals::~TerminalSignals() {

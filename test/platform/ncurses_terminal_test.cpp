@@ -277,6 +277,14 @@ TEST_F(TerminalInPty, SignalsOutsideTheKeyWaitRestoreTheTerminal) {
   }
 }
 
+TEST_F(TerminalInPty, AFaultRestoresTheTerminal) {
+  StartDemo("xterm-256color", "C.UTF-8", "", "--fault");
+  const std::string status = Status();
+  EXPECT_NE(status, "0");  // 139, or a sanitizer's own failure after its report
+  EXPECT_NE(status, "");
+  ExpectModesRestored();
+}
+
 TEST_F(TerminalInPty, CtrlCEndsLikeSigint) {
   StartDemo();
   const bool in_key_wait = WaitForKeyWait();
