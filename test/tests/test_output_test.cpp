@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "data/built_in_data.h"
@@ -57,24 +56,31 @@ struct ReadForm {
   int form_feeds = 0;
 };
 
+bool AllDigits(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 ReadForm ReadBack(const std::string& text) {
-  static const std::regex question(R"(^([ \d]\d)[.:] +Question (\d+)\?$)");
-  static const std::regex choice(R"(^    [a-z]\) (Right|Wrong) \d+(\.(\d+))?$)");
-  static const std::regex key_line(R"(^ \d+ [A-Z] \d+$)");
   ReadForm form;
   std::istringstream lines(text);
   std::string line;
   while (std::getline(lines, line, '\n')) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::smatch match;
+    const std::string_view view = line;
+    const std::size_t question = view.find("Question ");
     if (line == "\f") {
       ++form.form_feeds;
-    } else if (std::regex_match(line, match, question)) {
-      form.questions.push_back(std::stoi(match[2]));
+    } else if (view.size() > 3 && (view[2] == '.' || view[2] == ':') &&
+               question != std::string_view::npos) {
+      form.questions.push_back(std::stoi(line.substr(question + 9)));
       form.choice_orders.push_back({0});
-    } else if (std::regex_match(line, match, choice)) {
-      form.choice_orders.back().push_back(match[1] == "Right" ? 1 : std::stoi(match[3]));
-    } else if (std::regex_match(line, key_line)) {
+    } else if (view.starts_with("    ") && view.size() > 7 && view.substr(5, 2) == ") ") {
+      // "Right q" is choice 1 of the file, "Wrong q.j" choice j.
+      const std::size_t point = view.find('.');
+      form.choice_orders.back().push_back(
+          view.substr(7).starts_with("Right") ? 1 : std::stoi(line.substr(point + 1)));
+    } else if (view.size() > 5 && view[0] == ' ' &&
+               AllDigits(view.substr(1, view.find(' ', 1) - 1))) {
       form.key_lines.push_back(line);
     }
   }
