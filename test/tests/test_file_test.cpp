@@ -125,6 +125,28 @@ TEST_F(LoadTestFileTest, Utf8AndCp437TextBothBecomeCp437) {
             test.Questions[1].Choices);
 }
 
+// The console rings at code 7 and moves the cursor at 10 to 13 and 28 to 31; from a file they
+// show as "?", in UTF-8 lines and in CP437 lines alike. A tab stays a tab; ESC is only a glyph.
+TEST_F(LoadTestFileTest, ControlBytesNeitherRingNorMoveTheCursor) {
+  h.machine().drives.Put("T.TST",
+                         "Bell\x07,1,2\r\n"
+                         "\\a\x0B"
+                         "b\x0C"
+                         "c\rd\x1C"
+                         "e\x1D"
+                         "f\x1E"
+                         "g\x1F\\\r\n"
+                         "\x82\x07\tx\r\n"  // CP437 (not UTF-8)
+                         "\x1B[31m\r\n");
+  bool loaded = false;
+  ASSERT_TRUE(h.Run([&](Program& p) { loaded = LoadTestFile(p, "B:T.TST", 1); }));
+  ASSERT_TRUE(loaded);
+  const LoadedTest& test = h.program().tests.Loaded;
+  EXPECT_EQ("Bell?", test.Title);
+  EXPECT_EQ("a?b?c?d?e?f?g?\\", test.Questions[1].TextLines[1]);
+  EXPECT_EQ((std::vector<std::string>{"", "\x82?\tx", "\x1B[31m"}), test.Questions[1].Choices);
+}
+
 TEST_F(LoadTestFileTest, AReportWaitsForEnterAndLeavesTheFailureFlag) {
   h.machine().drives.Put("T.TST", "T,1,2\r\nA\r\n");
   h.machine().drives.Put("GOOD.TST", "Kept,0,2\r\n");
