@@ -51,13 +51,25 @@ char Cp437Code(char32_t code_point) {
   return code && *code >= 0x20 ? static_cast<char>(*code) : '?';
 }
 
+// The codes that the console acts on instead of showing them (the bell, line and page moves);
+// a tab stays, as editors put it in.
+bool IsConsoleControl(char code) {
+  return code == 7 || (code >= 10 && code <= 13) || (code >= 28 && code <= 31);
+}
+
 }  // namespace
 
 std::string FileTextToCp437(std::string_view line) {
   const std::optional<std::vector<char32_t>> code_points = DecodeUtf8(line);
-  if (!code_points) return std::string(line);
   std::string text;
-  for (const char32_t code_point : *code_points) text += Cp437Code(code_point);
+  if (code_points) {
+    for (const char32_t code_point : *code_points) text += Cp437Code(code_point);
+  } else {
+    text = line;
+  }
+  for (char& code : text) {
+    if (IsConsoleControl(code)) code = '?';
+  }
   return text;
 }
 
