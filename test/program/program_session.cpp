@@ -8,6 +8,8 @@ namespace volandra {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
+const char* const ProgramSession::kAfterLine = "after the program";
+
 std::string FileContents(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
@@ -20,13 +22,15 @@ void ProgramSession::Start(const std::string& options, const std::string& binary
   tmux_.Start(
       "stty -g > modes_before\n"
       "sh -c 'echo $$ > pid.tmp && mv pid.tmp pid && exec \"$0\" \"$@\"' " +
-      binary + " " + options + "\nstatus=$?\nstty -g > modes_after\n(exit $status)");
+      binary + " " + options + "\nstatus=$?\nstty -g > modes_after\necho '" + kAfterLine +
+      "'\n(exit $status)");
   WaitUntil([&] { return fs::exists(folder() / "pid"); }, 5s);
   std::istringstream(FileContents(folder() / "pid")) >> pid_;
 }
 
-bool ProgramSession::At(const std::string& text, const std::string& keys) {
-  if (!tmux_.WaitFor(text)) return false;
+bool ProgramSession::At(const std::string& text, const std::string& keys,
+                        std::chrono::milliseconds limit) {
+  if (!tmux_.WaitFor(text, limit)) return false;
   if (!keys.empty()) tmux_.SendKeys(keys);
   return true;
 }

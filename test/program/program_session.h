@@ -14,6 +14,9 @@ namespace volandra {
 
 class ProgramSession {
  public:
+  // What the shell prints once the program has ended and the modes were read again.
+  static const char* const kAfterLine;
+
   // Starts the program with `options` in the session's folder (files can be put there first
   // through folder() before Start).
   void Start(const std::string& options = "--sound=none --seed 1",
@@ -22,7 +25,8 @@ class ProgramSession {
   TmuxSession& tmux() { return tmux_; }
 
   // Sends keys (tmux send-keys arguments) once `text` is on the screen; false if it never shows.
-  bool At(const std::string& text, const std::string& keys = "");
+  bool At(const std::string& text, const std::string& keys = "",
+          std::chrono::milliseconds limit = std::chrono::seconds(5));
   std::string Screen() const { return tmux_.Capture(); }
 
   pid_t pid() const { return pid_; }
