@@ -14,6 +14,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A literal with its zero bytes.
+template <std::size_t N>
+std::string Bytes(const char (&text)[N]) {
+  return std::string(text, N - 1);
+}
+
 void Put(const fs::path& path, const std::string& content) {
   fs::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << content;
@@ -135,13 +141,12 @@ TEST(HostileFilesTest, ThirtyBrokenFilesInTurnThenAGoodOneRuns) {
       {"carriage returns only", "T,1,2\r" + q + "a\rb\r", kBadFormat},
       {"endless line", "T,1,2\r\n\\" + std::string(70000, 'x') + "\r\na\r\nb\r\n", kBadFormat},
       {"no line ends at all", std::string(70000, ','), kBadFormat},
-      {"NUL bytes", std::string("T,1,2\r\n\\Q\0?\\\r\na\0\r\n", 17), kBadFormat},
-      {"UTF-16", std::string("\xff\xfeT\0,\0001\0,\0002\0\r\0\n\0", 18), kBadFormat},
+      {"NUL bytes", Bytes("T,1,2\r\n\\Q\0?\\\r\na\0\r\n"), kBadFormat},
+      {"UTF-16", Bytes("\xff\xfeT\0,\0001\0,\0002\0\r\0\n\0"), kBadFormat},
       {"unclosed quote", "\"T,1,2\r\n" + q + "a\r\nb\r\n", kBadFormat},
       {"binary",
-       std::string("\x7f"
-                   "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0",
-                   20),
+       Bytes("\x7f"
+             "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0"),
        kBadFormat},
       {"a folder", "", kNotOpened},
       {"a pipe", "", kNotOpened},
