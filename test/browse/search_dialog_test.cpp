@@ -45,8 +45,15 @@ TEST(SearchDialogTest, AreaReplies) {
     std::string hint;  // row 9 of the key page; empty when the reply is rejected
   } cases[] = {
       {"1", "Enter the name or partial name of the State."},
+      {"2", "Enter the number of the Geographic Region:"},
+      {"3", "Enter the name or partial name of the State Capital."},
       {"4", "Enter the Year only of Statehood."},
+      {"5", "Enter the the Number in Rank Order."},
+      {"6", "Enter the the Number in Rank Order."},
+      {"7", "Enter the the Number in Rank Order."},
+      {"8", "Enter the Popular Nickname for this State."},
       {"9", "Enter the Population/Area number without commas."},
+      {"10", "Enter the Population/Area number without commas."},
       {"11", "Enter the Bird, Flower or Tree symbol for this State."},
       {"12", "Enter the Misc. information you wish to search for."},
       {"5abc", "Enter the the Number in Rank Order."},

@@ -68,6 +68,10 @@ TEST(StartupMenuTest, ScriptedSessionThroughTheMenu) {
   const Screen& error_shown = h.machine().terminal.LastPresented();
   EXPECT_EQ(error_shown.RowCodes(24).substr(4, 58),
             "Try one of the single keys given in the list.  + [ENTER] .");
+  // The menu stays as it was behind the message.
+  for (const auto& [number, text] : kMenuRows) {
+    EXPECT_EQ(error_shown.RowCodes(std::stoi(number)).substr(0, strlen(text)), text) << number;
+  }
   EXPECT_EQ(p.shell.StateLimit, 50);
 
   Harness run;
@@ -89,6 +93,22 @@ TEST(StartupMenuTest, ExitConfirmation) {
     Harness end;
     end.Keys({kEnter, "0"}).Line(entry);
     EXPECT_TRUE(end.Run(RunProgram)) << entry;
+  }
+}
+
+TEST(StartupMenuTest, ZeroSlashAndEscapeAskAndNoBringsAFreshMenu) {
+  for (const std::string& key : {std::string("0"), std::string("/"), kEscape}) {
+    Harness asked;
+    asked.Keys({kEnter, key});
+    EXPECT_FALSE(asked.Run(RunProgram));
+    EXPECT_EQ(asked.RowText(10), std::string(16, ' ') + "Are you sure you want to stop? (Y/N) [Y]?")
+        << key;
+    for (const char* no : {"n", "N"}) {
+      Harness back;
+      back.Keys({kEnter, key}).Line(no);
+      EXPECT_FALSE(back.Run(RunProgram));
+      ExpectMenu(back.machine().terminal.LastPresented(), true);
+    }
   }
 }
 
