@@ -141,6 +141,8 @@ void RunMainMenu(Program& program) {
       ShowEntryError(program, "Try one of the single keys given in the list. ");
     }
     if (shell.MenuRedrawRequested || shell.MenuChoice == 0) continue;
+    // F3 or F4 during the wait may have changed the normal colours; the activity starts in them.
+    ApplyTextColours(program);
     ClearScreen(program);
     if (shell.MenuChoice != kTestChoice) MoveCursor(program, 1, 15);
     RunActivity(program, shell.MenuChoice);

@@ -153,6 +153,22 @@ TEST(StartupMenuTest, MusicAndColourSection) {
   ExpectMenu(esc.machine().terminal.LastPresented(), true);
 }
 
+// F3 or F4 at the menu's wait changes nothing there, but the chosen activity starts on a screen
+// cleared in the normal colours of the new setting.
+TEST(StartupMenuTest, AColourKeyAtTheMenuWaitShowsInTheNextActivity) {
+  const struct {
+    std::string in_section, at_menu;
+    std::uint8_t normal;
+  } cases[] = {{keys::F(3), keys::F(4), 0x07}, {keys::F(4), keys::F(3), 0x17}};
+  for (const auto& c : cases) {
+    Harness h;
+    h.Keys({kEnter, keys::F(10), c.in_section, kEnter, c.at_menu, "d"});
+    EXPECT_FALSE(h.Run(RunProgram));
+    EXPECT_EQ(h.At(2, 1).attribute, c.normal) << int{c.normal};
+    EXPECT_EQ(h.At(25, 80).attribute, c.normal) << int{c.normal};
+  }
+}
+
 TEST(StartupMenuTest, F1IsAMenuKeyOnlyBeforeTheSectionOpened) {
   Harness before;
   before.Keys({kEnter, keys::F(1)});
