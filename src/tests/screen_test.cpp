@@ -73,9 +73,10 @@ void RunScreenTest(Program& program) {
     }
     const std::vector<int> choice_order = MakeRandomOrder(program, test.ChoiceCount);
     for (int j = 1; j <= test.ChoiceCount; ++j) {
+      // The letter and the text are separate pieces under the wrap rule.
       MoveCursor(program, 6 + j, 4);
-      PrintText(program, std::string(1, static_cast<char>(64 + j)) + ") " +
-                             question.Choices[choice_order[j]]);
+      PrintText(program, std::string(1, static_cast<char>(64 + j)) + ") ");
+      PrintText(program, question.Choices[choice_order[j]]);
       EndLine(program);
     }
     const int right_position = RightPosition(choice_order);
@@ -90,9 +91,9 @@ void RunScreenTest(Program& program) {
     ApplyTextColours(program);
     const std::string& right_choice = question.Choices[1];
     MoveCursor(program, 17, 1);
-    PrintText(program,
-              std::string("The Correct answer is: ") + right_letter + "] " + right_choice +
-                  std::string(right_choice.size() < 57 ? 57 - right_choice.size() : 0, ' '));
+    PrintText(program, std::string("The Correct answer is: ") + right_letter + "] ");
+    PrintText(program, right_choice);
+    PrintText(program, std::string(right_choice.size() < 57 ? 57 - right_choice.size() : 0, ' '));
     if (answer[0] == right_letter) {
       ++tally.RightAnswers;
       if (program.shell.MusicOn) PlayRightAnswerTune(program);

@@ -70,7 +70,9 @@ double CountField(std::string_view& text) {
   const std::size_t end = std::min(text.find_first_of(", "), text.size());
   const double value = NumericValue(text.substr(0, end));
   text.remove_prefix(end);
-  SkipPastComma(text);
+  // A blank ends the number as a comma does; a comma after the blanks still belongs to it.
+  SkipBlanks(text);
+  if (!text.empty() && text.front() == ',') text.remove_prefix(1);
   return value;
 }
 

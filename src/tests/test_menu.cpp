@@ -71,8 +71,10 @@ void DrawStateList(Program& program) {
 }
 
 // Writes the prompt, records the entry position and reads a line there; `end_column` is the
-// last column of the entry area, blanked first so that no earlier entry shows through.
-std::string ReadEntry(Program& program, int row, std::string_view prompt, int end_column) {
+// last column of the entry area, blanked first so that no earlier entry shows through. Only the
+// number entry drops keys typed ahead; the path may be typed ahead with the number.
+std::string ReadEntry(Program& program, int row, std::string_view prompt, int end_column,
+                      bool discard_typed_ahead) {
   PrintAt(program, row, 3, prompt);
   program.shell.EntryRow = CursorRow(program);
   program.shell.EntryColumn = CursorColumn(program);
@@ -80,7 +82,7 @@ std::string ReadEntry(Program& program, int row, std::string_view prompt, int en
     PrintText(program, std::string(end_column - program.shell.EntryColumn + 1, ' '));
     MoveCursor(program, program.shell.EntryRow, program.shell.EntryColumn);
   }
-  DiscardPendingKeys(program);
+  if (discard_typed_ahead) DiscardPendingKeys(program);
   return ReadLine(program, "");
 }
 
@@ -92,7 +94,7 @@ bool IsLeaveLine(std::string_view line) {
 int ReadListNumber(Program& program) {
   for (;;) {
     const std::string line =
-        ReadEntry(program, 15, "Select the STATE by number (1-50) & press <ENTER>", 66);
+        ReadEntry(program, 15, "Select the STATE by number (1-50) & press <ENTER>", 66, true);
     if (line.empty() || line == " ") continue;
     if (IsLeaveLine(line)) return 0;
     const auto first = static_cast<unsigned char>(line[0]);
@@ -106,7 +108,7 @@ int ReadListNumber(Program& program) {
 }
 
 std::string ReadDrivePath(Program& program) {
-  std::string path = ReadEntry(program, 19, "Enter the Drive (& Path) [A:] ", 54);
+  std::string path = ReadEntry(program, 19, "Enter the Drive (& Path) [A:] ", 54, false);
   if (path.empty() || path == " ") return "A:";
   if (path.size() == 1) path += ":";
   return path;
@@ -146,7 +148,10 @@ bool ChooseTestFile(Program& program) {
   PlayTone(program, 500, 5);
   PlayTone(program, 1000, 3);
   PlayTone(program, 800, 5);
-  PrintAt(program, 22, 2, "Be sure " + path + " is correct?   [ENTER or /]");
+  // Three pieces, each under the wrap rule, so that a long path moves only what does not fit.
+  PrintAt(program, 22, 2, "Be sure ");
+  PrintText(program, path);
+  PrintText(program, " is correct?   [ENTER or /]");
   ReadChoiceKey(program);
   if (program.shell.LeaveRequested) return false;
   tests.ListNumber = list_number;

@@ -64,13 +64,18 @@ bool IsLeaveKey(std::string_view key) {
 bool ConfirmCounts(Program& program) {
   const LoadedTest& test = program.tests.Loaded;
   ClearScreen(program);
-  PrintAt(program, 5, 5, " The number of questions for ( " + test.Title + " ) are (");
+  // Each piece under the wrap rule: a long title moves only what no longer fits.
+  PrintAt(program, 5, 5, " The number of questions for ( ");
+  PrintText(program, test.Title);
+  PrintText(program, " ) are (");
   PrintNumber(program, test.QuestionCount);
   PrintText(program, ") and");
   PrintAt(program, 6, 1, "  the number of choices per question are (");
   PrintNumber(program, test.ChoiceCount);
   PrintText(program, ").");
-  PrintAt(program, 7, 1, "  The header is ... ( " + test.Title + " ).");
+  PrintAt(program, 7, 1, "  The header is ... ( ");
+  PrintText(program, test.Title);
+  PrintText(program, " ).");
   DrawFrame(program, 1, 75, 4, 8, 233);
   for (;;) {
     PrintAt(program, 10, 5, "Correct (Y/N)? ");
@@ -202,7 +207,8 @@ void WriteQuestionBlock(Program& program, OutputRun& run, int position) {
 
 void WriteAnswerKey(Program& program, OutputRun& run) {
   OutputTarget& target = *run.Target;
-  PrintAt(program, 15, 5, "Printing your Answer Key for " + run.PageHeader);
+  PrintAt(program, 15, 5, "Printing your Answer Key for ");
+  PrintText(program, run.PageHeader);
   if (!target.IsPrinter()) {
     target.EndLine();
     target.EndLine();

@@ -19,6 +19,11 @@ Harness& Harness::Type(std::string_view text) {
   return *this;
 }
 
+Harness& Harness::TypeDuring(std::string_view text) {
+  for (const char c : text) machine_.terminal.AddTypedDuring(std::string(1, c));
+  return *this;
+}
+
 Harness& Harness::Line(std::string_view text) {
   Type(text);
   return Keys({keys::kEnter});

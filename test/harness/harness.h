@@ -28,6 +28,10 @@ class Harness {
   // Appends the text's characters and Enter.
   Harness& Line(std::string_view text);
 
+  // Appends the text's characters as typed while the program works on the key before them, so
+  // that they wait as keys typed ahead.
+  Harness& TypeDuring(std::string_view text);
+
   // Runs the procedure until it returns (true) or the script is used up (false).
   bool Run(const std::function<void(Program&)>& procedure);
 

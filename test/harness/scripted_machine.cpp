@@ -38,8 +38,12 @@ std::string ScriptedTerminal::ReadKey(int timeout_ms) {
   if (timeout_ms >= 0) return "";
   if (script_.empty()) throw InputGone();
   sound_.FinishAll();
-  std::string key = script_.front();
+  std::string key = script_.front().key;
   script_.pop_front();
+  while (!script_.empty() && script_.front().typed_during_previous) {
+    typed_ahead_.push_back(script_.front().key);
+    script_.pop_front();
+  }
   return key;
 }
 

@@ -67,7 +67,10 @@ class ScriptedTerminal : public Terminal {
   std::string ReadKey(int timeout_ms) override;
   bool Monochrome() const override { return monochrome_; }
 
-  void Add(const std::string& key) { script_.push_back(key); }
+  void Add(const std::string& key) { script_.push_back({key, false}); }
+  // A key typed while the program works on the key before it: once that one is read, this one
+  // waits as typed ahead.
+  void AddTypedDuring(const std::string& key) { script_.push_back({key, true}); }
   void TypeAhead(const std::string& key) { typed_ahead_.push_back(key); }
   void SetMonochrome(bool monochrome) { monochrome_ = monochrome; }
   std::size_t KeysLeft() const { return script_.size(); }
@@ -76,7 +79,11 @@ class ScriptedTerminal : public Terminal {
 
  private:
   VirtualSoundQueue& sound_;
-  std::deque<std::string> script_;
+  struct ScriptedKey {
+    std::string key;
+    bool typed_during_previous = false;
+  };
+  std::deque<ScriptedKey> script_;
   std::deque<std::string> typed_ahead_;
   bool monochrome_ = false;
   int presents_ = 0;

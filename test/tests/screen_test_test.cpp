@@ -132,6 +132,16 @@ TEST(ScreenTestTest, AJudgedAnswerShowsTheMarkTheRightAnswerAndItsSound) {
                                [](const ToneEntry& e) { return e.frequency_hz > 0; }));
 }
 
+TEST(ScreenTestTest, ALongChoiceGoesOnTheNextRowAfterItsLetter) {
+  const std::string choice(76, 'c');
+  const ScreenTestRun judged({"A\r"}, false, true, ("Long,1,1\r\n\\Q?\\\r\n" + choice).c_str());
+  ASSERT_FALSE(judged.finished);
+  EXPECT_EQ("-=>A)", judged.Row(7));
+  EXPECT_EQ(choice, judged.Row(8));
+  EXPECT_EQ("The Correct answer is: A]", judged.Row(17));
+  EXPECT_EQ(choice, judged.Row(18)) << "without trailing blanks";
+}
+
 TEST(ScreenTestTest, NoQuestionsGiveTheNoticeThenTheEnterPause) {
   Harness h;
   h.program().tests.Loaded.Title = "Empty";

@@ -59,6 +59,7 @@ TEST_F(LoadTestFileTest, FilesThatLoadAndFilesThatBreakTheFormat) {
       {"300-character line", "T,1,2\r\n\\" + long_line + "\\\r\nright\r\nwrong\r\n", "loaded T"},
       {"lines after the last question", "T,1,2\r\nA\r\nB\r\nunread\r\n\\unread\r\n", "loaded T"},
       {"no questions", "Empty,0,4\r\n", "loaded Empty"},
+      {"counts parted by a blank", "T, 1 2\r\n\\Q\\\r\nright\r\nwrong\r\n", "loaded T"},
       {"six question lines", "T,1,2\r\n\\1\r\n\\2\r\n\\3\r\n\\4\r\n\\5\r\n\\6\\\r\nA\r\nB\r\n",
        kBadFormat},
       {"one choice short", "T,2,3\r\n" + Questions(1, 3) + "\\Q\\\r\nA\r\nB\r\n", kBadFormat},

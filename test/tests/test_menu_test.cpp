@@ -155,6 +155,18 @@ TEST_F(TestMenuTest, PathEntriesAndTheConfirmation) {
   }
 }
 
+TEST_F(TestMenuTest, APathTypedAheadIsReadAndALongOneMovesTheRestOfTheLine) {
+  h.Line("1").TypeDuring("B\r");
+  EXPECT_FALSE(h.Run(ChooseTestFile));
+  EXPECT_EQ(" Be sure B:AL.TST is correct?   [ENTER or /]", PresentedRow(h, 22));
+  // " is correct?..." no longer fits behind the path and goes to row 23, under the prompt lines.
+  const std::string folder = "C:\\" + std::string(42, 'D');
+  Harness long_path;
+  long_path.Line("1").Line(folder);
+  EXPECT_FALSE(long_path.Run(ChooseTestFile));
+  EXPECT_EQ(" Be sure " + folder + "AL.TST", PresentedRow(long_path, 22));
+}
+
 TEST_F(TestMenuTest, AFailedLoadBringsTheStateListBack) {
   h.machine().drives.Put("AK.TST", "Broken,1,4\r\nonly one choice\r\n");
   h.Keys({"1"}).Line("1").Line("").Keys({kEnter});  // A:AL.TST is not there

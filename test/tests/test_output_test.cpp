@@ -183,6 +183,20 @@ TEST(TestOutputTest, DialogueScreensAndItsLeaveKeys) {
   }
 }
 
+TEST(TestOutputTest, ALongTitleMovesOnlyThePiecesThatNoLongerFit) {
+  const std::string title = std::string(40, 'T') + "E";
+  Session dialogue(2, OneLineTest(title, 1));
+  EXPECT_FALSE(dialogue.Run({}, false));
+  EXPECT_EQ("\xE9    The number of questions for ( " + title.substr(0, 39) + "\xE9" + title[40],
+            dialogue.Presented(5));
+  // The page header of 48 characters after "Printing your Answer Key for " at column 5.
+  Session key(2, OneLineTest(title, 1));
+  EXPECT_FALSE(key.Run(Join({{"Y"}, Typed("2"), {"Y", kEnter}}), false));
+  EXPECT_EQ("    Check your Printer alignment.", key.Presented(21));
+  EXPECT_EQ("    Printing your Answer Key for", key.Presented(15));
+  EXPECT_EQ(title + " Form A", key.Presented(16));
+}
+
 TEST(TestOutputTest, FileOrderPrintsOneVersionWithTheRightAnswerUnderA) {
   Session waiting(4, kTwoQuestions);
   EXPECT_FALSE(waiting.Run({"Y"}, false)) << "the page header waits for the sheet";
