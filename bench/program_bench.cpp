@@ -103,13 +103,19 @@ class Pane {
   pid_t pid_ = 0;
 };
 
-// CPU time of all the process's threads so far, in nanoseconds.
-long long CpuNanoseconds(pid_t pid) {
-  long long total = 0;
+// CPU time so far in nanoseconds: of the program's own thread (the main one), and of all its
+// threads (with the sound player's).
+struct Cpu {
+  long long main = 0, all = 0;
+};
+Cpu CpuNanoseconds(pid_t pid) {
+  Cpu cpu;
   for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
-    total += std::atoll(Contents(task.path() / "schedstat").c_str());
+    const long long ns = std::atoll(Contents(task.path() / "schedstat").c_str());
+    cpu.all += ns;
+    if (task.path().filename() == std::to_string(pid)) cpu.main += ns;
   }
-  return total;
+  return cpu;
 }
 
 long PeakRssKilobytes(pid_t pid) {
@@ -120,11 +126,16 @@ long PeakRssKilobytes(pid_t pid) {
   return 0;
 }
 
-double IdleCpuMilliseconds(const Pane& pane, int seconds) {
-  std::this_thread::sleep_for(500ms);  // sounds and pauses of the last step are over
-  const long long before = CpuNanoseconds(pane.pid());
+struct IdleCpu {
+  double main_ms = 0, all_ms = 0;
+};
+IdleCpu IdleCpuMilliseconds(const Pane& pane, int seconds) {
+  std::this_thread::sleep_for(500ms);  // the pauses of the last step are over
+  const Cpu before = CpuNanoseconds(pane.pid());
   std::this_thread::sleep_for(std::chrono::seconds(seconds));
-  return static_cast<double>(CpuNanoseconds(pane.pid()) - before) / 1e6;
+  const Cpu after = CpuNanoseconds(pane.pid());
+  return {static_cast<double>(after.main - before.main) / 1e6,
+          static_cast<double>(after.all - before.all) / 1e6};
 }
 
 // The reference for a waiting program: asking for a key every millisecond without waiting.
@@ -251,7 +262,7 @@ int main(int argc, char** argv) {
   // The scripted session: a quiz, the review, the directions, the search and a test on screen.
   fs::create_directories(root / "session");
   Pane pane(root / "session", std::string(VOLANDRA_BINARY) + " --sound=none --seed 1");
-  std::map<std::string, double> idle;
+  std::map<std::string, IdleCpu> idle;
   const std::vector<Step> steps = {
       {"Press the <ENTER> Key", "Enter"},
       {"Enter your choice", "idle:menu"},
@@ -312,9 +323,11 @@ int main(int argc, char** argv) {
   const double bare_ms = BareWritesMilliseconds(root / "bare", forms);
   const double polling_ms = PollingCpuMilliseconds(idle_seconds);
 
-  for (const auto& [place, ms] : idle) {
-    std::printf("CPU idle %d s (%s): %.3f ms; polling every 1 ms: %.1f ms; ratio %.5f\n",
-                idle_seconds, place.c_str(), ms, polling_ms, ms / polling_ms);
+  for (const auto& [place, cpu] : idle) {
+    std::printf(
+        "CPU idle %d s (%s): %.3f ms, program thread %.3f ms; polling every 1 ms: %.1f ms; "
+        "ratio %.5f\n",
+        idle_seconds, place.c_str(), cpu.all_ms, cpu.main_ms, polling_ms, cpu.all_ms / polling_ms);
   }
   std::printf("Peak RSS of the session: %ld kB; terminal_demo: %ld kB; ratio %.2f\n", session_rss,
               demo_rss, static_cast<double>(session_rss) / static_cast<double>(demo_rss));
