@@ -35,18 +35,42 @@ void ShowCounts(Program& program, int position, const ScreenTestTally& tally) {
   EndLine(program);
 }
 
-// The answer, upper-cased: a run of consecutive letters of "ABCD/".
-std::string ReadAnswer(Program& program) {
-  static constexpr std::string_view kAnswerLetters = "ABCD/";
+// The letters an answer may use: A to D, and for a test of more choices every letter it has, so
+// that a right choice under E or later can be answered at all.
+std::string AnswerLetters(int choice_count) {
+  std::string letters = "ABCD";
+  for (int j = 5; j <= choice_count; ++j) letters += static_cast<char>(64 + j);
+  return letters;
+}
+
+// A run of consecutive characters of "ABCD/"; for a wider test, a run of its letters, and a "/"
+// may end any of them as it may end "D".
+bool IsAnswerForm(const std::string& answer, const std::string& letters) {
+  if (answer.empty()) return false;
+  if (letters.size() == 4) return std::string("ABCD/").find(answer) != std::string::npos;
+  const std::string run = answer.back() == '/' ? answer.substr(0, answer.size() - 1) : answer;
+  return run.empty() || letters.find(run) != std::string::npos;
+}
+
+// The answer, upper-cased.
+std::string ReadAnswer(Program& program, int choice_count) {
+  const std::string letters = AnswerLetters(choice_count);
+  const bool wide = letters.size() > 4;
+  const std::string prompt = wide ? "Type your Answer by letter (A-" +
+                                        letters.substr(letters.size() - 1) + ") or / & ENTER."
+                                  : "Type your Answer by letter (A-D) or / & ENTER.";
+  const std::string message =
+      wide ? "Type letters A to " + letters.substr(letters.size() - 1) + " [or /] only"
+           : "Type letters A, B, C or D [or /] only";
   for (;;) {
     MoveCursor(program, 15, 1);
-    PrintText(program, "Type your Answer by letter (A-D) or / & ENTER.");
+    PrintText(program, prompt);
     program.shell.EntryRow = CursorRow(program);
     program.shell.EntryColumn = CursorColumn(program);
     DiscardPendingKeys(program);
     const std::string answer = UpperCaseAscii(ReadLine(program, ""));
-    if (!answer.empty() && kAnswerLetters.find(answer) != std::string_view::npos) return answer;
-    ShowEntryError(program, "Type letters A, B, C or D [or /] only");
+    if (IsAnswerForm(answer, letters)) return answer;
+    ShowEntryError(program, message);
   }
 }
 
@@ -82,7 +106,7 @@ void RunScreenTest(Program& program) {
     const int right_position = RightPosition(choice_order);
     const char right_letter = RightLetter(choice_order);
 
-    const std::string answer = ReadAnswer(program);
+    const std::string answer = ReadAnswer(program, test.ChoiceCount);
     if (answer.find('/') != std::string::npos) return;
 
     SetColours(program, 0, program.shell.ColourOn ? 4 : 7);

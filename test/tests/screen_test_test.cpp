@@ -142,6 +142,27 @@ TEST(ScreenTestTest, ALongChoiceGoesOnTheNextRowAfterItsLetter) {
   EXPECT_EQ(choice, judged.Row(18)) << "without trailing blanks";
 }
 
+TEST(ScreenTestTest, ATestOfSixChoicesTakesEveryLetterItHas) {
+  const char* const six = "Six,1,6\r\n\\Q?\\\r\nright\r\nb\r\nc\r\nd\r\ne\r\nf\r\n";
+  const ScreenTestRun shown({}, false, true, six);
+  EXPECT_EQ("Type your Answer by letter (A-F) or / & ENTER.?", shown.Row(15));
+  std::string right;
+  for (int row = 7; row <= 12; ++row) {
+    if (shown.Row(row) == "   " + std::string(1, char('A' + row - 7)) + ") right") {
+      right = std::string(1, char('A' + row - 7));
+    }
+  }
+  ASSERT_FALSE(right.empty());
+  const ScreenTestRun judged({"G\r"}, false, true, six);
+  EXPECT_EQ("Type letters A to F [or /] only",
+            judged.h.machine().terminal.LastPresented().RowCodes(24).substr(4, 31))
+      << "G rejected";
+  const ScreenTestRun answered({right + "\r"}, false, true, six);
+  EXPECT_EQ(answered.TestSounds().size(), 0u) << "a right answer, music off: no wrong tones";
+  const ScreenTestRun left({"F/\r"}, false, true, six);
+  EXPECT_EQ("TEST MENU FOR VOLANDRA", left.Row(3).substr(21, 22)) << "F/ ends the test";
+}
+
 TEST(ScreenTestTest, NoQuestionsGiveTheNoticeThenTheEnterPause) {
   Harness h;
   h.program().tests.Loaded.Title = "Empty";
