@@ -46,11 +46,12 @@ bool WellFormed(Program& program) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static volandra::Harness* h = [] {
-    auto* harness = new volandra::Harness;
-    volandra::SetReadPosition(harness->program(), volandra::kFirstRecordItem);
-    volandra::LoadStateData(harness->program());
-    return harness;
+  // One machine for all inputs; destroyed at exit, so that its folder goes too.
+  static volandra::Harness harness;
+  static volandra::Harness* const h = [] {
+    volandra::SetReadPosition(harness.program(), volandra::kFirstRecordItem);
+    volandra::LoadStateData(harness.program());
+    return &harness;
   }();
   h->machine().drives.Put("T.TST", std::string_view(reinterpret_cast<const char*>(data), size));
   // The Enter that a report waits for.
