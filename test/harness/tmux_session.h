@@ -44,6 +44,7 @@ class TmuxSession {
 
 // Runs a shell command and returns what it printed on stdout.
 std::string ShellOutput(const std::string& command);
-bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit);
+bool WaitUntil(const std::function<bool()>& done,
+               std::chrono::milliseconds limit = std::chrono::milliseconds(5000));
 
 }  // namespace volandra

@@ -16,37 +16,19 @@
 #include <thread>
 #include <vector>
 
+#include "harness/tmux_session.h"
+
 namespace volandra {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-std::string Shell(const std::string& command) {
-  std::string output;
-  if (std::FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-    pclose(pipe);
-  }
-  return output;
-}
-
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
-}
-
-bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 5s) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(10ms);
-  }
-  return true;
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -101,7 +83,8 @@ Sgr SgrAt(const std::string& capture, const std::string& word) {
 class TerminalInPty : public testing::Test {
  protected:
   void SetUp() override {
-    if (Shell("tmux -V 2>/dev/null").rfind("tmux", 0) != 0) GTEST_SKIP() << "tmux is not installed";
+    if (ShellOutput("tmux -V 2>/dev/null").rfind("tmux", 0) != 0)
+      GTEST_SKIP() << "tmux is not installed";
     char pattern[] = "/tmp/volandra-pty-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir_ = pattern;
@@ -114,7 +97,7 @@ class TerminalInPty : public testing::Test {
     fs::remove_all(dir_);
   }
 
-  std::string Tmux(const std::string& arguments) const { return Shell(tmux_ + arguments); }
+  std::string Tmux(const std::string& arguments) const { return ShellOutput(tmux_ + arguments); }
 
   // Starts a pane that runs `script` (sh) in the test's folder.
   void StartPane(const std::string& script, int columns = 100, int rows = 30) {
@@ -337,7 +320,7 @@ TEST_F(TerminalInPty, AsksForTheFullSizeUntilResized) {
 }
 
 TEST_F(TerminalInPty, CtrlZSuspendsAndFgRedraws) {
-  if (Shell("command -v bash").empty()) GTEST_SKIP() << "no bash for job control";
+  if (ShellOutput("command -v bash").empty()) GTEST_SKIP() << "no bash for job control";
   StartPane("exec env PS1='$ ' bash --norc --noprofile -i");
   Tmux(std::string("send-keys -t t 'stty -g > before; ") + VOLANDRA_TERMINAL_DEMO +
        " --log log; stty -g > after' Enter");
