@@ -29,8 +29,7 @@ int WindowAttribute(const Program& program) {
 }
 
 std::string StatusLine(const QuizState& quiz) {
-  std::string number = NumberText(quiz.QuestionNumber);
-  if (number.size() < 2) number.insert(0, 1, ' ');
+  const std::string number = NumberInTwoColumns(quiz.QuestionNumber);
   // The epsilon keeps a score of an exact half hundredth, like 3 out of 40, rounding up.
   const long hundredths = std::lround(quiz.Score * 100 + 1e-9);
   const std::string score =

@@ -42,6 +42,11 @@ std::string NumberText(long n) { return std::to_string(n < 0 ? -n : n); }
 
 std::string NumberWithSign(long n) { return (n < 0 ? "-" : " ") + NumberText(n); }
 
+std::string NumberInTwoColumns(long n) {
+  const std::string digits = NumberText(n);
+  return digits.size() < 2 ? " " + digits : digits;
+}
+
 std::string TwoDigitText(std::string_view text) {
   const std::string padded = "0" + std::string(text);
   return padded.size() < 2 ? padded : padded.substr(padded.size() - 2);

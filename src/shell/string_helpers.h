@@ -13,6 +13,8 @@ double NumericValue(std::string_view text);
 std::string NumberText(long n);
 // A blank, or "-" for a negative number, then the digits.
 std::string NumberWithSign(long n);
+// The digits of a whole number 0 or above, right-aligned in a field of two.
+std::string NumberInTwoColumns(long n);
 // The last two characters of "0" followed by the text.
 std::string TwoDigitText(std::string_view text);
 // The characters strictly between the first "(" and the first ")" after it; without such a pair,

@@ -18,17 +18,11 @@ struct ScreenTestTally {
   int WrongAnswers = 0;
 };
 
-// A number in a field of two, right-aligned.
-std::string Field(int n) {
-  const std::string digits = NumberText(n);
-  return digits.size() < 2 ? " " + digits : digits;
-}
-
 void ShowCounts(Program& program, int position, const ScreenTestTally& tally) {
   MoveCursor(program, 1, 2);
-  PrintText(program, "QUESTION: " + Field(position) +
-                         "                 CORRECT: " + Field(tally.RightAnswers) +
-                         "                   WRONG: " + Field(tally.WrongAnswers));
+  PrintText(program, "QUESTION: " + NumberInTwoColumns(position) +
+                         "                 CORRECT: " + NumberInTwoColumns(tally.RightAnswers) +
+                         "                   WRONG: " + NumberInTwoColumns(tally.WrongAnswers));
   EndLine(program);
   MoveCursor(program, 2, 1);
   PrintText(program, std::string(76, '_'));

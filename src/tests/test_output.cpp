@@ -46,12 +46,6 @@ void PrintAt(Program& program, int row, int column, std::string_view text) {
   PrintText(program, text);
 }
 
-// A number in a field of two, right-aligned.
-std::string Field(int n) {
-  const std::string digits = NumberText(n);
-  return digits.size() < 2 ? " " + digits : digits;
-}
-
 bool IsLeaveLine(std::string_view line) {
   return line == "/" || (!line.empty() && line.back() == 27);
 }
@@ -60,7 +54,7 @@ bool IsLeaveKey(std::string_view key) {
   return key == "/" || key == "\x1B";
 }
 
-// Steps 1 and 2: false when the user does not confirm.
+// Shows the counts and the header; false when the user does not confirm them.
 bool ConfirmCounts(Program& program) {
   const LoadedTest& test = program.tests.Loaded;
   ClearScreen(program);
@@ -87,7 +81,7 @@ bool ConfirmCounts(Program& program) {
   }
 }
 
-// Step 3: false when the user leaves.
+// False when the user leaves.
 bool ReadVersionCount(Program& program, OutputRun& run) {
   ShellState& shell = program.shell;
   for (;;) {
@@ -115,7 +109,7 @@ bool ReadVersionCount(Program& program, OutputRun& run) {
   }
 }
 
-// Step 5: false when the user leaves.
+// False when the user leaves.
 bool AskAnswerKey(Program& program, OutputRun& run) {
   PrintAt(program, 5, 15, "Do you wish the answer key (Y/N) [N] ");
   ReadChoiceKey(program);
@@ -143,7 +137,7 @@ void ShowDiskReport(Program& program) {
   program.shell.FailureFlag = true;
 }
 
-// Step 6: the drive, or a ready printer. False when the user leaves.
+// The drive, or a ready printer. False when the user leaves.
 bool AskTarget(Program& program, OutputRun& run) {
   if (run.Choice == kDiskRandomized) {
     PrintAt(program, 7, 10, "Enter drive on which you wish the test printed [B] ");
@@ -169,7 +163,7 @@ void WritePageHeader(Program& program, OutputRun& run) {
   target.EndLine();
   target.Text(run.PageHeader);
   target.TabTo(56);
-  target.Text("Page " + Field(run.PageNumber));
+  target.Text("Page " + NumberInTwoColumns(run.PageNumber));
   target.EndLine();
   target.EndLine();
   target.EndLine();
@@ -186,7 +180,7 @@ void WriteQuestionBlock(Program& program, OutputRun& run, int position) {
   const std::vector<int> choice_order = run.Choice == kPrinterInFileOrder
                                             ? IdentityOrder(test.ChoiceCount)
                                             : MakeRandomOrder(program, test.ChoiceCount);
-  target.Text(Field(position) + (target.IsPrinter() ? "." : ":"));
+  target.Text(NumberInTwoColumns(position) + (target.IsPrinter() ? "." : ":"));
   const std::vector<ShownLine> lines = ShownQuestionLines(question);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int column = i == 0 ? 6 : 3;
@@ -318,7 +312,6 @@ void RunTestOutput(Program& program, int choice) {
   ClearScreen(program);
   ApplyTextColours(program);
   for (int i = 1; i <= 3; ++i) PlayTone(program, 4000.0 * i, 5 + i);
-  run.WantAnswerKey = false;
   if (choice != kPrinterInFileOrder && !AskAnswerKey(program, run)) return;
   for (;;) {
     if (!AskTarget(program, run)) return;

@@ -24,6 +24,8 @@ TEST(StringHelpersTest, NumberTexts) {
   EXPECT_EQ(NumberWithSign(7), " 7");
   EXPECT_EQ(NumberWithSign(-12), "-12");
   EXPECT_EQ(NumberWithSign(0), " 0");
+  EXPECT_EQ(NumberInTwoColumns(7), " 7");
+  EXPECT_EQ(NumberInTwoColumns(26), "26");
 }
 
 TEST(StringHelpersTest, TextPieces) {
