@@ -77,6 +77,11 @@ void PrintText(Program& program, std::string_view text) {
   for (const char c : text) PrintCharacter(program, static_cast<unsigned char>(c));
 }
 
+void PrintAt(Program& program, int row, int column, std::string_view text) {
+  MoveCursor(program, row, column);
+  PrintText(program, text);
+}
+
 void EndLine(Program& program) {
   program.screen.SetCursor(program.screen.CursorRow(), 1);
   NextRow(program);

@@ -16,6 +16,7 @@ namespace volandra {
 void ClearScreen(Program& program);
 void MoveCursor(Program& program, int row, int column);
 void PrintText(Program& program, std::string_view text);
+void PrintAt(Program& program, int row, int column, std::string_view text);
 void EndLine(Program& program);
 void PrintNumber(Program& program, long n);
 void SetColours(Program& program, int foreground, int background);

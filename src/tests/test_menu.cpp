@@ -19,11 +19,6 @@ namespace {
 constexpr int kScreenTest = 1;
 constexpr int kTestDirections = 5;
 
-void PrintAt(Program& program, int row, int column, std::string_view text) {
-  MoveCursor(program, row, column);
-  PrintText(program, text);
-}
-
 void DrawTestMenu(Program& program) {
   ClearScreen(program);
   PrintAt(program, 3, 22, "TEST MENU FOR VOLANDRA");

@@ -41,11 +41,6 @@ struct OutputRun {
 
 enum class VersionsEnd { kFinished, kInFileOrder, kDiskFailed };
 
-void PrintAt(Program& program, int row, int column, std::string_view text) {
-  MoveCursor(program, row, column);
-  PrintText(program, text);
-}
-
 bool IsLeaveLine(std::string_view line) {
   return line == "/" || (!line.empty() && line.back() == 27);
 }
