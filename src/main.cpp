@@ -1,6 +1,5 @@
 // Builds the emulated PC from real parts and runs the program on it.
 
-#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <stdexcept>

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <map>
 #include <random>
-#include <set>
 #include <vector>
 
 #include "shell/string_helpers.h"

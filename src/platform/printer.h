@@ -3,7 +3,6 @@
 // out (lines ended by CR LF, form feeds as character 12 and a line end) and in UTF-8.
 
 #include <memory>
-#include <string>
 #include <string_view>
 
 namespace volandra {
