@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sign_changes.h"
+
 namespace volandra {
 namespace {
 
@@ -40,17 +42,6 @@ constexpr int kSkipped = 77;
   }
   const bool sent = write(report_fd, &rate, sizeof rate) == sizeof rate;
   _exit(sent && rate > 0 ? 0 : 1);
-}
-
-int SignChanges(const std::vector<std::int16_t>& samples) {
-  int changes = 0;
-  int last_sign = 0;
-  for (const std::int16_t s : samples) {
-    const int sign = (s > 0) - (s < 0);
-    if (sign != 0 && last_sign != 0 && sign != last_sign) ++changes;
-    if (sign != 0) last_sign = sign;
-  }
-  return changes;
 }
 
 // With no default PCM at all, the output does not open and ALSA writes nothing to stderr, where it

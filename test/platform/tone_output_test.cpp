@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/sign_changes.h"
 #include "platform/silent_output.h"
 #include "platform/wav_output.h"
 
@@ -22,18 +23,6 @@ std::uint32_t LittleEndian(const std::vector<unsigned char>& bytes, std::size_t 
   std::uint32_t value = 0;
   for (int i = count - 1; i >= 0; --i) value = value << 8 | bytes[at + i];
   return value;
-}
-
-// Sign changes from one non-zero sample to the next.
-int SignChanges(const std::vector<std::int16_t>& samples) {
-  int changes = 0;
-  int last_sign = 0;
-  for (const std::int16_t s : samples) {
-    const int sign = (s > 0) - (s < 0);
-    if (sign != 0 && last_sign != 0 && sign != last_sign) ++changes;
-    if (sign != 0) last_sign = sign;
-  }
-  return changes;
 }
 
 TEST(WavOutputTest, WritesHeaderAndSamplesOfEveryEntryInItsTime) {
