@@ -30,11 +30,6 @@ constexpr const char* kAreaHints[] = {
     "Misc. information you wish to search for.",
 };
 
-void WriteAt(Program& program, int row, int column, std::string_view text) {
-  MoveCursor(program, row, column);
-  PrintText(program, text);
-}
-
 // ReadLine with the entry position at the reply, so that a rejected reply's echo is what
 // ShowEntryError blanks.
 std::string ReadReply(Program& program, std::string_view prompt) {
@@ -92,8 +87,8 @@ std::string AskKey(Program& program, int area) {
     ApplyTextColours(program);
     ClearScreen(program);
     DrawFrame(program, 2, 65, 3, 7, 247);
-    WriteAt(program, 4, 5, "[Use no punctuation in the material you search for.]");
-    WriteAt(program, 9, 5, std::string("Enter the ") + kAreaHints[area]);
+    PrintAt(program, 4, 5, "[Use no punctuation in the material you search for.]");
+    PrintAt(program, 9, 5, std::string("Enter the ") + kAreaHints[area]);
     EndLine(program);
     if (area == 2) {
       EndLine(program);
@@ -117,9 +112,9 @@ char AskLogic(Program& program) {
   ClearWindow(program, 9, 1, 13, 80, 0,
               program.shell.ColourOn ? MakeAttribute(1, 1, false) : MakeAttribute(0, 0, false));
   DrawFrame(program, 2, 40, 11, 17, 248);
-  WriteAt(program, 12, 5, "Use `=' to find Exact match.");
-  WriteAt(program, 13, 5, "Use `>' to find Higher values.");
-  WriteAt(program, 14, 5, "Use `<' to find lesser values.");
+  PrintAt(program, 12, 5, "Use `=' to find Exact match.");
+  PrintAt(program, 13, 5, "Use `>' to find Higher values.");
+  PrintAt(program, 14, 5, "Use `<' to find lesser values.");
   MoveCursor(program, 16, 5);
   const std::string reply = ReadLine(program, "Enter Logic (as =, >, or <) [=] ");
   if (reply.empty() || std::string_view("<>=").find(reply) == std::string_view::npos) return '=';

@@ -30,11 +30,6 @@ int RegionIndex(const std::string& region_number) {
   return IsRegionDigit(region_number) ? region_number[0] - '0' : 0;
 }
 
-void WriteAt(Program& program, int row, int column, const std::string& text) {
-  MoveCursor(program, row, column);
-  PrintText(program, text);
-}
-
 }  // namespace
 
 void ShowStateSummary(Program& program, int state) {
@@ -50,22 +45,22 @@ void ShowStateSummary(Program& program, int state) {
   const SymbolParts symbols = SplitSymbols(record.Symbols);
   const std::string& region = program.data.RegionNames[RegionIndex(record.RegionNumber)];
 
-  WriteAt(program, 14, 3,
+  PrintAt(program, 14, 3,
           "STATE #" + NumberWithSign(state) + " : " + record.Name + "; Region: " + region +
               "; Capital: " + record.Capital);
-  WriteAt(program, 15, 3,
+  PrintAt(program, 15, 3,
           "Became a State: " + record.AdmissionDate + ".  Its Pop rank is #" +
               record.PopulationEntry.substr(0, 2) + "; & its Area Rank is #" +
               record.AreaEntry.substr(0, 2) + ".");
-  WriteAt(program, 16, 3,
+  PrintAt(program, 16, 3,
           "Its population is " + ParenText(record.PopulationEntry) + ",000; & its Total Area is " +
               ParenText(record.AreaEntry) + " sq miles.");
-  WriteAt(program, 17, 3,
+  PrintAt(program, 17, 3,
           "\xAFThe State Bird: the " + symbols.bird + "; Flower: " + symbols.flower + "; and");
-  WriteAt(program, 18, 3, ">The State Tree is the " + symbols.tree + ".");
-  WriteAt(program, 19, 3, "Popular Nickname(s) is the " + record.Nicknames + " State.");
-  WriteAt(program, 20, 3, "Misc:" + record.HistoryA);
-  WriteAt(program, 21, 5, record.HistoryB);
+  PrintAt(program, 18, 3, ">The State Tree is the " + symbols.tree + ".");
+  PrintAt(program, 19, 3, "Popular Nickname(s) is the " + record.Nicknames + " State.");
+  PrintAt(program, 20, 3, "Misc:" + record.HistoryA);
+  PrintAt(program, 21, 5, record.HistoryB);
 
   if (colour) SetColours(program, 2, 0);
   DrawFrame(program, 1, 80, 13, 22, '+');

@@ -10,15 +10,10 @@
 namespace volandra {
 namespace {
 
-void WriteAt(Program& program, int row, int column, const std::string& text) {
-  MoveCursor(program, row, column);
-  PrintText(program, text);
-}
-
 void WriteKeyHelp(Program& program) {
-  WriteAt(program, 1, 1, "PRESS Up/Down Arrow or PgUp/PgDn to Advance or Reverse one paragraph.");
-  WriteAt(program, 2, 1, "PRESS Home or End to go to the First or Last of the State Data.");
-  WriteAt(program, 3, 1, std::string(78, '\xDF'));
+  PrintAt(program, 1, 1, "PRESS Up/Down Arrow or PgUp/PgDn to Advance or Reverse one paragraph.");
+  PrintAt(program, 2, 1, "PRESS Home or End to go to the First or Last of the State Data.");
+  PrintAt(program, 3, 1, std::string(78, '\xDF'));
 }
 
 // The next state for a key code (extended keys by scan code, letters upper-cased, so Down and P
@@ -46,9 +41,9 @@ int NextState(int code, int state, int limit) {
 }  // namespace
 
 void ReviewAllSummaries(Program& program) {
-  WriteAt(program, 1, 15, "Review of all Data:");
-  WriteAt(program, 3, 11, "This section will Review all the States and related information");
-  WriteAt(program, 4, 1, "in order of the date admitted to the Union.");
+  PrintAt(program, 1, 15, "Review of all Data:");
+  PrintAt(program, 3, 11, "This section will Review all the States and related information");
+  PrintAt(program, 4, 1, "in order of the date admitted to the Union.");
   int state = 1;
   WaitForEnter(program);
   ClearScreen(program);
@@ -72,7 +67,7 @@ void ReviewAllSummaries(Program& program) {
     }
   }
   ClearScreen(program);
-  WriteAt(program, 8, 13, "End of State Data Review.");
+  PrintAt(program, 8, 13, "End of State Data Review.");
   WaitForEnter(program);
 }
 
