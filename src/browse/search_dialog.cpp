@@ -109,8 +109,7 @@ std::string AskKey(Program& program, int area) {
 }
 
 char AskLogic(Program& program) {
-  ClearWindow(program, 9, 1, 13, 80, 0,
-              program.shell.ColourOn ? MakeAttribute(1, 1, false) : MakeAttribute(0, 0, false));
+  ClearWindow(program, 9, 1, 13, 80, 0, WindowAttribute(program));
   DrawFrame(program, 2, 40, 11, 17, 248);
   PrintAt(program, 12, 5, "Use `=' to find Exact match.");
   PrintAt(program, 13, 5, "Use `>' to find Higher values.");

@@ -134,8 +134,7 @@ void ShowFailurePage(Program& program) {
 }
 
 void ShowFound(Program& program, const StateRecord& record, const Examination& e) {
-  ClearWindow(program, 9, 1, 10, 80, 0,
-              program.shell.ColourOn ? MakeAttribute(1, 1, false) : MakeAttribute(0, 0, false));
+  ClearWindow(program, 9, 1, 10, 80, 0, WindowAttribute(program));
   MoveCursor(program, 9, 1);
   PrintText(program, "We found " + record.Name + " ");
   EndLine(program);

@@ -23,11 +23,6 @@ constexpr int kEntryRow = 9;
 constexpr int kEntryColumn = 25;
 constexpr char kDownArrow = 25;
 
-// The cleared question area keeps the screen's normal background.
-int WindowAttribute(const Program& program) {
-  return program.shell.ColourOn ? MakeAttribute(1, 1, false) : MakeAttribute(0, 0, false);
-}
-
 std::string StatusLine(const QuizState& quiz) {
   const std::string number = NumberInTwoColumns(quiz.QuestionNumber);
   // The epsilon keeps a score of an exact half hundredth, like 3 out of 40, rounding up.

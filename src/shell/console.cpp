@@ -99,6 +99,10 @@ int CursorColumn(const Program& program) { return program.screen.CursorColumn();
 
 void ApplyTextColours(Program& program) { SetColours(program, 7, program.shell.ColourOn ? 1 : 0); }
 
+int WindowAttribute(const Program& program) {
+  return program.shell.ColourOn ? MakeAttribute(1, 1, false) : MakeAttribute(0, 0, false);
+}
+
 void DrawFrame(Program& program, int left, int right, int top, int bottom, int character_code) {
   const std::string single(1, static_cast<char>(character_code));
   for (int row = top; row <= bottom; ++row) {

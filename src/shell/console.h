@@ -25,6 +25,8 @@ int CursorColumn(const Program& program);
 
 // Light grey on blue with colour, light grey on black without.
 void ApplyTextColours(Program& program);
+// Blanks of the normal background, for ClearWindow: blue with colour, black without.
+int WindowAttribute(const Program& program);
 void DrawFrame(Program& program, int left, int right, int top, int bottom, int character_code);
 void ClearWindow(Program& program, int top, int left, int bottom, int right, int lines,
                  int attribute);
