@@ -69,7 +69,7 @@ int AskArea(Program& program) {
     }
     MoveCursor(program, 11, 10);
     const std::string reply = ReadReply(program, "Enter your Choice (1-12 [or /]) ");
-    if (reply == "/" || (!reply.empty() && reply.back() == 27)) return 0;
+    if (IsLeaveEntry(reply)) return 0;
     const double value = NumericValue(reply);
     // A reply such as 1e-5 passes the text checks yet names no area, so the rounded number is
     // checked as well.

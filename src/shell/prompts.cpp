@@ -11,10 +11,6 @@ namespace {
 
 constexpr int kReviewChoice = 8;
 
-bool IsLeaveKey(std::string_view key) {
-  return key == "/" || (!key.empty() && key.back() == 27);
-}
-
 }  // namespace
 
 void ClearPromptLines(Program& program, int rule_character) {
@@ -43,7 +39,7 @@ std::string ShowEntryError(Program& program, std::string_view message) {
   }
   shell.FailureFlag = false;
   const std::string key = WaitKey(program);
-  shell.LeaveRequested = IsLeaveKey(key);
+  shell.LeaveRequested = IsLeaveEntry(key);
   shell.LastKey.clear();
   MoveCursor(program, shell.EntryRow, shell.EntryColumn);
   PrintText(program, "    ");
@@ -79,7 +75,11 @@ void ReadChoiceKey(Program& program) {
     PrintText(program, shell.LastKey);
     EndLine(program);
   }
-  shell.LeaveRequested = IsLeaveKey(shell.LastKey);
+  shell.LeaveRequested = IsLeaveEntry(shell.LastKey);
+}
+
+bool IsLeaveEntry(std::string_view entry) {
+  return entry == "/" || (!entry.empty() && entry.back() == 27);
 }
 
 bool IsYes(const Program& program) {

@@ -15,6 +15,8 @@ void ClearPromptLines(Program& program, int rule_character);
 std::string ShowEntryError(Program& program, std::string_view message);
 // Reads one key into LastKey, upper-cased, echoing it at the entry position (not in the review).
 void ReadChoiceKey(Program& program);
+// "/", or an entry that ESC ended: the user leaves.
+bool IsLeaveEntry(std::string_view entry);
 bool IsYes(const Program& program);
 // Waits for Enter only, then clears the screen.
 void WaitForEnter(Program& program);

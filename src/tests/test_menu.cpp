@@ -81,17 +81,13 @@ std::string ReadEntry(Program& program, int row, std::string_view prompt, int en
   return ReadLine(program, "");
 }
 
-bool IsLeaveLine(std::string_view line) {
-  return line == "/" || (!line.empty() && line.back() == 27);
-}
-
 // The list number 1 to 50, or 0 when the user leaves.
 int ReadListNumber(Program& program) {
   for (;;) {
     const std::string line =
         ReadEntry(program, 15, "Select the STATE by number (1-50) & press <ENTER>", 66, true);
     if (line.empty() || line == " ") continue;
-    if (IsLeaveLine(line)) return 0;
+    if (IsLeaveEntry(line)) return 0;
     const auto first = static_cast<unsigned char>(line[0]);
     const double value = NumericValue(line);
     if (first > '9' || first < '.' || value > 50 || value < 1 || line.size() > 2) {

@@ -41,10 +41,6 @@ struct OutputRun {
 
 enum class VersionsEnd { kFinished, kInFileOrder, kDiskFailed };
 
-bool IsLeaveLine(std::string_view line) {
-  return line == "/" || (!line.empty() && line.back() == 27);
-}
-
 bool IsLeaveKey(std::string_view key) {
   return key == "/" || key == "\x1B";
 }
@@ -91,7 +87,7 @@ bool ReadVersionCount(Program& program, OutputRun& run) {
       run.VersionCount = 1;
       return true;
     }
-    if (IsLeaveLine(line)) return false;
+    if (IsLeaveEntry(line)) return false;
     if (line[0] < '1' || line[0] > '9') continue;
     const double value = std::nearbyint(NumericValue(line));
     run.VersionCount = value > kMaxVersions ? kMaxVersions
