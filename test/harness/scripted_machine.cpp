@@ -3,9 +3,9 @@
 #include <stdlib.h>
 
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
+#include "harness/file_contents.h"
 #include "platform/input_gone.h"
 
 namespace volandra {
@@ -111,10 +111,7 @@ void ScriptedDrives::Put(const std::string& name, std::string_view content) cons
 }
 
 std::string ScriptedDrives::Contents(const std::string& name) const {
-  std::ifstream in(folder_.path() / name, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
+  return FileContents(folder_.path() / name);
 }
 
 Printer::Readiness RecordingPrinter::CheckReady() {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "harness/file_contents.h"
 #include "program/program_session.h"
 
 namespace volandra {

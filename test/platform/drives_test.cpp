@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "harness/file_contents.h"
 #include "harness/scripted_machine.h"
 
 namespace volandra {
@@ -15,11 +16,6 @@ namespace fs = std::filesystem;
 void Put(const fs::path& path, std::string_view content) {
   fs::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << content;
-}
-
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // The first line of the file, or "(cannot be opened)".
@@ -137,16 +133,16 @@ TEST_F(DrivesTest, WritesReplaceTheOldFileOnlyWhenCommitted) {
   std::unique_ptr<OutputFile> dropped = drives.CreateFile("b:al_a.exm");
   ASSERT_NE(nullptr, dropped);
   EXPECT_TRUE(dropped->Write("half of a new"));
-  EXPECT_EQ("old", Slurp(exam));
+  EXPECT_EQ("old", FileContents(exam));
   dropped.reset();
-  EXPECT_EQ("old", Slurp(exam));
+  EXPECT_EQ("old", FileContents(exam));
 
   std::unique_ptr<OutputFile> file = drives.CreateFile("b:al_a.exm");
   ASSERT_NE(nullptr, file);
   EXPECT_TRUE(file->Write("new\r\n"));
   EXPECT_TRUE(file->Write("exam\r\n"));
   EXPECT_TRUE(file->Commit());
-  EXPECT_EQ("new\r\nexam\r\n", Slurp(exam));
+  EXPECT_EQ("new\r\nexam\r\n", FileContents(exam));
   EXPECT_FALSE(fs::exists(folder_.path() / "cwd/al_a.exm"));  // the existing name was kept
 
   std::unique_ptr<OutputFile> fresh = drives.CreateFile("B:\\SUB\\AK_B.EXM");

@@ -5,7 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+
+#include "harness/file_contents.h"
 
 namespace volandra {
 namespace {
@@ -20,12 +21,6 @@ class FilePrinterTest : public ::testing::Test {
     folder_ = pattern;
   }
   void TearDown() override { fs::remove_all(folder_); }
-  std::string Contents(const fs::path& path) const {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-  }
   fs::path folder_;
 };
 
@@ -36,7 +31,7 @@ TEST_F(FilePrinterTest, JobsAreAppended) {
   EXPECT_EQ(printer.CheckReady(), Printer::Readiness::kReady);
   EXPECT_EQ(printer.SendJob("A", "one\r\n\f\r\n"), Printer::JobResult::kOk);
   EXPECT_EQ(printer.SendJob("B", "two\r\n"), Printer::JobResult::kOk);
-  EXPECT_EQ(Contents(path), "earlier\r\none\r\n\f\r\ntwo\r\n");
+  EXPECT_EQ(FileContents(path), "earlier\r\none\r\n\f\r\ntwo\r\n");
 }
 
 TEST_F(FilePrinterTest, NoFolderIsNotReady) {

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "harness/file_contents.h"
 #include "harness/tmux_session.h"
 
 namespace volandra {
@@ -22,13 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -117,7 +111,7 @@ class TerminalInPty : public testing::Test {
     std::istringstream(Log().substr(Log().find("pid ") + 4)) >> pid_;
   }
 
-  std::string Log() const { return ReadFile(dir_ / "log"); }
+  std::string Log() const { return FileContents(dir_ / "log"); }
   std::string Capture(bool escapes) const {
     return Tmux(std::string("capture-pane -p ") + (escapes ? "-e " : "") + "-t t");
   }
@@ -128,17 +122,17 @@ class TerminalInPty : public testing::Test {
 
   // The exit status the pane's shell saw, once the demo has ended and the modes were read again.
   std::string Status() const {
-    WaitUntil([&] { return !ReadFile(dir_ / "after").empty(); });
-    std::string status = ReadFile(dir_ / "status");
+    WaitUntil([&] { return !FileContents(dir_ / "after").empty(); });
+    std::string status = FileContents(dir_ / "status");
     return status.substr(0, status.find('\n'));
   }
   void ExpectModesRestored() const {
-    EXPECT_EQ(ReadFile(dir_ / "after"), ReadFile(dir_ / "before"));
-    EXPECT_FALSE(ReadFile(dir_ / "before").empty());
+    EXPECT_EQ(FileContents(dir_ / "after"), FileContents(dir_ / "before"));
+    EXPECT_FALSE(FileContents(dir_ / "before").empty());
   }
   // Running and not yet a zombie (an orphan's zombie may wait long for its reaper here).
   bool Running() const {
-    const std::string stat = ReadFile("/proc/" + std::to_string(pid_) + "/stat");
+    const std::string stat = FileContents("/proc/" + std::to_string(pid_) + "/stat");
     const auto state = stat.rfind(") ");
     return state != std::string::npos && stat[state + 2] != 'Z';
   }
@@ -148,7 +142,7 @@ class TerminalInPty : public testing::Test {
   bool WaitForKeyWait() const {
     return WaitUntil(
         [&] {
-          return ReadFile("/proc/" + std::to_string(pid_) + "/wchan").find("poll") !=
+          return FileContents("/proc/" + std::to_string(pid_) + "/wchan").find("poll") !=
                  std::string::npos;
         },
         2s);
@@ -330,8 +324,8 @@ TEST_F(TerminalInPty, CtrlZSuspendsAndFgRedraws) {
   Tmux("send-keys -t t C-z");
   EXPECT_TRUE(WaitUntil([&] { return ScreenHas("Stopped"); })) << Capture(false);
   Tmux("send-keys -t t 'stty -g > stopped' Enter");
-  ASSERT_TRUE(WaitUntil([&] { return !ReadFile(dir_ / "stopped").empty(); }));
-  EXPECT_EQ(ReadFile(dir_ / "stopped"), ReadFile(dir_ / "before"));
+  ASSERT_TRUE(WaitUntil([&] { return !FileContents(dir_ / "stopped").empty(); }));
+  EXPECT_EQ(FileContents(dir_ / "stopped"), FileContents(dir_ / "before"));
   EXPECT_FALSE(ScreenHas("Press q to end."));
 
   // Continued in the background, it may not take the terminal: it stops again.
@@ -344,14 +338,14 @@ TEST_F(TerminalInPty, CtrlZSuspendsAndFgRedraws) {
     return screen.find("Stopped", screen.find("log &")) != std::string::npos;
   })) << Capture(false);
   Tmux("send-keys -t t 'stty -g > background' Enter");
-  ASSERT_TRUE(WaitUntil([&] { return !ReadFile(dir_ / "background").empty(); }));
-  EXPECT_EQ(ReadFile(dir_ / "background"), ReadFile(dir_ / "before"));
+  ASSERT_TRUE(WaitUntil([&] { return !FileContents(dir_ / "background").empty(); }));
+  EXPECT_EQ(FileContents(dir_ / "background"), FileContents(dir_ / "before"));
 
   Tmux("send-keys -t t fg Enter");
   EXPECT_TRUE(WaitUntil([&] { return ScreenHas("Press q to end."); })) << Capture(false);
   EXPECT_TRUE(ScreenHas("☺☻♥♦"));
   Tmux("send-keys -t t q");
-  ASSERT_TRUE(WaitUntil([&] { return !ReadFile(dir_ / "after").empty(); }));
+  ASSERT_TRUE(WaitUntil([&] { return !FileContents(dir_ / "after").empty(); }));
   ExpectModesRestored();
 }
 

@@ -19,6 +19,8 @@
 #include <sstream>
 #include <thread>
 
+#include "harness/file_contents.h"
+
 extern char** environ;
 
 namespace volandra {
@@ -101,13 +103,6 @@ bool CanConnect(const fs::path& socket_path) {
       connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
   close(fd);
   return connected;
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
 }
 
 void WriteFile(const fs::path& path, const std::string& content) {
@@ -264,11 +259,11 @@ std::string PrivateCups::WaitForCapture(const std::string& queue, std::size_t si
     if (fs::file_size(Capture(queue), error) >= size && !error) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  return ReadFile(Capture(queue));
+  return FileContents(Capture(queue));
 }
 
 std::string PrivateCups::Log() const {
-  return ReadFile(folder_ / "log/error_log") + ReadFile(folder_ / "log/tools");
+  return FileContents(folder_ / "log/error_log") + FileContents(folder_ / "log/tools");
 }
 
 }  // namespace volandra

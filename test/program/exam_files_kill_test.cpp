@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 
+#include "harness/file_contents.h"
 #include "program/program_session.h"
 
 namespace volandra {

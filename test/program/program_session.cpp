@@ -1,7 +1,8 @@
 #include "program/program_session.h"
 
-#include <fstream>
 #include <sstream>
+
+#include "harness/file_contents.h"
 
 namespace volandra {
 
@@ -9,13 +10,6 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 const char* const ProgramSession::kAfterLine = "after the program";
-
-std::string FileContents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 void ProgramSession::Start(const std::string& options, const std::string& binary) {
   // The program is exec'ed by a shell that first tells its process id.

@@ -44,6 +44,4 @@ class ProgramSession {
   pid_t pid_ = 0;
 };
 
-std::string FileContents(const std::filesystem::path& path);
-
 }  // namespace volandra

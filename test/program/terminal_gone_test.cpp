@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "harness/file_contents.h"
 #include "program/program_session.h"
 
 namespace volandra {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 
 #include "data/built_in_data.h"
+#include "harness/file_contents.h"
 #include "harness/harness.h"
 #include "tests/test_forms.h"
 #include "tests/test_menu.h"
@@ -38,13 +38,6 @@ const char* const kTwoQuestions =
 
 std::string Blanks(int n) {
   return std::string(static_cast<std::size_t>(n), ' ');
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
 }
 
 // What a printed form or exam file shows, read back from its text.
@@ -280,9 +273,9 @@ TEST(TestOutputTest, ExamFilesWithKeys) {
 
 TEST(TestOutputTest, ExamFileEqualsItsGoldenFile) {
   const std::string folder = VOLANDRA_TEST_DATA "/output/";
-  Session s(3, ReadFile(folder + "AL.TST"));
+  Session s(3, FileContents(folder + "AL.TST"));
   ASSERT_TRUE(s.Run({"Y", kEnter, "Y", kEnter, kEnter}));
-  EXPECT_EQ(s.Exam("AL_A.EXM"), ReadFile(folder + "AL_A.EXM"));
+  EXPECT_EQ(s.Exam("AL_A.EXM"), FileContents(folder + "AL_A.EXM"));
 }
 
 TEST(TestOutputTest, PageFieldOfALongHeaderGoesOnTheNextLine) {
