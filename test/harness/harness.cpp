@@ -39,9 +39,12 @@ bool Harness::Run(const std::function<void(Program&)>& procedure) {
 }
 
 std::string Harness::RowText(int row) const {
-  std::string text = Row(row);
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
+  return TrimmedRow(program_->screen, row);
+}
+
+std::string TrimmedRow(const Screen& screen, int row) {
+  std::string text = screen.RowCodes(row);
+  return text.erase(text.find_last_not_of(' ') + 1);
 }
 
 std::string Harness::ScreenText() const {

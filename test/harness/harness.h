@@ -47,4 +47,7 @@ class Harness {
   std::unique_ptr<Program> program_;
 };
 
+// A row of the screen as CP437 codes, trailing blanks removed.
+std::string TrimmedRow(const Screen& screen, int row);
+
 }  // namespace volandra

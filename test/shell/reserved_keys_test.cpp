@@ -71,10 +71,7 @@ TEST(ReservedKeysTest, TheSectionShowsItsTextAndEchoesTheClosingKey) {
   ASSERT_TRUE(h.Run(ReadChoiceKey));
   EXPECT_EQ(p.shell.LastKey, "Z");
   const Screen& shown = h.machine().terminal.LastPresented();
-  auto row = [&](int r) {
-    std::string text = shown.RowCodes(r);
-    return text.erase(text.find_last_not_of(' ') + 1);
-  };
+  auto row = [&](int r) { return TrimmedRow(shown, r); };
   EXPECT_EQ(row(1), "  This section will allow you to turn Music and Color on/off.");
   EXPECT_EQ(row(2), "");
   EXPECT_EQ(row(3), "    F1 = Music on");

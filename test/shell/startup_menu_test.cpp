@@ -24,10 +24,7 @@ const char* const kMenuRows[][2] = {
 };
 
 void ExpectMenu(const Screen& screen, bool colour) {
-  auto row = [&](int r) {
-    std::string text = screen.RowCodes(r);
-    return text.erase(text.find_last_not_of(' ') + 1);
-  };
+  auto row = [&](int r) { return TrimmedRow(screen, r); };
   for (const auto& [number, text] : kMenuRows) {
     const int r = std::stoi(number);
     EXPECT_EQ(screen.RowCodes(r).substr(0, 64), std::string(text).append(64 - strlen(text), ' '))

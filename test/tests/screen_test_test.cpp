@@ -37,10 +37,7 @@ struct ScreenTestRun {
     for (const std::string& typed : typing) h.Type(typed);
     finished = h.Run(RunTestMode);
   }
-  std::string Row(int row) const {
-    std::string text = h.machine().terminal.LastPresented().RowCodes(row);
-    return text.erase(text.find_last_not_of(' ') + 1);
-  }
+  std::string Row(int row) const { return TrimmedRow(h.machine().terminal.LastPresented(), row); }
   // The letter under which the question on screen has its right answer.
   std::string RightLetter() const {
     for (int row = 7; row <= 10; ++row) {

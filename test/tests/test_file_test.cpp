@@ -30,8 +30,7 @@ class LoadTestFileTest : public ::testing::Test {
       EXPECT_TRUE(loaded);
       return "loaded " + h.program().tests.Loaded.Title;
     }
-    const std::string report = h.machine().terminal.LastPresented().RowCodes(1);
-    return report.substr(0, report.find_last_not_of(' ') + 1);
+    return TrimmedRow(h.machine().terminal.LastPresented(), 1);
   }
 
   Harness h;

@@ -18,8 +18,7 @@ constexpr const char* kMenuMessage = "    Type numbers 0-5 only (or [ESC]). + [E
 constexpr const char* kNumberMessage = "    Type a number (1-50) or [/][ESC] + [ENTER] .";
 
 std::string PresentedRow(Harness& h, int row) {
-  std::string text = h.machine().terminal.LastPresented().RowCodes(row);
-  return text.erase(text.find_last_not_of(' ') + 1);
+  return TrimmedRow(h.machine().terminal.LastPresented(), row);
 }
 
 class TestMenuTest : public ::testing::Test {

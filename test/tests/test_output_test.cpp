@@ -137,10 +137,7 @@ struct Session {
     if (leave) h.Keys({"0"});
     return h.Run(RunTestMode);
   }
-  std::string Presented(int row) {
-    std::string text = h.machine().terminal.LastPresented().RowCodes(row);
-    return text.erase(text.find_last_not_of(' ') + 1);
-  }
+  std::string Presented(int row) { return TrimmedRow(h.machine().terminal.LastPresented(), row); }
   std::string Exam(const std::string& name) { return h.machine().drives.Contents(name); }
   RecordingPrinter& printer() { return h.machine().printer; }
   const std::vector<RecordingPrinter::Job>& Jobs() { return printer().Jobs(); }
