@@ -150,6 +150,15 @@ TEST(StartupMenuTest, MusicAndColourSection) {
   ExpectMenu(esc.machine().terminal.LastPresented(), true);
 }
 
+TEST(StartupMenuTest, AMonochromeDisplayStartsWithoutColour) {
+  Harness h;
+  h.machine().terminal.SetMonochrome(true);
+  h.Keys({kEnter});
+  EXPECT_FALSE(h.Run(RunProgram));
+  EXPECT_FALSE(h.program().shell.ColourOn);
+  ExpectMenu(h.machine().terminal.LastPresented(), false);
+}
+
 // F3 or F4 at the menu's wait changes nothing there, but the chosen activity starts on a screen
 // cleared in the normal colours of the new setting.
 TEST(StartupMenuTest, AColourKeyAtTheMenuWaitShowsInTheNextActivity) {
