@@ -31,10 +31,6 @@ class VirtualSoundQueue : public SoundQueue {
   const std::vector<ToneEntry>& Sounded() const { return sounded_; }
   // Everything added so far, sounded or not.
   std::vector<ToneEntry> All() const;
-  void Forget() {
-    sounded_.clear();
-    pending_.clear();
-  }
 
  private:
   std::vector<ToneEntry> sounded_;
@@ -58,12 +54,9 @@ class VirtualClock : public Clock {
 class ScriptedTerminal : public Terminal {
  public:
   explicit ScriptedTerminal(VirtualSoundQueue& sound) : sound_(sound) {}
-  void Present(const Screen& screen) override {
-    ++presents_;
-    last_presented_ = screen;
-  }
-  // Blocking reads take the next key of the script; reads that must not wait find none typed
-  // ahead, unless keys were queued with TypeAhead.
+  void Present(const Screen& screen) override { last_presented_ = screen; }
+  // Blocking reads take the next key of the script; reads that must not wait find only the keys
+  // that AddTypedDuring left typed ahead.
   std::string ReadKey(int timeout_ms) override;
   bool Monochrome() const override { return monochrome_; }
 
@@ -71,10 +64,8 @@ class ScriptedTerminal : public Terminal {
   // A key typed while the program works on the key before it: once that one is read, this one
   // waits as typed ahead.
   void AddTypedDuring(const std::string& key) { script_.push_back({key, true}); }
-  void TypeAhead(const std::string& key) { typed_ahead_.push_back(key); }
   void SetMonochrome(bool monochrome) { monochrome_ = monochrome; }
   std::size_t KeysLeft() const { return script_.size(); }
-  int Presents() const { return presents_; }
   const Screen& LastPresented() const { return last_presented_; }
 
  private:
@@ -86,7 +77,6 @@ class ScriptedTerminal : public Terminal {
   std::deque<ScriptedKey> script_;
   std::deque<std::string> typed_ahead_;
   bool monochrome_ = false;
-  int presents_ = 0;
   Screen last_presented_;
 };
 
