@@ -1,5 +1,5 @@
 #pragma once
-// The shell's prompt helpers on rows 23 and 24: the error message, the single-key read and the
+// The shell's prompts on rows 23 and 24: the error message, the single-key read and the
 // Enter pause.
 
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// Pure helpers that pick apart the state data and build the texts the screens show.
+// Pure functions that pick apart the state data and build the texts the screens show.
 
 #include <string>
 #include <string_view>

@@ -140,7 +140,7 @@ PrivateCups::StartResult PrivateCups::Start(std::unique_ptr<PrivateCups>& cups, 
 
 bool PrivateCups::Launch(const fs::path& cupsd, std::string& why) {
   std::error_code error;
-  // The scheduler's helpers run as another user and must reach their folders.
+  // The scheduler's filters and backends run as another user and must reach their folders.
   fs::permissions(folder_, fs::perms(0755), error);
   for (const char* sub : {"run", "spool", "cache", "state", "tmp", "log", "bin/backend", "out"}) {
     fs::create_directories(folder_ / sub, error);
