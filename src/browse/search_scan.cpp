@@ -113,9 +113,11 @@ std::optional<Examination> Examine(const StateRecord& record, int state, int are
       e.result_line = "The Popular State Symbols are: ";
       e.extra_line = "--> " + record.Symbols;
       break;
-    default:
-      e.found = Holds(record.HistoryA, key) || Holds(record.HistoryB, key);
-      e.result_line = "Misc:" + (Holds(record.HistoryA, key) ? record.HistoryA : record.HistoryB);
+    default: {
+      const bool in_first = Holds(record.HistoryA, key);
+      e.found = in_first || Holds(record.HistoryB, key);
+      e.result_line = "Misc:" + (in_first ? record.HistoryA : record.HistoryB);
+    }
   }
   return e;
 }

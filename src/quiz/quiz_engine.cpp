@@ -46,7 +46,6 @@ void AskQuestion(Program& program) {
   ++quiz.QuestionNumber;
   quiz.CurrentState = program.random.Draw(program.shell.StateLimit);
   quiz.Variant = program.random.Draw(4);
-  quiz.ExpectedAnswer = program.data.StateTable[quiz.CurrentState].Name;
   MoveCursor(program, 1, 2);
   PrintText(program, StatusLine(quiz));
   MoveCursor(program, 2, 1);
