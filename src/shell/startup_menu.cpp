@@ -23,8 +23,7 @@ void SeedRandom(Program& program) {
   if (machine.fixed_seed) {
     program.random.Seed(*machine.fixed_seed);
   } else {
-    program.random.Seed(
-        static_cast<std::uint64_t>(program.machine.clock.SecondsSinceMidnight() * 1000.0));
+    program.random.Seed(static_cast<std::uint64_t>(machine.clock.SecondsSinceMidnight() * 1000.0));
   }
 }
 

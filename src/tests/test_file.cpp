@@ -93,7 +93,7 @@ Header ParseHeader(std::string_view line) {
   return header;
 }
 
-// The count as a whole number, rounded; nothing when it is out of range.
+// Sets `count` to the value rounded to a whole number; false when that is out of range.
 bool WholeCount(double value, int lowest, int highest, int& count) {
   const double rounded = std::nearbyint(value);
   if (!(rounded >= lowest && rounded <= highest)) return false;
@@ -134,7 +134,6 @@ bool ReadTest(Program& program, InputFile& file, int list_number, LoadedTest& te
       !WholeCount(header.choice_count, 1, kMostChoices, test.ChoiceCount)) {
     return false;
   }
-  program.shell.FailureFlag = false;
   const std::string progress =
       "    LOADING ** " + ListedStateName(program, list_number) + " ** TEST FILE, Question #";
   // Questions are added as they are read: the announced count is not trusted.
