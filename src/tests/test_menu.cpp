@@ -153,7 +153,6 @@ bool ChooseTestFile(Program& program) {
 void RunTestMode(Program& program) {
   TestState& tests = program.tests;
   for (;;) {
-    tests.TestMenuChoice = 0;
     DrawTestMenu(program);
     tests.TestMenuChoice = ReadTestMenuChoice(program);
     if (tests.TestMenuChoice == 0) return;
