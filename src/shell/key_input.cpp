@@ -37,12 +37,6 @@ bool TakeReservedKey(Program& program, const std::string& key) {
   return true;
 }
 
-std::string ReadFiltered(Program& program, int timeout_ms) {
-  if (timeout_ms != 0) program.machine.terminal.Present(program.screen);
-  std::string key = program.machine.terminal.ReadKey(timeout_ms);
-  return TakeReservedKey(program, key) ? "" : key;
-}
-
 bool IsEntryCharacter(const std::string& key) {
   if (key.size() != 1) return false;
   const auto code = static_cast<unsigned char>(key[0]);
@@ -61,11 +55,15 @@ std::string PollKey(Program& program) {
   return key;
 }
 
-std::string WaitKeyOrReserved(Program& program) { return ReadFiltered(program, -1); }
+std::string WaitKeyOrReserved(Program& program) {
+  program.machine.terminal.Present(program.screen);
+  std::string key = program.machine.terminal.ReadKey(-1);
+  return TakeReservedKey(program, key) ? "" : key;
+}
 
 std::string WaitKey(Program& program) {
   for (;;) {
-    std::string key = ReadFiltered(program, -1);
+    std::string key = WaitKeyOrReserved(program);
     if (!key.empty()) return key;
   }
 }
