@@ -9,9 +9,6 @@
 namespace volandra {
 namespace {
 
-constexpr int kPotLuck = 7;
-constexpr int kRegionKind = 3;
-
 struct QuizIntro {
   const char* heading;
   const char* first_line;

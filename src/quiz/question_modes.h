@@ -8,6 +8,10 @@
 
 namespace volandra {
 
+// The menu choice of Pot Luck, and the question kind (and menu choice) of the region quiz.
+inline constexpr int kPotLuck = 7;
+inline constexpr int kRegionKind = 3;
+
 // Writes the intro of menu choice 1 to 7 from the cursor (row 1, column 15) and returns the kind
 // of the first question: the choice itself, or a random kind for Pot Luck (7).
 int ShowQuizIntro(Program& program, int choice);

@@ -16,8 +16,6 @@
 namespace volandra {
 namespace {
 
-constexpr int kPotLuck = 7;
-constexpr int kRegionKind = 3;
 constexpr int kLastQuestion = 50;
 constexpr int kEntryRow = 9;
 constexpr int kEntryColumn = 25;
