@@ -189,7 +189,7 @@ class SampleMaker {
     return candidates;
   }
 
-  void Add(std::vector<Question>& questions, std::string text, std::string right,
+  void Add(std::vector<Question>& questions, std::string text, const std::string& right,
            const std::vector<std::string>& candidates) {
     questions.push_back({std::move(text), right, Distinct(right, candidates, SameText)});
   }
