@@ -331,12 +331,16 @@ TEST_F(TerminalInPty, CtrlZSuspendsAndFgRedraws) {
   // Continued in the background, it may not take the terminal: it stops again.
   Tmux("send-keys -t t bg Enter");
   ASSERT_TRUE(WaitUntil([&] { return ScreenHas("log &"); })) << Capture(false);
-  std::this_thread::sleep_for(200ms);
-  Tmux("send-keys -t t jobs Enter");
-  EXPECT_TRUE(WaitUntil([&] {
-    const std::string screen = Capture(false);
-    return screen.find("Stopped", screen.find("log &")) != std::string::npos;
-  })) << Capture(false);
+  // Under load the stop can come late, so the shell is asked again until it reports it.
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        Tmux("send-keys -t t jobs Enter");
+        std::this_thread::sleep_for(200ms);
+        const std::string screen = Capture(false);
+        return screen.find("Stopped", screen.find("log &")) != std::string::npos;
+      },
+      10s))
+      << Capture(false);
   Tmux("send-keys -t t 'stty -g > background' Enter");
   ASSERT_TRUE(WaitUntil([&] { return !FileContents(dir_ / "background").empty(); }));
   EXPECT_EQ(FileContents(dir_ / "background"), FileContents(dir_ / "before"));
