@@ -28,8 +28,7 @@ void SeedRandom(Program& program) {
 }
 
 void PrintLineAt(Program& program, int row, int column, std::string_view text) {
-  MoveCursor(program, row, column);
-  PrintText(program, text);
+  PrintAt(program, row, column, text);
   EndLine(program);
 }
 
