@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "shell/key_input.h"
-#include "shell/string_helpers.h"
+#include "console/key_input.h"
+#include "console/string_helpers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view line(reinterpret_cast<const char*>(data), size);

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/music.h"
-#include "platform/sound.h"
+#include "machine/music.h"
+#include "machine/sound.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "data/built_in_data.h"
-#include "harness/harness.h"
-#include "tests/test_file.h"
-#include "tests/test_forms.h"
+#include "exams/test_file.h"
+#include "exams/test_forms.h"
+#include "states/built_in_data.h"
+#include "support/harness.h"
 
 namespace {
 

@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/drives.h"
-#include "platform/input_gone.h"
-#include "platform/ncurses_terminal.h"
-#include "platform/options.h"
-#include "platform/printer.h"
-#include "platform/sound_queue.h"
-#include "platform/terminal_signals.h"
-#include "platform/tone_output_choice.h"
-#include "program.h"
-#include "shell/startup_menu.h"
+#include "app/program.h"
+#include "app/startup_menu.h"
+#include "host/host_drives.h"
+#include "host/ncurses_terminal.h"
+#include "host/options.h"
+#include "host/printer_choice.h"
+#include "host/sound_queue.h"
+#include "host/system_clock.h"
+#include "host/terminal_signals.h"
+#include "host/tone_output_choice.h"
+#include "machine/input_gone.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iostream>
 
-#include "data/built_in_data.h"
-#include "program.h"
+#include "app/program.h"
+#include "states/built_in_data.h"
 #include "tools/sample_tests.h"
 
 namespace volandra {

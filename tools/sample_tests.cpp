@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "shell/string_helpers.h"
+#include "console/string_helpers.h"
 
 namespace volandra {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "data/state_table.h"
+#include "states/state_table.h"
 
 namespace volandra {
 

@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "browse/search_scan.h"
-#include "quiz/region_chart.h"
-#include "shell/console.h"
-#include "shell/key_input.h"
-#include "shell/prompts.h"
-#include "shell/string_helpers.h"
+#include "console/console.h"
+#include "console/key_input.h"
+#include "console/prompts.h"
+#include "console/string_helpers.h"
+#include "states/region_chart.h"
 
 namespace volandra {
 namespace {

@@ -2,7 +2,7 @@
 // Main-menu choice S: asks for the area, the key and the logic of a search, then runs its scan,
 // until the student leaves at the area question.
 
-#include "program.h"
+#include "app/program.h"
 
 namespace volandra {
 

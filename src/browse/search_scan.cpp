@@ -2,12 +2,12 @@
 
 #include <optional>
 
-#include "browse/record_forms.h"
-#include "browse/state_summary.h"
-#include "shell/console.h"
-#include "shell/prompts.h"
-#include "shell/sound_operations.h"
-#include "shell/string_helpers.h"
+#include "console/console.h"
+#include "console/prompts.h"
+#include "console/sound_operations.h"
+#include "console/string_helpers.h"
+#include "states/record_forms.h"
+#include "states/state_summary.h"
 
 namespace volandra {
 namespace {

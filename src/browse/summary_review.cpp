@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "browse/state_summary.h"
-#include "shell/console.h"
-#include "shell/prompts.h"
-#include "shell/sound_operations.h"
+#include "console/console.h"
+#include "console/prompts.h"
+#include "console/sound_operations.h"
+#include "states/state_summary.h"
 
 namespace volandra {
 namespace {

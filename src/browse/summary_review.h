@@ -1,7 +1,7 @@
 #pragma once
 // Main-menu choice 8: pages through every state's summary in order of admission.
 
-#include "program.h"
+#include "app/program.h"
 
 namespace volandra {
 

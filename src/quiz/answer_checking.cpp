@@ -1,8 +1,8 @@
 #include "quiz/answer_checking.h"
 
-#include "shell/console.h"
-#include "shell/sound_operations.h"
-#include "shell/string_helpers.h"
+#include "console/console.h"
+#include "console/sound_operations.h"
+#include "console/string_helpers.h"
 
 namespace volandra {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "quiz/region_chart.h"
-#include "shell/console.h"
-#include "shell/string_helpers.h"
+#include "console/console.h"
+#include "console/string_helpers.h"
+#include "states/region_chart.h"
 
 namespace volandra {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "program.h"
+#include "app/program.h"
 
 namespace volandra {
 

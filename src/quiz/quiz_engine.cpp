@@ -4,14 +4,14 @@
 #include <cmath>
 #include <string>
 
-#include "browse/state_summary.h"
+#include "console/console.h"
+#include "console/key_input.h"
+#include "console/prompts.h"
+#include "console/string_helpers.h"
 #include "quiz/answer_checking.h"
 #include "quiz/line_screening.h"
 #include "quiz/question_modes.h"
-#include "shell/console.h"
-#include "shell/key_input.h"
-#include "shell/prompts.h"
-#include "shell/string_helpers.h"
+#include "states/state_summary.h"
 
 namespace volandra {
 namespace {

@@ -2,7 +2,7 @@
 // The quizzes of menu choices 1 to 7: one question after another about a random state, with
 // hints, the score and a review of the states answered wrongly.
 
-#include "program.h"
+#include "app/program.h"
 
 namespace volandra {
 

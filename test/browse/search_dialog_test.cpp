@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "browse/loaded_states.h"
-#include "harness/harness.h"
+#include "support/harness.h"
+#include "support/loaded_states.h"
 
 namespace volandra {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "browse/loaded_states.h"
 #include "browse/search_dialog.h"
-#include "harness/harness.h"
+#include "support/harness.h"
+#include "support/loaded_states.h"
 
 namespace volandra {
 namespace {

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "harness/file_contents.h"
-#include "program/program_session.h"
+#include "support/file_contents.h"
+#include "support/program_session.h"
 
 namespace volandra {
 namespace {

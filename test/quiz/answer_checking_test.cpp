@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "harness/harness.h"
+#include "console/console.h"
 #include "quiz/line_screening.h"
 #include "quiz/quiz_run.h"
-#include "shell/console.h"
+#include "support/harness.h"
 
 namespace volandra {
 namespace {

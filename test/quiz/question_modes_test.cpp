@@ -5,10 +5,10 @@
 #include <set>
 #include <string>
 
+#include "console/console.h"
 #include "quiz/answer_checking.h"
 #include "quiz/line_screening.h"
 #include "quiz/quiz_run.h"
-#include "shell/console.h"
 
 namespace volandra {
 namespace {

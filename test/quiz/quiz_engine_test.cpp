@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "browse/state_summary.h"
+#include "app/startup_menu.h"
+#include "console/console.h"
+#include "console/string_helpers.h"
 #include "quiz/quiz_run.h"
-#include "shell/console.h"
-#include "shell/startup_menu.h"
-#include "shell/string_helpers.h"
+#include "states/state_summary.h"
 
 namespace volandra {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "data/state_table.h"
+#include "console/console.h"
+#include "console/string_helpers.h"
 #include "quiz/quiz_engine.h"
-#include "shell/console.h"
-#include "shell/string_helpers.h"
+#include "states/state_table.h"
 
 namespace volandra {
 

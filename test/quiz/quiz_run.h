@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "harness/harness.h"
-#include "program.h"
+#include "app/program.h"
+#include "support/harness.h"
 
 namespace volandra {
 

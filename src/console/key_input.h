@@ -1,0 +1,38 @@
+#pragma once
+// Key reads and line entry. Reserved function keys are taken here, between the program's steps:
+// F10 is remembered for the main menu, and F1 to F4 (once the music and colour section has been
+// opened) set the options; neither ever reaches the caller.
+//
+// Line entry: printable keys (and tab and Ctrl+J, shown as blanks) are echoed and appended,
+// Backspace removes the last character, Enter ends the line, and ESC ends it at once with ESC as
+// its last character, so one key press leaves a question. The longest entry is what fits on the
+// rest of the row, up to column 79, so that an entry never wraps or scrolls the screen; a key
+// beyond that beeps.
+
+#include <string>
+#include <string_view>
+
+#include "app/program.h"
+
+namespace volandra {
+
+// The next key, or "" when none is waiting.
+std::string PollKey(Program& program);
+// Waits for the next key that is not reserved.
+std::string WaitKey(Program& program);
+// Waits for one key; "" when it was a reserved key that has been acted on.
+std::string WaitKeyOrReserved(Program& program);
+// Throws away the keys typed ahead.
+void DiscardPendingKeys(Program& program);
+
+// Prints the prompt and "? ", reads a line and returns its first field.
+std::string ReadLine(Program& program, std::string_view prompt);
+// Reads a line without prompt and returns it whole.
+std::string ReadWholeLine(Program& program);
+// The field rules of ReadLine: leading blanks, tabs and line feeds skipped; a quoted field up to
+// the next quote (or the end); else up to the first comma. Trailing blanks stay.
+std::string LineField(std::string_view line);
+
+bool IsExtendedKey(std::string_view key);
+
+}  // namespace volandra

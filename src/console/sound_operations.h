@@ -1,0 +1,20 @@
+#pragma once
+// Tunes, tones and the beep, all through the machine's one sound queue.
+
+#include <string_view>
+
+#include "app/program.h"
+
+namespace volandra {
+
+// Plays a music string; the caller has found MusicOn true. In foreground mode it returns when the
+// queue has played out, in background mode once the last note is queued.
+void PlayMusic(Program& program, std::string_view text);
+// One tone of ticks / 18.2 seconds, with no silent part.
+void PlayTone(Program& program, double frequency_hz, double ticks);
+// 800 Hz for a quarter of a second.
+void Beep(Program& program);
+// Shows the screen, then pauses: the program waits, so the terminal is brought up to date first.
+void Pause(Program& program, double seconds);
+
+}  // namespace volandra

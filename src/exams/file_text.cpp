@@ -1,0 +1,76 @@
+#include "exams/file_text.h"
+
+#include <optional>
+#include <vector>
+
+#include "machine/cp437.h"
+
+namespace volandra {
+namespace {
+
+// The code points of a valid UTF-8 text; nothing for any other text.
+std::optional<std::vector<char32_t>> DecodeUtf8(std::string_view text) {
+  std::vector<char32_t> code_points;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    int length;
+    char32_t code_point;
+    char32_t lowest;
+    if (lead < 0x80) {
+      length = 1, code_point = lead, lowest = 0;
+    } else if ((lead & 0xE0) == 0xC0) {
+      length = 2, code_point = lead & 0x1F, lowest = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+      length = 3, code_point = lead & 0x0F, lowest = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+      length = 4, code_point = lead & 0x07, lowest = 0x10000;
+    } else {
+      return std::nullopt;
+    }
+    if (i + static_cast<std::size_t>(length) > text.size()) return std::nullopt;
+    for (int k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+      if ((next & 0xC0) != 0x80) return std::nullopt;
+      code_point = (code_point << 6) | (next & 0x3F);
+    }
+    if (code_point < lowest || code_point > 0x10FFFF ||
+        (code_point >= 0xD800 && code_point <= 0xDFFF)) {
+      return std::nullopt;
+    }
+    code_points.push_back(code_point);
+    i += static_cast<std::size_t>(length);
+  }
+  return code_points;
+}
+
+// ASCII stays as it is. Glyphs that code page 437 keeps among its control codes (such as the
+// bullet, code 7) become "?" too, so that text from a file never rings or moves the cursor.
+char Cp437Code(char32_t code_point) {
+  if (code_point < 0x80) return static_cast<char>(code_point);
+  const std::optional<std::uint8_t> code = Cp437FromUnicode(code_point);
+  return code && *code >= 0x20 ? static_cast<char>(*code) : '?';
+}
+
+// The codes that the console acts on instead of showing them (the bell, line and page moves);
+// a tab stays, as editors put it in.
+bool IsConsoleControl(char code) {
+  return code == 7 || (code >= 10 && code <= 13) || (code >= 28 && code <= 31);
+}
+
+}  // namespace
+
+std::string FileTextToCp437(std::string_view line) {
+  const std::optional<std::vector<char32_t>> code_points = DecodeUtf8(line);
+  std::string text;
+  if (code_points) {
+    for (const char32_t code_point : *code_points) text += Cp437Code(code_point);
+  } else {
+    text = line;
+  }
+  for (char& code : text) {
+    if (IsConsoleControl(code)) code = '?';
+  }
+  return text;
+}
+
+}  // namespace volandra

@@ -1,0 +1,168 @@
+#include "exams/test_file.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <memory>
+
+#include "console/console.h"
+#include "console/prompts.h"
+#include "console/sound_operations.h"
+#include "console/string_helpers.h"
+#include "exams/file_text.h"
+
+namespace volandra {
+namespace {
+
+constexpr int kMostQuestionLines = 5;
+// Each choice needs a letter.
+constexpr int kMostChoices = 26;
+
+void Report(Program& program, std::initializer_list<std::string_view> lines) {
+  ClearScreen(program);
+  Beep(program);
+  int row = 1;
+  for (const std::string_view line : lines) {
+    MoveCursor(program, row++, 1);
+    PrintText(program, line);
+  }
+  WaitForEnter(program);
+  program.shell.FailureFlag = true;
+}
+
+void ReportNotOpened(Program& program) {
+  Report(program, {" The test file is NOT on this DISK/DRIVE/PATH.",
+                   " BE sure the correct one is in place."});
+}
+
+void ReportBadFormat(Program& program) {
+  Report(program, {"  THE TEST IS APPARENTLY NOT FORMATED PROPERLY.  SEE THE",
+                   "TEST DOCUMENTATION AND THE QUIZ WITH AN ASCii WORDPROCESSOR.",
+                   "MAKE CHANGES AS REQUIRED."});
+}
+
+// The next line of the file as CP437 text without blanks at either end; false at the end of the
+// file or on a read failure.
+bool NextLine(InputFile& file, std::string& line) {
+  if (file.ReadLine(line) != InputFile::Result::kLine) return false;
+  line = TrimBlanks(FileTextToCp437(line));
+  return true;
+}
+
+struct Header {
+  std::string title;
+  double question_count = 0;
+  double choice_count = 0;
+};
+
+void SkipBlanks(std::string_view& text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+}
+
+// Drops the text up to and including the next comma (all of it when there is none).
+void SkipPastComma(std::string_view& text) {
+  const std::size_t comma = text.find(',');
+  text.remove_prefix(comma == std::string_view::npos ? text.size() : comma + 1);
+}
+
+double CountField(std::string_view& text) {
+  SkipBlanks(text);
+  const std::size_t end = std::min(text.find_first_of(", "), text.size());
+  const double value = NumericValue(text.substr(0, end));
+  text.remove_prefix(end);
+  // A blank ends the number as a comma does; a comma after the blanks still belongs to it.
+  SkipBlanks(text);
+  if (!text.empty() && text.front() == ',') text.remove_prefix(1);
+  return value;
+}
+
+Header ParseHeader(std::string_view line) {
+  Header header;
+  SkipBlanks(line);
+  if (!line.empty() && line.front() == '"') {
+    line.remove_prefix(1);
+    const std::size_t quote = std::min(line.find('"'), line.size());
+    header.title = line.substr(0, quote);
+    line.remove_prefix(quote);
+  } else {
+    header.title = line.substr(0, line.find(','));
+  }
+  SkipPastComma(line);
+  header.question_count = CountField(line);
+  header.choice_count = CountField(line);
+  return header;
+}
+
+// Sets `count` to the value rounded to a whole number; false when that is out of range.
+bool WholeCount(double value, int lowest, int highest, int& count) {
+  const double rounded = std::nearbyint(value);
+  if (!(rounded >= lowest && rounded <= highest)) return false;
+  count = static_cast<int>(rounded);
+  return true;
+}
+
+// The states sorted by name stand in the order of the state list.
+std::string ListedStateName(const Program& program, int list_number) {
+  std::vector<std::string> names;
+  for (int n = 1; n <= 50; ++n) names.push_back(program.data.StateTable[n].Name);
+  std::sort(names.begin(), names.end());
+  return list_number >= 1 && list_number <= 50 ? names[list_number - 1] : "";
+}
+
+// Reads one question; false when the file breaks the format.
+bool ReadQuestion(InputFile& file, int choice_count, TestQuestion& question) {
+  std::string line;
+  for (int i = 1; i <= choice_count; ++i) {
+    if (!NextLine(file, line)) return false;
+    while (!line.empty() && line.front() == '\\') {
+      if (question.LineCount() == kMostQuestionLines) return false;
+      question.TextLines.push_back(line.substr(1));
+      if (!NextLine(file, line)) return false;
+    }
+    question.Choices.push_back(line);
+  }
+  return true;
+}
+
+bool ReadTest(Program& program, InputFile& file, int list_number, LoadedTest& test) {
+  std::string first_line;
+  if (file.ReadLine(first_line) != InputFile::Result::kLine) return false;
+  if (first_line.starts_with("\xEF\xBB\xBF")) first_line.erase(0, 3);  // an editor's UTF-8 mark
+  const Header header = ParseHeader(FileTextToCp437(first_line));
+  test.Title = header.title;
+  if (!WholeCount(header.question_count, 0, INT_MAX, test.QuestionCount) ||
+      !WholeCount(header.choice_count, 1, kMostChoices, test.ChoiceCount)) {
+    return false;
+  }
+  const std::string progress =
+      "    LOADING ** " + ListedStateName(program, list_number) + " ** TEST FILE, Question #";
+  // Questions are added as they are read: the announced count is not trusted.
+  for (int q = 1; q <= test.QuestionCount; ++q) {
+    MoveCursor(program, 19, 3);
+    PrintText(program, progress);
+    PrintNumber(program, q);
+    TestQuestion question;
+    if (!ReadQuestion(file, test.ChoiceCount, question)) return false;
+    test.Questions.push_back(std::move(question));
+  }
+  return true;
+}
+
+}  // namespace
+
+bool LoadTestFile(Program& program, std::string_view path, int list_number) {
+  ClearWindow(program, 15, 1, 22, 80, 0, 0);
+  program.shell.FailureFlag = false;
+  std::unique_ptr<InputFile> file = program.machine.drives.OpenForReading(path);
+  if (file == nullptr) {
+    ReportNotOpened(program);
+    return false;
+  }
+  LoadedTest test;
+  if (!ReadTest(program, *file, list_number, test)) ReportBadFormat(program);
+  if (program.shell.FailureFlag) return false;
+  program.tests.Loaded = std::move(test);
+  return true;
+}
+
+}  // namespace volandra

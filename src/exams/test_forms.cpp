@@ -1,0 +1,72 @@
+#include "exams/test_forms.h"
+
+#include "console/console.h"
+#include "console/string_helpers.h"
+
+namespace volandra {
+
+std::vector<int> MakeRandomOrder(Program& program, int n) {
+  std::vector<int> slots(static_cast<std::size_t>(n) + 1, 0);
+  for (int i = 1; i <= n; ++i) {
+    int k;
+    do {
+      k = program.random.Draw(n);
+    } while (slots[static_cast<std::size_t>(k)] != 0);
+    slots[static_cast<std::size_t>(k)] = i;
+  }
+  return slots;
+}
+
+std::vector<int> IdentityOrder(int n) {
+  std::vector<int> order(static_cast<std::size_t>(n) + 1, 0);
+  for (int k = 1; k <= n; ++k) order[static_cast<std::size_t>(k)] = k;
+  return order;
+}
+
+void ShowRandomizingNotice(Program& program, std::string_view header) {
+  ClearScreen(program);
+  MoveCursor(program, 15, 15);
+  PrintText(program, "Test Randomizing for ");
+  PrintText(program, header);
+  program.tests.QuestionOrder = MakeRandomOrder(program, program.tests.Loaded.QuestionCount);
+}
+
+std::string ShownOrderDigits(const std::vector<int>& choice_order) {
+  std::string digits;
+  for (std::size_t j = 1; j < choice_order.size(); ++j) {
+    digits += static_cast<char>('0' + choice_order[j] % 10);
+  }
+  return digits;
+}
+
+int RightPosition(const std::vector<int>& choice_order) {
+  for (std::size_t j = 1; j < choice_order.size(); ++j) {
+    if (choice_order[j] == 1) return static_cast<int>(j);
+  }
+  return 0;
+}
+
+char RightLetter(const std::vector<int>& choice_order) {
+  return static_cast<char>(64 + RightPosition(choice_order));
+}
+
+std::string AnswerKeyLine(int position, const std::vector<int>& choice_order) {
+  return NumberWithSign(position) + " " + RightLetter(choice_order) + " " +
+         ShownOrderDigits(choice_order);
+}
+
+std::vector<ShownLine> ShownQuestionLines(const TestQuestion& question) {
+  std::vector<ShownLine> lines;
+  for (int k = 1; k <= question.LineCount(); ++k) {
+    const std::string& line = question.TextLines[static_cast<std::size_t>(k)];
+    if (line.find('\\') == std::string::npos) {
+      lines.push_back({line, false});
+    } else {
+      lines.push_back({TextBeforeBackslash(line), true});
+      break;
+    }
+  }
+  return lines;
+}
+
+}  // namespace volandra

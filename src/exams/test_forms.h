@@ -1,0 +1,36 @@
+#pragma once
+// The forms made from a loaded test: random orders of questions and choices, the answer key line
+// that records them, and which question lines are shown. Orders keep an unused entry 0: slot k of
+// an order holds the file number shown at position k.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/program.h"
+
+namespace volandra {
+
+// A random permutation of 1..n.
+std::vector<int> MakeRandomOrder(Program& program, int n);
+std::vector<int> IdentityOrder(int n);
+// Clears the screen, shows the notice for `header` and draws a new QuestionOrder.
+void ShowRandomizingNotice(Program& program, std::string_view header);
+
+// The last digit of each shown choice's file number.
+std::string ShownOrderDigits(const std::vector<int>& choice_order);
+// The position that shows file choice 1, the right answer.
+int RightPosition(const std::vector<int>& choice_order);
+// "A" for position 1.
+char RightLetter(const std::vector<int>& choice_order);
+std::string AnswerKeyLine(int position, const std::vector<int>& choice_order);
+
+struct ShownLine {
+  std::string text;
+  // The line that held the end marker; only its text before the marker is shown.
+  bool closing = false;
+};
+// The question lines up to the end marker, or all of them when none holds one.
+std::vector<ShownLine> ShownQuestionLines(const TestQuestion& question);
+
+}  // namespace volandra

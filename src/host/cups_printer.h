@@ -1,0 +1,29 @@
+#pragma once
+// The printer as a CUPS queue, through libcups: the server named by CUPS_SERVER or the client
+// configuration.
+
+#include <string>
+#include <string_view>
+
+#include "machine/printer.h"
+
+namespace volandra {
+
+// Whether a queue in the state it reports can print now: not when stopped (printer-state 5), not
+// accepting jobs, or reporting one of the reasons of a printer that is off line, paused or out of
+// paper (at any severity).
+bool QueueCanPrint(std::string_view printer_state, std::string_view accepting_jobs,
+                   std::string_view state_reasons);
+
+class CupsPrinter : public Printer {
+ public:
+  // An empty queue name stands for the default destination.
+  explicit CupsPrinter(std::string queue) : queue_(std::move(queue)) {}
+  Readiness CheckReady() override;
+  JobResult SendJob(std::string_view title, std::string_view stream) override;
+
+ private:
+  std::string queue_;
+};
+
+}  // namespace volandra

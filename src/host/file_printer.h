@@ -1,0 +1,22 @@
+#pragma once
+// The printer as a file: each job's stream is appended to it.
+
+#include <filesystem>
+#include <string_view>
+
+#include "machine/printer.h"
+
+namespace volandra {
+
+class FilePrinter : public Printer {
+ public:
+  explicit FilePrinter(std::filesystem::path path) : path_(std::move(path)) {}
+  // Ready when the file can be opened for appending; nothing is written.
+  Readiness CheckReady() override;
+  JobResult SendJob(std::string_view title, std::string_view stream) override;
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace volandra

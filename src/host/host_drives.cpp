@@ -1,0 +1,265 @@
+#include "host/host_drives.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
+namespace volandra {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Longer lines are taken as a read failure, so that one endless line cannot exhaust the memory.
+constexpr std::size_t kLongestLine = 64 * 1024;
+
+char UpperAscii(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+bool IsAsciiLetter(char c) {
+  return UpperAscii(c) >= 'A' && UpperAscii(c) <= 'Z';
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return UpperAscii(x) == UpperAscii(y);
+         });
+}
+
+bool Exists(const fs::path& path) {
+  struct stat status;
+  return lstat(path.c_str(), &status) == 0;
+}
+
+// The entry of `folder` named `name`: the exact name when it exists, else the first (in sorted
+// order) that differs only in case, else `name` itself.
+fs::path MatchName(const fs::path& folder, const std::string& name) {
+  if (name.empty() || name == "." || name == ".." || Exists(folder / name)) return folder / name;
+  std::error_code error;
+  std::vector<std::string> matches;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string entry = it->path().filename().string();
+    if (SameIgnoringCase(entry, name)) matches.push_back(entry);
+  }
+  if (matches.empty()) return folder / name;
+  return folder / *std::min_element(matches.begin(), matches.end());
+}
+
+fs::path MatchComponents(fs::path folder, std::string_view rest) {
+  std::size_t start = 0;
+  while (start <= rest.size()) {
+    std::size_t end = rest.find_first_of("\\/", start);
+    if (end == std::string_view::npos) end = rest.size();
+    const std::string name(rest.substr(start, end - start));
+    if (!name.empty()) folder = MatchName(folder, name);
+    start = end + 1;
+  }
+  return folder;
+}
+
+class HostInputFile : public InputFile {
+ public:
+  explicit HostInputFile(int fd) : fd_(fd) {}
+  ~HostInputFile() override { close(fd_); }
+  HostInputFile(const HostInputFile&) = delete;
+  HostInputFile& operator=(const HostInputFile&) = delete;
+
+  Result ReadLine(std::string& line) override {
+    line.clear();
+    for (;;) {
+      if (failed_) return Result::kError;
+      if (next_ == buffer_.size() && !Fill()) break;
+      const auto begin = buffer_.begin() + static_cast<std::ptrdiff_t>(next_);
+      const auto newline = std::find(begin, buffer_.end(), '\n');
+      line.append(begin, newline);
+      next_ = static_cast<std::size_t>(newline - buffer_.begin());
+      if (line.size() > kLongestLine) failed_ = true;
+      if (newline != buffer_.end()) {
+        ++next_;
+        return Finish(line);
+      }
+    }
+    if (failed_) return Result::kError;
+    if (line.empty()) return Result::kEnd;
+    return Finish(line);
+  }
+
+ private:
+  static Result Finish(std::string& line) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return Result::kLine;
+  }
+
+  // False at the end of the file or on a failure (failed_ set).
+  bool Fill() {
+    buffer_.resize(8192);
+    next_ = 0;
+    ssize_t count;
+    do {
+      count = read(fd_, buffer_.data(), buffer_.size());
+    } while (count < 0 && errno == EINTR);
+    if (count < 0) failed_ = true;
+    buffer_.resize(count > 0 ? static_cast<std::size_t>(count) : 0);
+    return count > 0;
+  }
+
+  int fd_;
+  std::string buffer_;
+  std::size_t next_ = 0;
+  bool failed_ = false;
+};
+
+class HostOutputFile : public OutputFile {
+ public:
+  HostOutputFile(int fd, fs::path temporary, fs::path target)
+      : fd_(fd), temporary_(std::move(temporary)), target_(std::move(target)) {}
+  ~HostOutputFile() override {
+    if (fd_ >= 0) close(fd_);
+    if (!committed_) unlink(temporary_.c_str());
+  }
+  HostOutputFile(const HostOutputFile&) = delete;
+  HostOutputFile& operator=(const HostOutputFile&) = delete;
+
+  bool Write(std::string_view bytes) override {
+    while (!failed_ && !bytes.empty()) {
+      const ssize_t count = write(fd_, bytes.data(), bytes.size());
+      if (count < 0 && errno == EINTR) continue;
+      if (count <= 0) {
+        failed_ = true;
+      } else {
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+      }
+    }
+    return !failed_;
+  }
+
+  bool Commit() override {
+    if (failed_ || committed_ || fd_ < 0) return false;
+    const bool written = fsync(fd_) == 0;
+    const bool closed = close(fd_) == 0;
+    fd_ = -1;
+    if (!written || !closed || rename(temporary_.c_str(), target_.c_str()) != 0) {
+      failed_ = true;
+      return false;
+    }
+    committed_ = true;
+    // The rename itself lasts only once the folder is on the disk.
+    const int folder = open(target_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+      fsync(folder);
+      close(folder);
+    }
+    return true;
+  }
+
+ private:
+  int fd_;
+  fs::path temporary_;
+  fs::path target_;
+  bool failed_ = false;
+  bool committed_ = false;
+};
+
+// Opens a regular file without blocking on a pipe or device; -1 when it cannot be read.
+int OpenRegularFile(const fs::path& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return -1;
+  struct stat status;
+  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    close(fd);
+    return -1;
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+// The sample tests of an installed program lie beside it, wherever the installation was put;
+// then come the folder it was configured to be installed in, and the source tree.
+fs::path SampleFolder() {
+  std::error_code error;
+  std::vector<fs::path> candidates;
+  const fs::path program = fs::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    candidates.push_back(program.parent_path() / VOLANDRA_DATADIR_FROM_BINDIR / "volandra/samples");
+  }
+  candidates.emplace_back(VOLANDRA_INSTALL_DATADIR "/samples");
+  for (const fs::path& candidate : candidates) {
+    if (fs::is_directory(candidate, error)) return candidate.lexically_normal();
+  }
+  return VOLANDRA_SOURCE_DIR "/samples";
+}
+
+}  // namespace
+
+DriveMap DefaultDriveMap() {
+  DriveMap map;
+  std::error_code error;
+  map.current_folder = fs::current_path(error);
+  if (error) map.current_folder = ".";
+  if (const char* home = std::getenv("HOME")) map.home_folder = home;
+  map.folders[0] = {map.current_folder, SampleFolder()};
+  map.folders[1] = {map.current_folder};
+  return map;
+}
+
+bool ApplyDriveOption(DriveMap& map, std::string_view option) {
+  if (option.size() < 3 || !IsAsciiLetter(option[0]) || option[1] != '=') return false;
+  const fs::path folder(option.substr(2));
+  map.folders[UpperAscii(option[0]) - 'A'] = {map.current_folder / folder};
+  return true;
+}
+
+std::vector<fs::path> HostDrives::Candidates(std::string_view typed_path) const {
+  if (typed_path.size() >= 2 && IsAsciiLetter(typed_path[0]) && typed_path[1] == ':') {
+    std::vector<fs::path> candidates;
+    for (const fs::path& folder : map_.folders[UpperAscii(typed_path[0]) - 'A']) {
+      candidates.push_back(MatchComponents(folder, typed_path.substr(2)));
+    }
+    return candidates;
+  }
+  fs::path path;
+  if (typed_path == "~" || typed_path.starts_with("~/")) {
+    path =
+        map_.home_folder / fs::path(typed_path.substr(std::min<std::size_t>(2, typed_path.size())));
+  } else {
+    path = map_.current_folder / fs::path(typed_path);
+  }
+  // Only the file name is matched without regard to case; the folders stand as typed.
+  if (!path.has_filename()) return {path};
+  return {MatchName(path.parent_path(), path.filename().string())};
+}
+
+std::unique_ptr<InputFile> HostDrives::OpenForReading(std::string_view typed_path) {
+  for (const fs::path& candidate : Candidates(typed_path)) {
+    // A later folder of the drive stands in only for a file that is not there at all.
+    if (!Exists(candidate)) continue;
+    const int fd = OpenRegularFile(candidate);
+    if (fd < 0) return nullptr;
+    return std::make_unique<HostInputFile>(fd);
+  }
+  return nullptr;
+}
+
+std::unique_ptr<OutputFile> HostDrives::CreateFile(std::string_view typed_path) {
+  const std::vector<fs::path> candidates = Candidates(typed_path);
+  if (candidates.empty() || !candidates.front().has_filename()) return nullptr;
+  const fs::path& target = candidates.front();
+  struct stat status;
+  if (stat(target.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return nullptr;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const fs::path temporary =
+        target.parent_path() / ("." + target.filename().string() + "." + std::to_string(getpid()) +
+                                "." + std::to_string(++temporary_count_) + ".new");
+    const int fd =
+        open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd >= 0) return std::make_unique<HostOutputFile>(fd, temporary, target);
+    if (errno != EEXIST) return nullptr;
+  }
+  return nullptr;
+}
+
+}  // namespace volandra

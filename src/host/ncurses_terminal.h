@@ -1,0 +1,74 @@
+#pragma once
+// The real display and keyboard: the terminal on standard input and output, through ncursesw.
+// Draws the 80 x 25 screen model at the terminal's top left, decodes keys itself (so that end of
+// input, signals and a lone ESC are all seen in one blocking wait), and gives the terminal back
+// on every way out.
+
+#include <array>
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "host/key_decoder.h"
+#include "host/terminal_signals.h"
+#include "host/terminal_style.h"
+#include "machine/screen.h"
+#include "machine/terminal.h"
+
+struct screen;
+
+namespace volandra {
+
+class NcursesTerminal : public Terminal {
+ public:
+  // Takes over the terminal. `monochrome` replaces the display's own answer (--mono, --colour).
+  // Throws std::runtime_error when the terminal type is unknown.
+  explicit NcursesTerminal(std::optional<bool> monochrome = std::nullopt);
+  // Gives the terminal back; the last screen's text stays readable in the shell.
+  ~NcursesTerminal() override;
+  NcursesTerminal(const NcursesTerminal&) = delete;
+  NcursesTerminal& operator=(const NcursesTerminal&) = delete;
+
+  void Present(const Screen& screen) override;
+  std::string ReadKey(int timeout_ms) override;
+  bool Monochrome() const override { return monochrome_; }
+
+  // The signal (SIGINT, SIGTERM, SIGHUP) that ended input, 0 if none: main ends by it (see
+  // EndBySignal) once everything is cleaned up.
+  int EndingSignal() const { return ending_signal_; }
+
+ private:
+  void SetUpColours();
+  void SetUpGlyphs();
+  void PrepareRestore(const termios& shell, const termios& program);
+  void TakeSignals();
+  void FollowSize();
+  void Draw();
+  void DrawCell(int row, int column, const Cell& cell);
+  void DrawSizeMessage();
+  void WaitForInput(int timeout_ms);
+  [[noreturn]] void InputEnded();
+  void PrintLastScreen() const;
+
+  TerminalSignals signals_;
+  int input_fd_;
+  int output_fd_;
+  ::screen* curses_ = nullptr;
+  bool utf8_ = false;
+  bool alternate_screen_ = false;
+  ColourDepth depth_ = ColourDepth::kNone;
+  bool monochrome_ = false;
+  std::array<wchar_t, 256> glyphs_{};
+  KeyDecoder decoder_;
+  std::chrono::steady_clock::time_point last_input_{};
+
+  Screen shown_;  // the model as last presented
+  Screen drawn_;  // what stands in the curses window
+  bool presented_ = false;
+  bool full_redraw_ = true;
+  bool too_small_ = false;
+  bool gone_ = false;
+  int ending_signal_ = 0;
+};
+
+}  // namespace volandra

@@ -1,0 +1,40 @@
+#pragma once
+// The drives of the emulated PC. A typed path that begins with a letter and ":" names a drive,
+// which maps to one or more host folders searched in turn; the rest of such a path uses
+// backslashes as separators and matches names without regard to case. Any other path is a host
+// path, used as typed after "~" expansion.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace volandra {
+
+// A text file open for reading, line by line.
+class InputFile {
+ public:
+  enum class Result { kLine, kEnd, kError };
+  virtual ~InputFile() = default;
+  // The next line without its CR LF or LF ending.
+  virtual Result ReadLine(std::string& line) = 0;
+};
+
+// A file being written. It takes the place of any file of its name only on Commit, all at once;
+// a file dropped without Commit leaves the old one as it was.
+class OutputFile {
+ public:
+  virtual ~OutputFile() = default;
+  virtual bool Write(std::string_view bytes) = 0;
+  virtual bool Commit() = 0;
+};
+
+class Drives {
+ public:
+  virtual ~Drives() = default;
+  // Nothing when the file cannot be opened: no such drive, missing, a folder, no permission.
+  virtual std::unique_ptr<InputFile> OpenForReading(std::string_view typed_path) = 0;
+  // Nothing when no file can be made there; the folder must exist.
+  virtual std::unique_ptr<OutputFile> CreateFile(std::string_view typed_path) = 0;
+};
+
+}  // namespace volandra

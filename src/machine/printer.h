@@ -1,0 +1,22 @@
+#pragma once
+// The line printer of the emulated PC. A job is one printed version's whole stream, already laid
+// out (lines ended by CR LF, form feeds as character 12 and a line end) and in UTF-8.
+
+#include <memory>
+#include <string_view>
+
+namespace volandra {
+
+class Printer {
+ public:
+  enum class Readiness { kReady, kNotReady };
+  // kNotReady: the printer did not answer (no such printer, stopped, off line, out of paper);
+  // kFailed: any other failure of the job.
+  enum class JobResult { kOk, kNotReady, kFailed };
+
+  virtual ~Printer() = default;
+  virtual Readiness CheckReady() = 0;
+  virtual JobResult SendJob(std::string_view title, std::string_view stream) = 0;
+};
+
+}  // namespace volandra

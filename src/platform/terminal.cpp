@@ -1,9 +1,0 @@
-#include "platform/terminal.h"
-
-namespace volandra {
-
-std::string ExtendedKey(int scan_code) {
-  return std::string(1, '\0') + static_cast<char>(scan_code);
-}
-
-}  // namespace volandra

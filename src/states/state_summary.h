@@ -1,0 +1,13 @@
+#pragma once
+// The framed one-screen digest of a state on rows 13 to 22, shared by the review, the search and
+// the quizzes.
+
+#include "app/program.h"
+
+namespace volandra {
+
+// Draws the summary of the state (1 to 50) and leaves the normal text colours set. Paints rows 13
+// to 22 only and waits for nothing.
+void ShowStateSummary(Program& program, int state);
+
+}  // namespace volandra

@@ -1,0 +1,66 @@
+#include "console/sound_operations.h"
+
+#include <gtest/gtest.h>
+
+#include "support/harness.h"
+
+namespace volandra {
+namespace {
+
+TEST(SoundOperationsTest, ABackgroundTuneWaitsOnlyForRoomInTheQueue) {
+  const struct {
+    int notes;
+    int rests;
+    std::size_t sounded;
+  } cases[] = {{30, 3, 1}, {40, 8, 16}, {32, 0, 0}};
+  for (const auto& c : cases) {
+    Harness h;
+    Program& p = h.program();
+    PlayMusic(p, "MB");
+    std::string tune = "T120 O2";
+    for (int i = 0; i < c.notes; ++i) tune += "C";
+    for (int i = 0; i < c.rests; ++i) tune += "P8";
+    PlayMusic(p, tune);
+    EXPECT_EQ(h.machine().sound.Sounded().size(), c.sounded) << c.notes + c.rests;
+    EXPECT_EQ(h.machine().sound.All().size(), static_cast<std::size_t>(c.notes + c.rests));
+  }
+}
+
+TEST(SoundOperationsTest, ForegroundMusicWaitsUntilThePlayIsOver) {
+  Harness h;
+  PlayMusic(h.program(), "T120 O2 CDE");
+  EXPECT_EQ(h.machine().sound.Sounded().size(), 3u);
+  EXPECT_EQ(h.machine().sound.Queued(), 0u);
+}
+
+TEST(SoundOperationsTest, TonesAndBeep) {
+  Harness h;
+  PlayMusic(h.program(), "MB");
+  PlayTone(h.program(), 200, 5);
+  Beep(h.program());
+  const auto sounds = h.machine().sound.All();
+  ASSERT_EQ(sounds.size(), 2u);
+  EXPECT_DOUBLE_EQ(sounds[0].frequency_hz, 200);
+  EXPECT_DOUBLE_EQ(sounds[0].sound_seconds, 5 / 18.2);
+  EXPECT_DOUBLE_EQ(sounds[0].silent_seconds, 0);
+  EXPECT_EQ(sounds[1], (ToneEntry{800, 0.25, 0}));
+  EXPECT_EQ(h.machine().sound.Sounded().size(), 0u);
+}
+
+TEST(SoundOperationsTest, PlayerStatePersistsFromStringToString) {
+  Harness h;
+  Program& p = h.program();
+  PlayMusic(p, "MB T100");
+  PlayMusic(p, "t250 o2 c");
+  PlayMusic(p, "L 32");
+  PlayMusic(p, "T 120 O 2 C");
+  const auto sounds = h.machine().sound.All();
+  ASSERT_EQ(sounds.size(), 2u);
+  // A quarter note at 250: 0.24 s; a thirty-second at 120: 0.0625 s.
+  EXPECT_NEAR(sounds[0].sound_seconds + sounds[0].silent_seconds, 0.24, 1e-9);
+  EXPECT_NEAR(sounds[1].sound_seconds + sounds[1].silent_seconds, 0.0625, 1e-9);
+  EXPECT_NEAR(sounds[1].frequency_hz, 264, 1e-9);
+}
+
+}  // namespace
+}  // namespace volandra

@@ -1,0 +1,175 @@
+#include "exams/on_screen_test.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "exams/test_menu.h"
+#include "states/built_in_data.h"
+#include "support/harness.h"
+
+namespace volandra {
+namespace {
+
+using keys::kEnter;
+
+constexpr std::uint64_t kSeed = 5;
+
+const char* const kFourQuestions =
+    "Four questions,4,4\r\n"
+    "\\Question 1?\\\r\nright 1\r\nwrong 1a\r\nwrong 1b\r\nwrong 1c\r\n"
+    "\\Question 2,\r\n\\ in two lines?\\\r\nright 2\r\nwrong 2a\r\nwrong 2b\r\nwrong 2c\r\n"
+    "\\Question 3?\\\r\nright 3\r\nwrong 3a\r\nwrong 3b\r\nwrong 3c\r\n"
+    "\\Question 4?\\\r\nright 4\r\nwrong 4a\r\nwrong 4b\r\nwrong 4c\r\n";
+
+// Runs the test mode as main-menu choice T would: the on-screen test of list number 1 from B:,
+// then the keys typed.
+struct ScreenTestRun {
+  explicit ScreenTestRun(const std::vector<std::string>& typing, bool music_on = false,
+                         bool colour_on = true, const char* test = kFourQuestions)
+      : h(kSeed) {
+    SetReadPosition(h.program(), kFirstRecordItem);
+    LoadStateData(h.program());
+    h.program().shell.MusicOn = music_on;
+    h.program().shell.ColourOn = colour_on;
+    h.machine().drives.Put("AL.TST", test);
+    h.Keys({"1"}).Line("1").Line("B").Keys({kEnter});
+    for (const std::string& typed : typing) h.Type(typed);
+    finished = h.Run(RunTestMode);
+  }
+  std::string Row(int row) const { return TrimmedRow(h.machine().terminal.LastPresented(), row); }
+  // The letter under which the question on screen has its right answer.
+  std::string RightLetter() const {
+    for (int row = 7; row <= 10; ++row) {
+      if (Row(row).find("right") != std::string::npos) return std::string(1, char('A' + row - 7));
+    }
+    return "?";
+  }
+  std::string WrongLetter() const { return RightLetter() == "A" ? "B" : "A"; }
+  // The sounds after the confirmation's three tones.
+  std::vector<ToneEntry> TestSounds() const {
+    std::vector<ToneEntry> sounds = h.machine().sound.All();
+    sounds.erase(sounds.begin(), sounds.begin() + std::min<std::size_t>(3, sounds.size()));
+    return sounds;
+  }
+
+  mutable Harness h;
+  bool finished = false;
+};
+
+TEST(ScreenTestTest, AWholeTestWithItsCountsMarksAndSounds) {
+  // The orders depend only on the seed and the keys so far, so each answer can be found by
+  // looking at the screen the answers before it lead to.
+  std::vector<std::string> answers;
+  const auto next = [&] { return ScreenTestRun(answers); };
+  ScreenTestRun q1 = next();
+  ASSERT_FALSE(q1.finished);
+  EXPECT_EQ(" QUESTION:  1                 CORRECT:  0                   WRONG:  0", q1.Row(1));
+  EXPECT_EQ(std::string(76, '_'), q1.Row(2));
+  EXPECT_EQ("Type your Answer by letter (A-D) or / & ENTER.?", q1.Row(15));
+  answers.push_back(q1.RightLetter() + "\r");
+
+  ScreenTestRun q2 = next();
+  EXPECT_EQ(" QUESTION:  2                 CORRECT:  1                   WRONG:  0", q2.Row(1));
+  EXPECT_EQ(std::vector<ToneEntry>{}, q2.TestSounds()) << "music off: no tune";
+  EXPECT_EQ((std::vector<double>{0.5, 3}), q2.h.machine().clock.Pauses());
+  answers.push_back("e\r");
+  ScreenTestRun rejected = next();
+  EXPECT_EQ("    Type letters A, B, C or D [or /] only + [ENTER] .", rejected.Row(24));
+  answers.push_back("x");  // ends the message
+  ScreenTestRun q2_again = next();
+  EXPECT_EQ(q2.Row(1), q2_again.Row(1));
+  EXPECT_EQ(q2.Row(4), q2_again.Row(4));
+  EXPECT_EQ(q2.Row(7), q2_again.Row(7)) << "the same choice order";
+  answers.push_back(q2.WrongLetter() + "\r");
+
+  ScreenTestRun q3 = next();
+  EXPECT_EQ(" QUESTION:  3                 CORRECT:  1                   WRONG:  1", q3.Row(1));
+  const std::vector<ToneEntry> sounds = q3.TestSounds();
+  ASSERT_EQ(1u + 5 + 3, sounds.size()) << "the rejection's beep and tones, then the wrong answer's";
+  EXPECT_EQ((std::vector<ToneEntry>{{200, 5 / 18.2, 0}, {150, 4 / 18.2, 0}, {100, 3 / 18.2, 0}}),
+            std::vector<ToneEntry>(sounds.end() - 3, sounds.end()));
+  answers.push_back(q3.RightLetter() + "\r");
+
+  ScreenTestRun q4 = next();
+  EXPECT_EQ(" QUESTION:  4                 CORRECT:  2                   WRONG:  1", q4.Row(1));
+  answers.push_back("D/\r");
+  answers.push_back("0");  // the test menu again
+  ScreenTestRun ended = next();
+  EXPECT_TRUE(ended.finished);
+  EXPECT_EQ((std::vector<double>{0.5, 3, 3, 3}), ended.h.machine().clock.Pauses())
+      << "D/ ends the test without a pause";
+}
+
+TEST(ScreenTestTest, AJudgedAnswerShowsTheMarkTheRightAnswerAndItsSound) {
+  const char* const one_right_first =
+      "One,1,4\r\n\\Question 2,\r\n\\ in two lines?\\ hidden\r\n"
+      "right 2\r\nwrong 2a\r\nwrong 2b\r\nwrong 2c\r\n";
+  const ScreenTestRun asked({}, false, true, one_right_first);
+  EXPECT_EQ("Question 2,", asked.Row(4));
+  EXPECT_EQ(" in two lines?", asked.Row(5));
+  EXPECT_EQ("", asked.Row(6));
+  const std::string right = asked.RightLetter();
+  const int mark_row = 6 + (right[0] - 'A' + 1);
+
+  for (const bool colour_on : {true, false}) {
+    const ScreenTestRun judged({asked.WrongLetter() + "\r"}, false, colour_on, one_right_first);
+    ASSERT_FALSE(judged.finished);
+    EXPECT_EQ("Press the <ENTER> Key to Continue", judged.Row(24).substr(19)) << "the last pause";
+    const Screen& screen = judged.h.machine().terminal.LastPresented();
+    EXPECT_EQ("-=>", screen.RowCodes(mark_row).substr(0, 3));
+    EXPECT_EQ(MakeAttribute(0, colour_on ? 4 : 7, false), screen.At(mark_row, 1).attribute);
+    EXPECT_EQ("The Correct answer is: " + right + "] right 2", judged.Row(17));
+  }
+
+  // With music on a right answer plays the tune in some octave and length.
+  const ScreenTestRun tuned({right + "\r"}, true, true, one_right_first);
+  const std::vector<ToneEntry> notes = tuned.TestSounds();
+  EXPECT_EQ(12u, std::count_if(notes.begin(), notes.end(),
+                               [](const ToneEntry& e) { return e.frequency_hz > 0; }));
+}
+
+TEST(ScreenTestTest, ALongChoiceGoesOnTheNextRowAfterItsLetter) {
+  const std::string choice(76, 'c');
+  const ScreenTestRun judged({"A\r"}, false, true, ("Long,1,1\r\n\\Q?\\\r\n" + choice).c_str());
+  ASSERT_FALSE(judged.finished);
+  EXPECT_EQ("-=>A)", judged.Row(7));
+  EXPECT_EQ(choice, judged.Row(8));
+  EXPECT_EQ("The Correct answer is: A]", judged.Row(17));
+  EXPECT_EQ(choice, judged.Row(18)) << "without trailing blanks";
+}
+
+TEST(ScreenTestTest, ATestOfSixChoicesTakesEveryLetterItHas) {
+  const char* const six = "Six,1,6\r\n\\Q?\\\r\nright\r\nb\r\nc\r\nd\r\ne\r\nf\r\n";
+  const ScreenTestRun shown({}, false, true, six);
+  EXPECT_EQ("Type your Answer by letter (A-F) or / & ENTER.?", shown.Row(15));
+  std::string right;
+  for (int row = 7; row <= 12; ++row) {
+    if (shown.Row(row) == "   " + std::string(1, char('A' + row - 7)) + ") right") {
+      right = std::string(1, char('A' + row - 7));
+    }
+  }
+  ASSERT_FALSE(right.empty());
+  const ScreenTestRun judged({"G\r"}, false, true, six);
+  EXPECT_EQ("Type letters A to F [or /] only",
+            judged.h.machine().terminal.LastPresented().RowCodes(24).substr(4, 31))
+      << "G rejected";
+  const ScreenTestRun answered({right + "\r"}, false, true, six);
+  EXPECT_EQ(answered.TestSounds().size(), 0u) << "a right answer, music off: no wrong tones";
+  const ScreenTestRun left({"F/\r"}, false, true, six);
+  EXPECT_EQ("TEST MENU FOR VOLANDRA", left.Row(3).substr(21, 22)) << "F/ ends the test";
+}
+
+TEST(ScreenTestTest, NoQuestionsGiveTheNoticeThenTheEnterPause) {
+  Harness h;
+  h.program().tests.Loaded.Title = "Empty";
+  EXPECT_FALSE(h.Run(RunScreenTest));
+  const Screen& screen = h.machine().terminal.LastPresented();
+  EXPECT_EQ("Test Randomizing for Empty", screen.RowCodes(15).substr(14, 26));
+  EXPECT_EQ("Press the <ENTER> Key to Continue", screen.RowCodes(24).substr(19, 33));
+  h.Keys({keys::kEnter});
+  EXPECT_TRUE(h.Run(RunScreenTest));
+}
+
+}  // namespace
+}  // namespace volandra

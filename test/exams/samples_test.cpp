@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+#include "exams/test_file.h"
+#include "states/built_in_data.h"
+#include "support/harness.h"
+#include "tools/sample_tests.h"
+
+namespace volandra {
+namespace {
+
+const std::filesystem::path kSamples = VOLANDRA_SOURCE_DIR "/samples";
+
+class SamplesTest : public ::testing::Test {
+ protected:
+  SamplesTest() {
+    SetReadPosition(h.program(), kFirstRecordItem);
+    LoadStateData(h.program());
+    LoadPostalCodes(h.program());
+  }
+  Harness h;
+};
+
+TEST_F(SamplesTest, CommittedSamplesAreCurrent) {
+  for (int n = 1; n <= 50; ++n) {
+    const std::string name = h.program().data.PostalCodes[n] + ".TST";
+    std::ifstream file(kSamples / name, std::ios::binary);
+    const std::string committed{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_EQ(SampleTestText(h.program().data, n), committed)
+        << name << " is out of date: cmake --build build --target update_samples";
+  }
+}
+
+TEST_F(SamplesTest, EverySampleLoadsWithFourDifferentChoicesPerQuestion) {
+  DriveMap map = h.machine().drives.Map();
+  map.folders[0] = {kSamples};
+  h.machine().drives.SetMap(map);
+  for (int n = 1; n <= 50; ++n) {
+    const std::string path = "A:" + h.program().data.PostalCodes[n] + ".TST";
+    bool loaded = false;
+    ASSERT_TRUE(h.Run([&](Program& p) { loaded = LoadTestFile(p, path, n); })) << path;
+    ASSERT_TRUE(loaded) << path;
+    const LoadedTest& test = h.program().tests.Loaded;
+    EXPECT_EQ(kSampleQuestions, test.QuestionCount) << path;
+    EXPECT_EQ(4, test.ChoiceCount) << path;
+    for (int q = 1; q <= test.QuestionCount; ++q) {
+      const TestQuestion& question = test.Questions[q];
+      std::set<std::string> choices;
+      for (int c = 1; c <= 4; ++c) {
+        std::string lower = question.Choices[c];
+        for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        EXPECT_FALSE(lower.empty()) << path << " question " << q;
+        choices.insert(lower);
+      }
+      EXPECT_EQ(4u, choices.size()) << path << " question " << q;
+      EXPECT_EQ(1, question.LineCount()) << path << " question " << q;
+      EXPECT_LE(question.TextLines[1].size(), 73u) << path << " question " << q;
+    }
+  }
+}
+
+TEST(DefaultDrivesTest, DriveAFallsBackToTheSamples) {
+  HostDrives drives(DefaultDriveMap());
+  ASSERT_FALSE(std::filesystem::exists("WY.TST"));
+  std::unique_ptr<InputFile> file = drives.OpenForReading("a:wy.tst");
+  ASSERT_NE(nullptr, file);
+  std::string line;
+  ASSERT_EQ(InputFile::Result::kLine, file->ReadLine(line));
+  EXPECT_EQ("\"Wyoming - State Facts\",20,4", line);
+  EXPECT_EQ(nullptr, drives.OpenForReading("B:WY.TST"));
+}
+
+}  // namespace
+}  // namespace volandra

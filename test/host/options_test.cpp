@@ -1,0 +1,57 @@
+#include "host/options.h"
+
+#include <gtest/gtest.h>
+
+namespace volandra {
+namespace {
+
+TEST(OptionsTest, AcceptedForms) {
+  MachineOptions options;
+  std::string error;
+  ASSERT_EQ(ParseOptions({"--seed", "42", "--mono", "--sound=wav:/tmp/x.wav"}, options, error),
+            OptionsResult::kRun);
+  EXPECT_EQ(options.seed, 42u);
+  EXPECT_EQ(options.monochrome, true);
+  EXPECT_EQ(options.sound, "wav:/tmp/x.wav");
+  ASSERT_EQ(ParseOptions({"--seed=7", "--colour", "--sound", "none"}, options, error),
+            OptionsResult::kRun);
+  EXPECT_EQ(options.seed, 7u);
+  EXPECT_EQ(options.monochrome, false);
+  EXPECT_EQ(options.sound, "none");
+  ASSERT_EQ(ParseOptions({"--drive", "c=/srv/tests", "--drive=B=exams"}, options, error),
+            OptionsResult::kRun);
+  EXPECT_EQ(options.drives, (std::vector<std::string>{"c=/srv/tests", "B=exams"}));
+  EXPECT_EQ(options.printer, "cups");
+  ASSERT_EQ(ParseOptions({"--printer=cups:exams"}, options, error), OptionsResult::kRun);
+  EXPECT_EQ(options.printer, "cups:exams");
+  ASSERT_EQ(ParseOptions({"--printer", "file:/tmp/p.txt"}, options, error), OptionsResult::kRun);
+  EXPECT_EQ(options.printer, "file:/tmp/p.txt");
+  EXPECT_EQ(ParseOptions({"--help"}, options, error), OptionsResult::kHelp);
+  EXPECT_EQ(ParseOptions({"--version"}, options, error), OptionsResult::kVersion);
+}
+
+TEST(OptionsTest, RejectedForms) {
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{"--bogus"},
+                                             {"file.txt"},
+                                             {"--seed"},
+                                             {"--seed=abc"},
+                                             {"--seed=-1"},
+                                             {"--seed="},
+                                             {"--mono=yes"},
+                                             {"--sound=beeper"},
+                                             {"--sound=wav:"},
+                                             {"--drive=1=dir"},
+                                             {"--drive", "C:dir"},
+                                             {"--printer=lpt1"},
+                                             {"--printer=cups:"},
+                                             {"--printer=file:"}}) {
+    MachineOptions options;
+    std::string error;
+    EXPECT_EQ(ParseOptions(arguments, options, error), OptionsResult::kError) << arguments[0];
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+}  // namespace
+}  // namespace volandra

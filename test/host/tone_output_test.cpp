@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "host/silent_output.h"
+#include "host/wav_output.h"
+#include "support/sign_changes.h"
+
+namespace volandra {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::uint32_t LittleEndian(const std::vector<unsigned char>& bytes, std::size_t at, int count) {
+  std::uint32_t value = 0;
+  for (int i = count - 1; i >= 0; --i) value = value << 8 | bytes[at + i];
+  return value;
+}
+
+TEST(WavOutputTest, WritesHeaderAndSamplesOfEveryEntryInItsTime) {
+  const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("volandra-wav-" + std::to_string(getpid()) + ".wav");
+  const auto start = Clock::now();
+  {
+    auto output = WavOutput::Create(path.string());
+    ASSERT_NE(output, nullptr);
+    output->Play(ToneEntry{440, 0.1, 0.05});
+    output->Play(ToneEntry{0, 0, 0.05});
+  }
+  EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(195));
+
+  std::ifstream file(path, std::ios::binary);
+  const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), {}};
+  std::filesystem::remove(path);
+  const std::size_t frames = 48000 / 5;  // 0.2 s
+  ASSERT_EQ(bytes.size(), 44 + 2 * frames);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
+  EXPECT_EQ(LittleEndian(bytes, 4, 4), bytes.size() - 8);
+  EXPECT_EQ(std::string(bytes.begin() + 8, bytes.begin() + 16), "WAVEfmt ");
+  EXPECT_EQ(LittleEndian(bytes, 16, 4), 16u);
+  EXPECT_EQ(LittleEndian(bytes, 20, 2), 1u);  // PCM
+  EXPECT_EQ(LittleEndian(bytes, 22, 2), 1u);  // mono
+  EXPECT_EQ(LittleEndian(bytes, 24, 4), 48000u);
+  EXPECT_EQ(LittleEndian(bytes, 28, 4), 96000u);
+  EXPECT_EQ(LittleEndian(bytes, 32, 2), 2u);
+  EXPECT_EQ(LittleEndian(bytes, 34, 2), 16u);
+  EXPECT_EQ(std::string(bytes.begin() + 36, bytes.begin() + 40), "data");
+  EXPECT_EQ(LittleEndian(bytes, 40, 4), 2 * frames);
+
+  std::vector<std::int16_t> samples;
+  for (std::size_t i = 44; i < bytes.size(); i += 2) {
+    samples.push_back(static_cast<std::int16_t>(LittleEndian(bytes, i, 2)));
+  }
+  const std::vector<std::int16_t> tone(samples.begin(), samples.begin() + 4800);
+  // The fades keep both ends of the tone quiet.
+  EXPECT_EQ(tone.front(), 0);
+  EXPECT_LT(std::abs(tone.back()), 200);
+  EXPECT_NEAR(SignChanges(tone), 2 * 44, 2);
+  for (std::size_t i = 4800; i < samples.size(); ++i) ASSERT_EQ(samples[i], 0) << i;
+}
+
+TEST(WavOutputTest, CannotBeCreatedInAMissingFolder) {
+  EXPECT_EQ(WavOutput::Create("/nonexistent-volandra-dir/out.wav"), nullptr);
+}
+
+TEST(SilentOutputTest, KeepsTheTimeUntilInterrupted) {
+  auto output = MakeSilentOutput();
+  auto start = Clock::now();
+  output->Play(ToneEntry{440, 0.1, 0.05});
+  EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(150));
+
+  std::thread interrupter([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    output->Interrupt();
+  });
+  start = Clock::now();
+  output->Play(ToneEntry{440, 30, 0});
+  interrupter.join();
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(5));
+}
+
+}  // namespace
+}  // namespace volandra

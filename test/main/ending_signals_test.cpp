@@ -1,0 +1,63 @@
+// Ending signals in the middle of the program's activities: it ends at once and gives the
+// terminal back with the modes it found.
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "support/program_session.h"
+
+namespace volandra {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Place {
+  const char* name;
+  // Screen texts to wait for, each followed by the keys that lead on.
+  std::vector<std::pair<std::string, std::string>> steps;
+  const char* shown;  // on the screen when the signal comes
+};
+
+const Place kPlaces[] = {
+    {"quiz",
+     {{"Press the <ENTER> Key", "Enter"},
+      {"Enter your choice", "2"},
+      {"Guess The Capital", "Enter"},
+      {"Type in your Answer:", "-l x"},
+      {"Type in your Answer:    x", "Enter"}},
+     "Review Question (Y/N)"},
+    {"review",
+     {{"Press the <ENTER> Key", "Enter"},
+      {"Enter your choice", "8"},
+      {"Review of all Data", "Enter"}},
+     "STATE # 1"},
+    {"line entry",
+     {{"Press the <ENTER> Key", "Enter"}, {"Enter your choice", "D"}, {"(1 - 50)", "-l 4"}},
+     "[50 default] and press <ENTER>? 4"},
+};
+
+TEST(EndingSignalsTest, EachEndsTheProgramAtOnceAndRestoresTheModes) {
+  if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  for (const Place& place : kPlaces) {
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+      SCOPED_TRACE(std::string(place.name) + ", signal " + std::to_string(signal));
+      ProgramSession session;
+      session.Start();
+      for (const auto& [text, keys] : place.steps) {
+        ASSERT_TRUE(session.At(text, keys)) << text << "\n" << session.Screen();
+      }
+      ASSERT_TRUE(session.At(place.shown)) << session.Screen();
+      const auto sent = std::chrono::steady_clock::now();
+      kill(session.pid(), signal);
+      EXPECT_TRUE(session.WaitForEnd(1s));
+      EXPECT_LT(std::chrono::steady_clock::now() - sent, 1s);
+      EXPECT_EQ(session.ExitStatus(), 128 + signal);
+      EXPECT_FALSE(session.ModesBefore().empty());
+      EXPECT_EQ(session.ModesAfter(), session.ModesBefore());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace volandra

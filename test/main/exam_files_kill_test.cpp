@@ -1,0 +1,124 @@
+// SIGKILL while the exam files of a run are being written over those of an earlier run: each file
+// is afterwards the earlier one or a complete new one, never a mix or a piece.
+
+#include <dirent.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "support/file_contents.h"
+#include "support/program_session.h"
+
+namespace volandra {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Files = std::map<std::string, std::string>;
+
+// 200 questions of four choices: each form takes a while to write.
+std::string BigTest() {
+  std::string text = "Big test,200,4\r\n";
+  for (int q = 1; q <= 200; ++q) {
+    text += "\\Question " + std::to_string(q) + " of the big test, on a line of some length?\\\r\n";
+    for (int c = 1; c <= 4; ++c) {
+      text += "Choice " + std::to_string(c) + " of question " + std::to_string(q) + "\r\n";
+    }
+  }
+  return text;
+}
+
+// The exam files in the folder; files whose names start with "." are left out.
+Files ExamFiles(const fs::path& folder) {
+  Files files;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(".")) files[name] = FileContents(entry.path());
+  }
+  return files;
+}
+
+// Whether the folder holds the temporary file of the named exam file.
+bool Writing(const fs::path& folder, const std::string& name) {
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return false;
+  bool found = false;
+  while (const dirent* entry = readdir(dir)) {
+    if (std::string(entry->d_name).starts_with("." + name + ".")) found = true;
+  }
+  closedir(dir);
+  return found;
+}
+
+// Runs the program with `seed` until it writes the 26 forms with answer keys of Alabama's test
+// to drive C:, the folder `exams` of the session. With `kill_at`, SIGKILL comes as soon as that
+// file is being written; else the run ends normally.
+void WriteForms(const Files& earlier, int seed, const std::string& kill_at, Files& after) {
+  ProgramSession session;
+  std::ofstream(session.folder() / "AL.TST", std::ios::binary) << BigTest();
+  const fs::path exams = session.folder() / "exams";
+  fs::create_directory(exams);
+  for (const auto& [name, content] : earlier) {
+    std::ofstream(exams / name, std::ios::binary) << content;
+  }
+  session.Start("--sound=none --seed " + std::to_string(seed) + " --drive C=exams");
+  for (const auto& [text, keys] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"Press the <ENTER> Key", "Enter"},
+           {"Enter your choice", "T"},
+           {"Select one (0-5)", "3"},
+           {"Select the STATE by number", "1 Enter"},
+           {"Enter the Drive (& Path) [A:]", "B Enter"},
+           {"Be sure B:AL.TST is correct?", "Enter"},
+           {"Correct (Y/N)?", "Y"},
+           {"How many versions do you wish", "26 Enter"},
+           {"Do you really want more then 10?", "Y"},
+           {"Do you wish the answer key", "Y"},
+           {"Enter drive on which you wish the test printed", "C"},
+       }) {
+    ASSERT_TRUE(session.At(text, keys)) << text << "\n" << session.Screen();
+  }
+  if (kill_at.empty()) {
+    ASSERT_TRUE(session.At("Your exam(s) has been printed.", "", 20s)) << session.Screen();
+  } else {
+    // Watched without pause: a form is written in a few milliseconds.
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    while (!Writing(exams, kill_at) && std::chrono::steady_clock::now() < end) {
+    }
+    ASSERT_TRUE(Writing(exams, kill_at)) << session.Screen();
+    kill(session.pid(), SIGKILL);
+    ASSERT_TRUE(session.WaitForEnd(1s));
+  }
+  after = ExamFiles(exams);
+}
+
+TEST(ExamFilesKillTest, EachFileIsTheEarlierOneOrACompleteNewOne) {
+  if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  Files earlier, renewed;
+  WriteForms({}, 1, "", earlier);
+  WriteForms({}, 2, "", renewed);
+  ASSERT_EQ(earlier.size(), 26u);
+  ASSERT_EQ(renewed.size(), 26u);
+  ASSERT_NE(earlier.begin()->second, renewed.begin()->second);
+
+  for (const char* kill_at : {"AL_A.EXM", "AL_M.EXM", "AL_Z.EXM"}) {
+    SCOPED_TRACE(kill_at);
+    Files after;
+    WriteForms(earlier, 2, kill_at, after);
+    ASSERT_EQ(after.size(), 26u);
+    int new_ones = 0;
+    for (const auto& [name, content] : after) {
+      const bool is_new = content == renewed[name];
+      EXPECT_TRUE(is_new || content == earlier[name]) << name << " is neither";
+      new_ones += is_new;
+    }
+    // Killed while writing that form: the ones before it are new, those after it are not.
+    EXPECT_GE(new_ones, kill_at[3] - 'A');
+    EXPECT_LE(new_ones, kill_at[3] - 'A' + 1);
+  }
+}
+
+}  // namespace
+}  // namespace volandra
