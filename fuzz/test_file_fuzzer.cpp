@@ -4,11 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 #include "exams/test_file.h"
 #include "exams/test_forms.h"
-#include "states/built_in_data.h"
+#include "states/state_table.h"
 #include "support/harness.h"
 
 namespace {
@@ -21,21 +22,20 @@ bool ReportShown(volandra::Harness& h) {
 }
 
 // What a loaded test promises to the on-screen test and the output: the counts it announced.
-bool WellFormed(Program& program) {
-  const volandra::LoadedTest& test = program.tests.Loaded;
-  if (test.QuestionCount < 0 || test.ChoiceCount < 1 ||
-      test.Questions.size() != static_cast<std::size_t>(test.QuestionCount) + 1) {
+bool WellFormed(volandra::Console& console, const volandra::LoadedTest& test) {
+  if (test.question_count < 0 || test.choice_count < 1 ||
+      test.questions.size() != static_cast<std::size_t>(test.question_count) + 1) {
     return false;
   }
-  for (int q = 1; q <= test.QuestionCount; ++q) {
-    const volandra::TestQuestion& question = test.Questions[q];
-    if (question.Choices.size() != static_cast<std::size_t>(test.ChoiceCount) + 1 ||
+  for (int q = 1; q <= test.question_count; ++q) {
+    const volandra::TestQuestion& question = test.questions[q];
+    if (question.choices.size() != static_cast<std::size_t>(test.choice_count) + 1 ||
         question.LineCount() > 5 || volandra::ShownQuestionLines(question).size() > 5) {
       return false;
     }
-    const std::vector<int> order = volandra::MakeRandomOrder(program, test.ChoiceCount);
+    const std::vector<int> order = volandra::MakeRandomOrder(console, test.choice_count);
     const char letter = volandra::RightLetter(order);
-    if (letter < 'A' || letter >= 'A' + test.ChoiceCount ||
+    if (letter < 'A' || letter >= 'A' + test.choice_count ||
         volandra::AnswerKeyLine(q, order).empty()) {
       return false;
     }
@@ -49,16 +49,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // One machine for all inputs; destroyed at exit, so that its folder goes too.
   static volandra::Harness harness;
   static volandra::Harness* const h = [] {
-    volandra::SetReadPosition(harness.program(), volandra::kFirstRecordItem);
-    volandra::LoadStateData(harness.program());
+    volandra::LoadStateData(harness.program().data);
     return &harness;
   }();
   h->machine().drives.Put("T.TST", std::string_view(reinterpret_cast<const char*>(data), size));
   // The Enter that a report waits for.
   if (h->machine().terminal.KeysLeft() == 0) h->Keys({volandra::keys::kEnter});
-  bool loaded = false;
-  if (!h->Run([&](Program& p) { loaded = volandra::LoadTestFile(p, "B:T.TST", 1); })) std::abort();
-  if (loaded ? !WellFormed(h->program()) : !(h->program().shell.FailureFlag && ReportShown(*h))) {
+  std::optional<volandra::LoadedTest> loaded;
+  if (!h->Run(
+          [&](Program& p) { loaded = volandra::LoadTestFile(p.console, p.data, "B:T.TST", 1); })) {
+    std::abort();
+  }
+  if (loaded ? !WellFormed(h->console(), *loaded)
+             : !(h->console().failure_flag && ReportShown(*h))) {
     std::abort();
   }
   return 0;

@@ -50,7 +50,7 @@ int Run(const volandra::MachineOptions& options) {
     auto program = std::make_unique<Program>(machine);
     try {
       RunProgram(*program);
-      terminal->Present(program->screen);
+      terminal->Present(program->console.screen);
       ended_by_user = true;
     } catch (const InputGone&) {
       ending_signal = terminal->EndingSignal();
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
       std::cout << "volandra " VOLANDRA_VERSION "\n";
       return 0;
     case OptionsResult::kError:
-      std::cerr << "volandra: " << error << "\n" << UsageText();
+      std::cerr << "volandra: " << error << " (volandra --help lists the options)\n";
       return 2;
     case OptionsResult::kRun:
       break;

@@ -87,7 +87,7 @@ std::vector<int> StatesByName(const StateData& data) {
   std::vector<int> states;
   for (int s = 1; s <= kStates; ++s) states.push_back(s);
   std::sort(states.begin(), states.end(),
-            [&](int a, int b) { return data.StateTable[a].Name < data.StateTable[b].Name; });
+            [&](int a, int b) { return data.state_table[a].name < data.state_table[b].name; });
   return states;
 }
 
@@ -98,45 +98,47 @@ class SampleMaker {
   SampleMaker(const StateData& data, int state)
       : data_(data),
         state_(state),
-        record_(data.StateTable[state]),
+        record_(data.state_table[state]),
         random_(state),
         by_name_(StatesByName(data)) {}
 
   std::vector<Question> Questions() {
     std::vector<Question> questions;
-    const std::string& name = record_.Name;
+    const std::string& name = record_.name;
     const int region = Region(state_);
-    Add(questions, "What is the capital of " + name + "?", record_.Capital,
-        Pick(Neighbours(), [&](int s) { return Record(s).Capital; }));
-    Add(questions, record_.Capital + " is the capital of which state?", name,
-        Pick(Neighbours(), [&](int s) { return Record(s).Name; }));
+    Add(questions, "What is the capital of " + name + "?", record_.capital,
+        Pick(Neighbours(), [&](int s) { return Record(s).capital; }));
+    Add(questions, record_.capital + " is the capital of which state?", name,
+        Pick(Neighbours(), [&](int s) { return Record(s).name; }));
     std::vector<std::string> regions;
     for (const int offset : {1, -1, 2, -2, 3, -3, 4, -4}) {
       const int other = region + offset;
-      if (other >= 1 && other <= 9) regions.push_back(data_.RegionNames[other]);
+      if (other >= 1 && other <= 9) regions.push_back(data_.region_names[other]);
     }
-    Add(questions, "In which region of the country is " + name + "?", data_.RegionNames[region],
+    Add(questions, "In which region of the country is " + name + "?", data_.region_names[region],
         regions);
     AddAdmission(questions);
-    AddRankAndFigure(questions, record_.PopulationEntry,
+    AddRankAndFigure(questions, record_.population_entry,
                      "Where did " + name + " rank among the states in population in 1986?",
                      "How many people lived in " + name + " in 1986, in thousands?",
-                     [](const StateRecord& r) { return r.PopulationEntry; });
-    AddRankAndFigure(questions, record_.AreaEntry,
+                     [](const StateRecord& r) { return r.population_entry; });
+    AddRankAndFigure(questions, record_.area_entry,
                      "Where does " + name + " rank among the states in area?",
                      "What is the area of " + name + " in square miles, land and water?",
-                     [](const StateRecord& r) { return r.AreaEntry; });
+                     [](const StateRecord& r) { return r.area_entry; });
     AddNicknames(questions);
     AddSymbols(questions);
     AddPostalCode(questions);
-    AddHistory(questions, &StateRecord::HistoryA, "early");
-    AddHistory(questions, &StateRecord::HistoryB, "later");
+    AddHistory(questions, &StateRecord::history_a, "early");
+    AddHistory(questions, &StateRecord::history_b, "later");
     return questions;
   }
 
  private:
-  const StateRecord& Record(int state) const { return data_.StateTable[state]; }
-  int Region(int state) const { return static_cast<int>(NumericValue(Record(state).RegionNumber)); }
+  const StateRecord& Record(int state) const { return data_.state_table[state]; }
+  int Region(int state) const {
+    return static_cast<int>(NumericValue(Record(state).region_number));
+  }
 
   // The other states, those of the same region first, each group nearest in admission first.
   std::vector<int> Neighbours() const {
@@ -209,8 +211,8 @@ class SampleMaker {
   }
 
   void AddAdmission(std::vector<Question>& questions) {
-    const std::string& name = record_.Name;
-    const std::vector<std::string> date = Split(record_.AdmissionDate, "/");
+    const std::string& name = record_.name;
+    const std::vector<std::string> date = Split(record_.admission_date, "/");
     const int month = static_cast<int>(NumericValue(date[0]));
     const int day = static_cast<int>(NumericValue(date[1]));
     const int year = static_cast<int>(NumericValue(date[2]));
@@ -232,12 +234,12 @@ class SampleMaker {
     std::vector<std::string> names;
     for (const int s :
          {other - 1, other + 1, other + 2, other - 2, other + 3, other - 3, other + 4}) {
-      if (s >= 1 && s <= kStates && s != state_ && s != other) names.push_back(Record(s).Name);
+      if (s >= 1 && s <= kStates && s != state_ && s != other) names.push_back(Record(s).name);
     }
     Add(questions,
         std::string("Which state was admitted to the Union just ") +
             (first ? "after " : "before ") + name + "?",
-        Record(other).Name, names);
+        Record(other).name, names);
   }
 
   template <typename Entry>
@@ -267,24 +269,24 @@ class SampleMaker {
 
   void AddNicknames(std::vector<Question>& questions) {
     const std::vector<int> others = Shuffled(false);
-    Add(questions, "Which nickname belongs to " + record_.Name + "?",
-        NicknameText(record_.Nicknames),
-        Pick(others, [&](int s) { return NicknameText(Record(s).Nicknames); }));
-    std::string nickname = Split(record_.Nicknames, ",")[0];
+    Add(questions, "Which nickname belongs to " + record_.name + "?",
+        NicknameText(record_.nicknames),
+        Pick(others, [&](int s) { return NicknameText(Record(s).nicknames); }));
+    std::string nickname = Split(record_.nicknames, ",")[0];
     nickname = nickname.substr(0, nickname.find(" or "));
-    Add(questions, "Which state has the nickname \"" + nickname + "\"?", record_.Name,
-        Pick(Neighbours(), [&](int s) { return Record(s).Name; }));
+    Add(questions, "Which state has the nickname \"" + nickname + "\"?", record_.name,
+        Pick(Neighbours(), [&](int s) { return Record(s).name; }));
   }
 
   void AddSymbols(std::vector<Question>& questions) {
     static const char* const kSymbols[] = {"bird", "flower", "tree"};
-    const std::vector<std::string> own = Split(record_.Symbols, "/");
+    const std::vector<std::string> own = Split(record_.symbols, "/");
     for (std::size_t k = 0; k < 3; ++k) {
       std::vector<std::string> candidates;
-      for (const int s : Shuffled(false)) candidates.push_back(Split(Record(s).Symbols, "/")[k]);
+      for (const int s : Shuffled(false)) candidates.push_back(Split(Record(s).symbols, "/")[k]);
       // Two kinds of the same thing ("Western Meadowlark", "Meadowlark") would both be right.
       questions.push_back(
-          {"What is the state " + std::string(kSymbols[k]) + " of " + record_.Name + "?", own[k],
+          {"What is the state " + std::string(kSymbols[k]) + " of " + record_.name + "?", own[k],
            Distinct(own[k], candidates, [](const std::string& a, const std::string& b) {
              return LastWord(a) == LastWord(b);
            })});
@@ -294,21 +296,21 @@ class SampleMaker {
   // The states whose codes share a letter in the same place come first.
   void AddPostalCode(std::vector<Question>& questions) {
     const int list_number = ListNumber(state_);
-    const std::string& code = data_.PostalCodes[list_number];
+    const std::string& code = data_.postal_codes[list_number];
     std::vector<int> listed;
     for (int n = 1; n <= kStates; ++n) {
       if (n != list_number) listed.push_back(n);
     }
     const auto shared = [&](int n) {
-      const std::string& other = data_.PostalCodes[n];
+      const std::string& other = data_.postal_codes[n];
       return (other[0] == code[0] ? 2 : 0) + (other[1] == code[1] ? 1 : 0);
     };
     std::stable_sort(listed.begin(), listed.end(),
                      [&](int a, int b) { return shared(a) > shared(b); });
-    Add(questions, "What is the postal code of " + record_.Name + "?", code,
-        Pick(listed, [&](int n) { return data_.PostalCodes[n]; }));
-    Add(questions, "Which state has the postal code " + code + "?", record_.Name,
-        Pick(listed, [&](int n) { return Record(StateOfListNumber(n)).Name; }));
+    Add(questions, "What is the postal code of " + record_.name + "?", code,
+        Pick(listed, [&](int n) { return data_.postal_codes[n]; }));
+    Add(questions, "Which state has the postal code " + code + "?", record_.name,
+        Pick(listed, [&](int n) { return Record(StateOfListNumber(n)).name; }));
   }
 
   std::vector<std::string> HistoryItems(int state, std::string StateRecord::*field) const {
@@ -324,8 +326,8 @@ class SampleMaker {
                   const std::string& period) {
     std::map<std::string, int> uses;
     for (int s = 1; s <= kStates; ++s) {
-      for (const std::string& item : HistoryItems(s, &StateRecord::HistoryA)) ++uses[Lower(item)];
-      for (const std::string& item : HistoryItems(s, &StateRecord::HistoryB)) ++uses[Lower(item)];
+      for (const std::string& item : HistoryItems(s, &StateRecord::history_a)) ++uses[Lower(item)];
+      for (const std::string& item : HistoryItems(s, &StateRecord::history_b)) ++uses[Lower(item)];
     }
     const auto unique = [&](const std::string& item) { return uses[Lower(item)] == 1; };
     const std::vector<std::string> own = HistoryItems(state_, field);
@@ -339,7 +341,7 @@ class SampleMaker {
         }
       }
     }
-    Add(questions, "Which of these belongs to the " + period + " history of " + record_.Name + "?",
+    Add(questions, "Which of these belongs to the " + period + " history of " + record_.name + "?",
         right == own.end() ? own.front() : *right, candidates);
   }
 
@@ -360,7 +362,7 @@ class SampleMaker {
 
 std::string SampleTestText(const StateData& data, int list_number) {
   const int state = StatesByName(data)[list_number - 1];
-  const std::string& name = data.StateTable[state].Name;
+  const std::string& name = data.state_table[state].name;
   std::string text = "\"" + name + " - State Facts\"," + NumberText(kSampleQuestions) + ",4\r\n";
   for (const Question& question : SampleMaker(data, state).Questions()) {
     text += "\\" + question.text + "\\\r\n" + question.right + "\r\n";

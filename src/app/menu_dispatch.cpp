@@ -8,31 +8,32 @@
 
 namespace volandra {
 
-void RunActivity(Program& program, int choice) {
-  switch (choice) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-      RunQuiz(program, choice);
+std::optional<MenuActivity> ActivityOfKey(std::string_view key) {
+  static constexpr std::string_view kActivityKeys = "12345678DST";
+  if (key.size() != 1) return std::nullopt;
+  const std::size_t position = kActivityKeys.find(key[0]);
+  if (position == std::string_view::npos) return std::nullopt;
+  return static_cast<MenuActivity>(position + 1);
+}
+
+void RunActivity(Program& program, MenuActivity activity) {
+  Console& console = program.console;
+  switch (activity) {
+    case MenuActivity::kReview:
+      ReviewAllSummaries(console, program.data, program.state_limit);
       break;
-    case 8:
-      ReviewAllSummaries(program);
+    case MenuActivity::kDirections:
+      program.state_limit = ShowDirections(console);
       break;
-    case 9:
-      ShowDirections(program);
+    case MenuActivity::kSearch:
+      RunSearch(console, program.data, program.state_limit);
       break;
-    case 10:
-      RunSearch(program);
-      break;
-    case 11:
-      RunTestMode(program);
+    case MenuActivity::kTests:
+      RunTestMode(console, program.data, program.tests);
       break;
     default:
-      break;
+      RunQuiz(console, program.data, program.quiz, static_cast<QuizKind>(activity),
+              program.state_limit);
   }
 }
 

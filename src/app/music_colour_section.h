@@ -3,11 +3,12 @@
 
 #include <string>
 
-#include "app/program.h"
+#include "console/console.h"
 
 namespace volandra {
 
-// Shows the section and returns the key that closed it.
-std::string MusicColourSection(Program& program);
+// Shows the section, from then on lets F1 to F4 set the options, and returns the key that closed
+// it, which stands for the menu's own key.
+std::string MusicColourSection(Console& console);
 
 }  // namespace volandra

@@ -1,26 +1,23 @@
 #pragma once
-// The whole program's state: the machine it runs on plus every subsystem's own state. Every
-// procedure of the program takes a Program&, so two programs never share anything.
+// The whole program's state: the console it works through and every activity's own state. Only
+// the start-up and the main menu see it whole; each activity gets the parts it touches.
 
-#include "console/console_state.h"
+#include "console/console.h"
 #include "exams/test_state.h"
 #include "machine/machine.h"
-#include "machine/random.h"
-#include "machine/screen.h"
 #include "quiz/quiz_state.h"
 #include "states/state_table.h"
 
 namespace volandra {
 
 struct Program {
-  explicit Program(Machine& machine) : machine(machine) {}
-  Machine& machine;
-  Screen screen;
-  Random random;
-  ShellState shell;
+  explicit Program(Machine& machine) : console(machine) {}
+  Console console;
   StateData data;
   QuizState quiz;
   TestState tests;
+  // The highest state number in play (Directions sets it); all 50 unless limited.
+  int state_limit = 50;
 };
 
 }  // namespace volandra

@@ -1,10 +1,12 @@
 #include "app/startup_menu.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/menu_dispatch.h"
+#include "app/music_colour_section.h"
 #include "console/console.h"
 #include "console/key_input.h"
 #include "console/prompts.h"
@@ -15,139 +17,132 @@
 namespace volandra {
 namespace {
 
-constexpr std::string_view kChoiceKeys = "12345678DST";
-constexpr int kTestChoice = 11;
-
-void SeedRandom(Program& program) {
-  const Machine& machine = program.machine;
+void SeedRandom(Console& console) {
+  const Machine& machine = console.machine;
   if (machine.fixed_seed) {
-    program.random.Seed(*machine.fixed_seed);
+    console.random.Seed(*machine.fixed_seed);
   } else {
-    program.random.Seed(static_cast<std::uint64_t>(machine.clock.SecondsSinceMidnight() * 1000.0));
+    console.random.Seed(static_cast<std::uint64_t>(machine.clock.SecondsSinceMidnight() * 1000.0));
   }
 }
 
-void PrintLineAt(Program& program, int row, int column, std::string_view text) {
-  PrintAt(program, row, column, text);
-  EndLine(program);
+void PrintLineAt(Console& console, int row, int column, std::string_view text) {
+  PrintAt(console, row, column, text);
+  EndLine(console);
 }
 
-void DrawMainMenu(Program& program) {
-  ClearScreen(program);
-  PrintLineAt(program, 2, 24, "V O L A N D R A");
-  PrintLineAt(program, 4, 17, "QUIZ MENU:");
-  PrintLineAt(program, 6, 15, "1. State Name             5. Statehood Date/Rank");
-  PrintLineAt(program, 8, 15, "2. State Capital          6. State Nickname(s)");
-  PrintLineAt(program, 10, 15, "3. Geographic Region      7. Pot Luck");
-  PrintLineAt(program, 12, 15, "4. Population/Area Rank   8. Review All Summaries");
-  PrintLineAt(program, 14, 15, "             0. Quit Program");
-  PrintLineAt(program, 16, 15, "<D>irections         <S>earch         <T>est");
-  MoveCursor(program, 20, 15);
-  PrintText(program, "Enter your choice (0 to 8, <D>, <S>, or <T>) ");
-  if (program.shell.ColourOn) {
-    SetColours(program, 4, 1);
+void DrawMainMenu(Console& console) {
+  ClearScreen(console);
+  PrintLineAt(console, 2, 24, "V O L A N D R A");
+  PrintLineAt(console, 4, 17, "QUIZ MENU:");
+  PrintLineAt(console, 6, 15, "1. State Name             5. Statehood Date/Rank");
+  PrintLineAt(console, 8, 15, "2. State Capital          6. State Nickname(s)");
+  PrintLineAt(console, 10, 15, "3. Geographic Region      7. Pot Luck");
+  PrintLineAt(console, 12, 15, "4. Population/Area Rank   8. Review All Summaries");
+  PrintLineAt(console, 14, 15, "             0. Quit Program");
+  PrintLineAt(console, 16, 15, "<D>irections         <S>earch         <T>est");
+  MoveCursor(console, 20, 15);
+  PrintText(console, "Enter your choice (0 to 8, <D>, <S>, or <T>) ");
+  if (console.colour_on) {
+    SetColours(console, 4, 1);
   } else {
-    SetColours(program, 7, 0);
+    SetColours(console, 7, 0);
   }
-  DrawFrame(program, 10, 65, 1, 18, 248);
-  ApplyTextColours(program);
-}
-
-// The menu key as a choice: its position in "12345678DST", 0 when it is not there.
-int ChoiceOf(const std::string& key) {
-  if (key.size() != 1) return 0;
-  const std::size_t position = kChoiceKeys.find(key[0]);
-  return position == std::string_view::npos ? 0 : static_cast<int>(position) + 1;
+  DrawFrame(console, 10, 65, 1, 18, 248);
+  ApplyTextColours(console);
 }
 
 }  // namespace
 
 void RunProgram(Program& program) {
-  ShellState& shell = program.shell;
-  SeedRandom(program);
-  FillAnswerLabels(program);
-  shell.ColourOn = !program.machine.terminal.Monochrome();
-  shell.MusicOn = true;
+  Console& console = program.console;
+  SeedRandom(console);
+  FillAnswerLabels(program.data);
+  console.colour_on = !console.machine.terminal.Monochrome();
+  console.music_on = true;
   // F10 is reserved from here on by the key reads themselves.
-  SetColours(program, 7, 0);
-  ClearScreen(program);
-  FillTuneTable(program);
-  ShowTitleScreen(program);
-  PrintLineAt(program, 23, 70, " v1.2");
-  MoveCursor(program, 24, 35);
-  if (shell.MusicOn) PlayMusic(program, "MB" + program.data.TuneTable[0]);
-  PrintText(program, "WAIT - LOADING STATE DATA");
-  LoadStateData(program);
-  WaitForEnter(program);
+  SetColours(console, 7, 0);
+  ClearScreen(console);
+  FillTuneTable(program.data);
+  ShowTitleScreen(console, program.data);
+  PrintLineAt(console, 23, 70, " v1.2");
+  MoveCursor(console, 24, 35);
+  if (console.music_on) PlayMusic(console, "MB" + program.data.tune_table[0]);
+  PrintText(console, "WAIT - LOADING STATE DATA");
+  LoadStateData(program.data);
+  WaitForEnter(console);
   RunMainMenu(program);
 }
 
-void ShowTitleScreen(Program& program) {
-  const bool colour = program.shell.ColourOn;
+void ShowTitleScreen(Console& console, StateData& data) {
+  const bool colour = console.colour_on;
   for (int k = 1; k <= 10; ++k) {
     if (colour) {
       if (k % 2 == 1) {
-        SetColours(program, 4, 1);
+        SetColours(console, 4, 1);
       } else {
-        SetColours(program, 1, 4);
+        SetColours(console, 1, 4);
       }
     } else if (k % 2 == 0) {
-      SetColours(program, 0, 1);
+      SetColours(console, 0, 1);
     } else {
       // Light grey is the background that a monochrome display shows (as reverse video), so the
       // odd outlines stay visible and stand apart from the even ones.
-      SetColours(program, 0, 7);
+      SetColours(console, 0, 7);
     }
-    DrawFrame(program, 3 * k, 79 - 3 * k, k, 23 - k, 32);
-    ReadFeedbackWords(program, k);
+    DrawFrame(console, 3 * k, 79 - 3 * k, k, 23 - k, 32);
+    ReadFeedbackWords(data, k);
   }
   const auto title_colours = [&] {
     if (colour) {
-      SetColours(program, 0, 7);
+      SetColours(console, 0, 7);
     } else {
-      SetColours(program, 0, 1);
+      SetColours(console, 0, 1);
     }
   };
   title_colours();
-  PrintLineAt(program, 11, 15, "-=**    V O L A N D R A  **=-");
-  PrintLineAt(program, 14, 39, "by");
+  PrintLineAt(console, 11, 15, "-=**    V O L A N D R A  **=-");
+  PrintLineAt(console, 14, 39, "by");
   // The program's authors as a group: no single person is named.
-  PrintLineAt(program, 16, 31, "the VOLANDRA authors");
+  PrintLineAt(console, 16, 31, "the VOLANDRA authors");
   title_colours();
 }
 
 void RunMainMenu(Program& program) {
-  ShellState& shell = program.shell;
+  Console& console = program.console;
   for (;;) {
-    ApplyTextColours(program);
-    shell.MenuRedrawRequested = false;
-    shell.MenuChoice = 0;
-    shell.LeaveRequested = false;
-    if (shell.StateLimit < 1) shell.StateLimit = 50;
-    DrawMainMenu(program);
+    ApplyTextColours(console);
+    // The music and colour section takes the screen; the menu is drawn again after it.
+    bool section_opened = false;
+    const auto open_section = [&] {
+      section_opened = true;
+      return MusicColourSection(console);
+    };
+    std::optional<MenuActivity> activity;
+    DrawMainMenu(console);
     for (;;) {
-      MoveCursor(program, 20, 60);
-      PrintText(program, "-->");
-      ReadChoiceKey(program);
-      if (shell.MenuRedrawRequested) break;
-      if (shell.LastKey == "0" || shell.LeaveRequested) {
-        if (ConfirmExit(program)) return;
+      MoveCursor(console, 20, 60);
+      PrintText(console, "-->");
+      const ChoiceKey read = ReadChoiceKey(console, ChoiceEcho::kShown, open_section);
+      if (section_opened) break;
+      if (read.key == "0" || read.leave) {
+        if (ConfirmExit(console)) return;
         break;
       }
-      shell.MenuChoice = ChoiceOf(shell.LastKey);
-      if (shell.MenuChoice != 0) break;
-      ShowEntryError(program, "Try one of the single keys given in the list. ");
+      activity = ActivityOfKey(read.key);
+      if (activity) break;
+      ShowEntryError(console, "Try one of the single keys given in the list. ", read.entry);
     }
-    if (shell.MenuRedrawRequested || shell.MenuChoice == 0) continue;
+    if (section_opened || !activity) continue;
     // F3 or F4 during the wait may have changed the normal colours; the activity starts in them.
-    ApplyTextColours(program);
-    ClearScreen(program);
-    if (shell.MenuChoice != kTestChoice) MoveCursor(program, 1, 15);
-    RunActivity(program, shell.MenuChoice);
+    ApplyTextColours(console);
+    ClearScreen(console);
+    if (*activity != MenuActivity::kTests) MoveCursor(console, 1, 15);
+    RunActivity(program, *activity);
   }
 }
 
-void ShowDirections(Program& program) {
+int ShowDirections(Console& console) {
   static constexpr const char* kLines[] = {
       "   This program is designed to test you on North American States in",
       " various ways:  by name, region, capital, date admitted, rank of admission",
@@ -169,26 +164,25 @@ void ShowDirections(Program& program) {
       "you wish to review the first 5 States only; else all 50 will be used.",
   };
   for (const char* line : kLines) {
-    PrintText(program, line);
-    EndLine(program);
+    PrintText(console, line);
+    EndLine(console);
   }
-  MoveCursor(program, 23, 1);
+  MoveCursor(console, 23, 1);
   const std::string entry =
-      ReadLine(program, "Enter your number (1 - 50) [50 default] and press <ENTER>");
+      ReadLine(console, "Enter your number (1 - 50) [50 default] and press <ENTER>");
   // Compared as a double first, so that an entry like 1e999 cannot overflow the conversion.
   const double rounded = std::round(NumericValue(entry));
-  program.shell.StateLimit = rounded >= 1 && rounded < 50 ? static_cast<int>(rounded) : 50;
+  return rounded >= 1 && rounded < 50 ? static_cast<int>(rounded) : 50;
 }
 
-bool ConfirmExit(Program& program) {
-  ShellState& shell = program.shell;
-  ClearScreen(program);
-  MoveCursor(program, 10, 17);
-  shell.LastKey = ReadLine(program, "Are you sure you want to stop? (Y/N) [Y]");
-  if (shell.LastKey == "n" || shell.LastKey == "N") return false;
-  ClearScreen(program);
-  PrintLineAt(program, 10, 15, "END OF THE STATE REVIEW/QUIZ");
-  if (shell.ColourOn) SetColours(program, 7, 0);
+bool ConfirmExit(Console& console) {
+  ClearScreen(console);
+  MoveCursor(console, 10, 17);
+  const std::string reply = ReadLine(console, "Are you sure you want to stop? (Y/N) [Y]");
+  if (reply == "n" || reply == "N") return false;
+  ClearScreen(console);
+  PrintLineAt(console, 10, 15, "END OF THE STATE REVIEW/QUIZ");
+  if (console.colour_on) SetColours(console, 7, 0);
   return true;
 }
 

@@ -7,10 +7,12 @@ namespace volandra {
 
 // Runs the start-up sequence and the main menu; returns when the exit has been confirmed.
 void RunProgram(Program& program);
-void ShowTitleScreen(Program& program);
+// The ten frames, each followed by the reading of one pair of feedback words, and the title.
+void ShowTitleScreen(Console& console, StateData& data);
 void RunMainMenu(Program& program);
-void ShowDirections(Program& program);
+// Returns the highest state number to use from then on: the number entered, or 50.
+int ShowDirections(Console& console);
 // True when the user confirmed that the program is to stop.
-bool ConfirmExit(Program& program);
+bool ConfirmExit(Console& console);
 
 }  // namespace volandra

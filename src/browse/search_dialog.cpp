@@ -1,6 +1,7 @@
 #include "browse/search_dialog.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,7 +15,8 @@
 namespace volandra {
 namespace {
 
-constexpr const char* kAreaHints[] = {
+// What to enter for each area, by its number.
+constexpr const char* kAreaHints[kSearchAreaCount + 1] = {
     "",
     "name or partial name of the State.",
     "number of the Geographic Region:",
@@ -30,33 +32,36 @@ constexpr const char* kAreaHints[] = {
     "Misc. information you wish to search for.",
 };
 
-// ReadLine with the entry position at the reply, so that a rejected reply's echo is what
-// ShowEntryError blanks.
-std::string ReadReply(Program& program, std::string_view prompt) {
-  PrintText(program, prompt);
-  PrintText(program, "? ");
-  program.shell.EntryRow = CursorRow(program);
-  program.shell.EntryColumn = CursorColumn(program);
-  return LineField(ReadWholeLine(program));
+// A reply and where it was typed, so that a rejected reply's echo is what ShowEntryError blanks.
+struct Reply {
+  std::string text;
+  ScreenPosition entry;
+};
+
+Reply ReadReply(Console& console, std::string_view prompt) {
+  PrintText(console, prompt);
+  PrintText(console, "? ");
+  const ScreenPosition entry = CursorPosition(console);
+  return {LineField(ReadWholeLine(console)), entry};
 }
 
-void ShowIntroduction(Program& program) {
-  ApplyTextColours(program);
-  ClearScreen(program);
+void ShowIntroduction(Console& console) {
+  ApplyTextColours(console);
+  ClearScreen(console);
   for (const char* line : {
            "   The SEARCH mode will allow you to find information you are curous about",
            "in this State Data (see #8 Review). You will be asked to enter the",
            "area of interest, the whole or partial search key, and search logic.",
        }) {
-    PrintText(program, line);
-    EndLine(program);
+    PrintText(console, line);
+    EndLine(console);
   }
 }
 
-// The chosen area, or 0 when the student leaves the search.
-int AskArea(Program& program) {
+// The chosen area, or nothing when the student leaves the search.
+std::optional<SearchArea> AskArea(Console& console) {
   for (;;) {
-    MoveCursor(program, 5, 1);
+    MoveCursor(console, 5, 1);
     for (const char* line : {
              "1 = Name of State       6 = Population Rank    11 = State Symbols:",
              "2 = Geographic Region   7 = Area Rank              (Bird,Flower,Tree)",
@@ -64,75 +69,78 @@ int AskArea(Program& program) {
              "4 = Statehood Year      9 = Population #            Names,Places,Events",
              "5 = Statehood Rank     10 = Area #",
          }) {
-      PrintText(program, line);
-      EndLine(program);
+      PrintText(console, line);
+      EndLine(console);
     }
-    MoveCursor(program, 11, 10);
-    const std::string reply = ReadReply(program, "Enter your Choice (1-12 [or /]) ");
-    if (IsLeaveEntry(reply)) return 0;
+    MoveCursor(console, 11, 10);
+    const Reply answer = ReadReply(console, "Enter your Choice (1-12 [or /]) ");
+    const std::string& reply = answer.text;
+    if (IsLeaveEntry(reply)) return std::nullopt;
     const double value = NumericValue(reply);
     // A reply such as 1e-5 passes the text checks yet names no area, so the rounded number is
     // checked as well.
     const long area = std::lround(value);
     if (reply > "9" || reply < "1" || value > 12 || area < 1) {
-      ShowEntryError(program, "You must enter a value between 1 & 12 only");
+      ShowEntryError(console, "You must enter a value between 1 & 12 only", answer.entry);
       continue;
     }
-    return static_cast<int>(area);
+    return static_cast<SearchArea>(area);
   }
 }
 
-std::string AskKey(Program& program, int area) {
+std::string AskKey(Console& console, SearchArea area) {
   for (;;) {
-    ApplyTextColours(program);
-    ClearScreen(program);
-    DrawFrame(program, 2, 65, 3, 7, 247);
-    PrintAt(program, 4, 5, "[Use no punctuation in the material you search for.]");
-    PrintAt(program, 9, 5, std::string("Enter the ") + kAreaHints[area]);
-    EndLine(program);
-    if (area == 2) {
-      EndLine(program);
-      ShowRegionChart(program);
+    ApplyTextColours(console);
+    ClearScreen(console);
+    DrawFrame(console, 2, 65, 3, 7, 247);
+    PrintAt(console, 4, 5, "[Use no punctuation in the material you search for.]");
+    PrintAt(console, 9, 5, std::string("Enter the ") + kAreaHints[static_cast<int>(area)]);
+    EndLine(console);
+    if (area == SearchArea::kRegion) {
+      EndLine(console);
+      ShowRegionChart(console);
     }
-    MoveCursor(program, 6, 5);
-    const std::string reply = ReadReply(program, "Enter the Search Key [20 char. max] ");
+    MoveCursor(console, 6, 5);
+    const Reply answer = ReadReply(console, "Enter the Search Key [20 char. max] ");
+    const std::string& reply = answer.text;
     if (reply.empty() || reply == " " || reply == "\r") {
-      ShowEntryError(program, "You must enter something to look for!");
+      ShowEntryError(console, "You must enter something to look for!", answer.entry);
     } else if (reply.find(',') != std::string::npos) {
-      ShowEntryError(program, "No punctuation, PLEASE!");
+      ShowEntryError(console, "No punctuation, PLEASE!", answer.entry);
     } else if (reply.size() > 20) {
-      ShowEntryError(program, "Your search string is too long. A 20 char limit please.");
+      ShowEntryError(console, "Your search string is too long. A 20 char limit please.",
+                     answer.entry);
     } else {
       return UpperCaseAscii(reply);
     }
   }
 }
 
-char AskLogic(Program& program) {
-  ClearWindow(program, 9, 1, 13, 80, 0, WindowAttribute(program));
-  DrawFrame(program, 2, 40, 11, 17, 248);
-  PrintAt(program, 12, 5, "Use `=' to find Exact match.");
-  PrintAt(program, 13, 5, "Use `>' to find Higher values.");
-  PrintAt(program, 14, 5, "Use `<' to find lesser values.");
-  MoveCursor(program, 16, 5);
-  const std::string reply = ReadLine(program, "Enter Logic (as =, >, or <) [=] ");
+char AskLogic(Console& console) {
+  ClearWindow(console, 9, 1, 13, 80, 0, WindowAttribute(console));
+  DrawFrame(console, 2, 40, 11, 17, 248);
+  PrintAt(console, 12, 5, "Use `=' to find Exact match.");
+  PrintAt(console, 13, 5, "Use `>' to find Higher values.");
+  PrintAt(console, 14, 5, "Use `<' to find lesser values.");
+  MoveCursor(console, 16, 5);
+  const std::string reply = ReadLine(console, "Enter Logic (as =, >, or <) [=] ");
   if (reply.empty() || std::string_view("<>=").find(reply) == std::string_view::npos) return '=';
   return reply[0];
 }
 
 }  // namespace
 
-void RunSearch(Program& program) {
+void RunSearch(Console& console, const StateData& data, int state_limit) {
   for (;;) {
-    ShowIntroduction(program);
-    const int area = AskArea(program);
-    if (area == 0) return;
+    ShowIntroduction(console);
+    const std::optional<SearchArea> area = AskArea(console);
+    if (!area) return;
     SearchOutcome outcome = SearchOutcome::SameArea;
     while (outcome == SearchOutcome::SameArea) {
-      const std::string key = AskKey(program, area);
-      const char logic = AskLogic(program);
-      ClearScreen(program);
-      outcome = RunSearchScan(program, area, key, logic);
+      const std::string key = AskKey(console, *area);
+      const char logic = AskLogic(console);
+      ClearScreen(console);
+      outcome = RunSearchScan(console, data, state_limit, *area, key, logic);
     }
     if (outcome == SearchOutcome::BackToMenu) return;
   }

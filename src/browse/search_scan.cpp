@@ -57,145 +57,149 @@ bool Holds(const std::string& field, const std::string& key) {
 }
 
 // Nothing when the fields this area relies on are damaged.
-std::optional<Examination> Examine(const StateRecord& record, int state, int area,
+std::optional<Examination> Examine(const StateRecord& record, int state, SearchArea area,
                                    const std::string& key, char logic) {
   const double key_value = NumericValue(key);
   Examination e;
   switch (area) {
-    case 1:
-      e.found = Compare(TextOrder(record.Name, key), logic);
+    case SearchArea::kStateName:
+      e.found = Compare(TextOrder(record.name, key), logic);
       break;
-    case 2:
-      if (!IsRegionDigit(record.RegionNumber)) return std::nullopt;
-      e.found = Compare(TextOrder(record.RegionNumber, key), logic);
-      e.result_line = "It is located in the " + record.RegionNumber + " region.";
+    case SearchArea::kRegion:
+      if (!IsRegionDigit(record.region_number)) return std::nullopt;
+      e.found = Compare(TextOrder(record.region_number, key), logic);
+      e.result_line = "It is located in the " + record.region_number + " region.";
       break;
-    case 3:
-      e.found = Compare(TextOrder(record.Capital, key), logic);
-      e.result_line = " Its Capital is " + record.Capital;
+    case SearchArea::kCapital:
+      e.found = Compare(TextOrder(record.capital, key), logic);
+      e.result_line = " Its Capital is " + record.capital;
       break;
-    case 4: {
-      if (!HasYear(record.AdmissionDate)) return std::nullopt;
-      const std::string& date = record.AdmissionDate;
+    case SearchArea::kStatehoodYear: {
+      if (!HasYear(record.admission_date)) return std::nullopt;
+      const std::string& date = record.admission_date;
       e.found = Compare(Order(NumericValue(date.substr(date.size() - 4)), key_value), logic);
       e.result_line = "It was admitted to the Union in " + date;
       break;
     }
-    case 5:
+    case SearchArea::kStatehoodRank:
       e.found = Compare(Order(state, key_value), logic);
       e.result_line = Ranked(state, "Statehood");
       break;
-    case 6:
-    case 7: {
-      const std::string& entry = area == 6 ? record.PopulationEntry : record.AreaEntry;
+    case SearchArea::kPopulationRank:
+    case SearchArea::kAreaRank: {
+      const std::string& entry =
+          area == SearchArea::kPopulationRank ? record.population_entry : record.area_entry;
       if (!HasRank(entry)) return std::nullopt;
       const auto rank = static_cast<long>(NumericValue(entry.substr(0, 2)));
       e.found = Compare(Order(rank, key_value), logic);
-      e.result_line = Ranked(rank, area == 6 ? "Population" : "Total Area");
+      e.result_line =
+          Ranked(rank, area == SearchArea::kPopulationRank ? "Population" : "Total Area");
       break;
     }
-    case 8:
-      e.found = Holds(record.Nicknames, key);
-      e.result_line = "The Popular Nickname(s) for this State is/are " + record.Nicknames;
+    case SearchArea::kNickname:
+      e.found = Holds(record.nicknames, key);
+      e.result_line = "The Popular Nickname(s) for this State is/are " + record.nicknames;
       break;
-    case 9:
-    case 10: {
-      const std::string& entry = area == 9 ? record.PopulationEntry : record.AreaEntry;
+    case SearchArea::kPopulation:
+    case SearchArea::kArea: {
+      const std::string& entry =
+          area == SearchArea::kPopulation ? record.population_entry : record.area_entry;
       if (!HasFigure(entry)) return std::nullopt;
       e.found = Compare(Order(FigureValue(entry), key_value), logic);
       const std::string figure = UpperCaseAscii(ParenText(entry));
-      e.result_line = area == 9 ? "The State Population figure is " + figure + ",000."
-                                : "The Total State Area figure is " + figure;
+      e.result_line = area == SearchArea::kPopulation
+                          ? "The State Population figure is " + figure + ",000."
+                          : "The Total State Area figure is " + figure;
       break;
     }
-    case 11:
-      e.found = Holds(record.Symbols, key);
+    case SearchArea::kSymbols:
+      e.found = Holds(record.symbols, key);
       e.result_line = "The Popular State Symbols are: ";
-      e.extra_line = "--> " + record.Symbols;
+      e.extra_line = "--> " + record.symbols;
       break;
-    default: {
-      const bool in_first = Holds(record.HistoryA, key);
-      e.found = in_first || Holds(record.HistoryB, key);
-      e.result_line = "Misc:" + (in_first ? record.HistoryA : record.HistoryB);
+    case SearchArea::kMisc: {
+      const bool in_first = Holds(record.history_a, key);
+      e.found = in_first || Holds(record.history_b, key);
+      e.result_line = "Misc:" + (in_first ? record.history_a : record.history_b);
     }
   }
   return e;
 }
 
 // The search's failure guard: the page, the flag, and the wait before the scan goes on.
-void ShowFailurePage(Program& program) {
-  program.shell.FailureFlag = true;
-  ClearScreen(program);
-  Beep(program);
-  MoveCursor(program, 1, 1);
-  PrintText(program, "  The data appears to have been corrupted.  Exit the program,");
-  EndLine(program);
-  PrintText(program, "and examine the format of the data with an ASCii wordprocessor.");
-  EndLine(program);
-  WaitForEnter(program);
+void ShowFailurePage(Console& console) {
+  console.failure_flag = true;
+  ClearScreen(console);
+  Beep(console);
+  MoveCursor(console, 1, 1);
+  PrintText(console, "  The data appears to have been corrupted.  Exit the program,");
+  EndLine(console);
+  PrintText(console, "and examine the format of the data with an ASCii wordprocessor.");
+  EndLine(console);
+  WaitForEnter(console);
 }
 
-void ShowFound(Program& program, const StateRecord& record, const Examination& e) {
-  ClearWindow(program, 9, 1, 10, 80, 0, WindowAttribute(program));
-  MoveCursor(program, 9, 1);
-  PrintText(program, "We found " + record.Name + " ");
-  EndLine(program);
-  PrintText(program, e.result_line);
-  EndLine(program);
+void ShowFound(Console& console, const StateRecord& record, const Examination& e) {
+  ClearWindow(console, 9, 1, 10, 80, 0, WindowAttribute(console));
+  MoveCursor(console, 9, 1);
+  PrintText(console, "We found " + record.name + " ");
+  EndLine(console);
+  PrintText(console, e.result_line);
+  EndLine(console);
   if (!e.extra_line.empty()) {
-    PrintText(program, e.extra_line);
-    EndLine(program);
+    PrintText(console, e.extra_line);
+    EndLine(console);
   }
 }
 
 }  // namespace
 
-SearchOutcome RunSearchScan(Program& program, int area, std::string key, char logic) {
-  if (program.shell.FailureFlag) return SearchOutcome::BackToMenu;
-  if (area == 9 && key.ends_with("000")) key.resize(key.size() - 3);
-  const int limit = program.shell.StateLimit;
+SearchOutcome RunSearchScan(Console& console, const StateData& data, int state_limit,
+                            SearchArea area, std::string key, char logic) {
+  if (console.failure_flag) return SearchOutcome::BackToMenu;
+  if (area == SearchArea::kPopulation && key.ends_with("000")) key.resize(key.size() - 3);
+  const int limit = state_limit;
   int hits = 0;
   for (int state = 1; state <= limit; ++state) {
-    const StateRecord& record = program.data.StateTable[state];
+    const StateRecord& record = data.state_table[state];
     const std::optional<Examination> examination = Examine(record, state, area, key, logic);
     if (!examination) {
-      ShowFailurePage(program);
+      ShowFailurePage(console);
     } else if (examination->found) {
-      ShowFound(program, record, *examination);
+      ShowFound(console, record, *examination);
       ++hits;
-      MoveCursor(program, 15, 10);
-      PrintText(program, "Do you want the rest of the State digest? (Y/N) [N]");
-      ReadChoiceKey(program);
-      if (IsYes(program)) {
+      MoveCursor(console, 15, 10);
+      PrintText(console, "Do you want the rest of the State digest? (Y/N) [N]");
+      const ChoiceKey read = ReadChoiceKey(console);
+      if (IsYes(read.key)) {
         if (HasSummaryForms(record)) {
-          ShowStateSummary(program, state);
-          WaitForEnter(program);
+          ShowStateSummary(console, data, state);
+          WaitForEnter(console);
         } else {
-          ShowFailurePage(program);
+          ShowFailurePage(console);
         }
       }
-      ClearScreen(program);
-      if (program.shell.LeaveRequested) return SearchOutcome::NewSearch;
+      ClearScreen(console);
+      if (read.leave) return SearchOutcome::NewSearch;
     }
-    MoveCursor(program, 9, 3);
-    PrintText(program, "Searching record #");
-    PrintNumber(program, state);
-    EndLine(program);
+    MoveCursor(console, 9, 3);
+    PrintText(console, "Searching record #");
+    PrintNumber(console, state);
+    EndLine(console);
   }
-  ClearScreen(program);
-  MoveCursor(program, 7, 1);
-  PrintText(program, "While searching for ");
-  PrintText(program, key);
-  PrintText(program, " We found ");
-  PrintNumber(program, hits);
-  PrintText(program, " of ");
-  PrintNumber(program, limit);
-  EndLine(program);
-  PrintText(program, "Records. That's All!");
-  MoveCursor(program, 12, 5);
-  PrintText(program, "Another Key in this same area? (Y/N) [N]");
-  ReadChoiceKey(program);
-  return IsYes(program) ? SearchOutcome::SameArea : SearchOutcome::NewSearch;
+  ClearScreen(console);
+  MoveCursor(console, 7, 1);
+  PrintText(console, "While searching for ");
+  PrintText(console, key);
+  PrintText(console, " We found ");
+  PrintNumber(console, hits);
+  PrintText(console, " of ");
+  PrintNumber(console, limit);
+  EndLine(console);
+  PrintText(console, "Records. That's All!");
+  MoveCursor(console, 12, 5);
+  PrintText(console, "Another Key in this same area? (Y/N) [N]");
+  return IsYes(ReadChoiceKey(console).key) ? SearchOutcome::SameArea : SearchOutcome::NewSearch;
 }
 
 }  // namespace volandra

@@ -4,13 +4,16 @@
 
 #include <string>
 
-#include "app/program.h"
+#include "browse/search_area.h"
+#include "console/console.h"
+#include "states/state_table.h"
 
 namespace volandra {
 
 enum class SearchOutcome { SameArea, NewSearch, BackToMenu };
 
-// Area 1 to 12; key of 1 to 20 upper-case characters; logic '<', '=' or '>'.
-SearchOutcome RunSearchScan(Program& program, int area, std::string key, char logic);
+// Scans states 1 to state_limit; key of 1 to 20 upper-case characters; logic '<', '=' or '>'.
+SearchOutcome RunSearchScan(Console& console, const StateData& data, int state_limit,
+                            SearchArea area, std::string key, char logic);
 
 }  // namespace volandra

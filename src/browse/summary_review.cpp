@@ -10,10 +10,10 @@
 namespace volandra {
 namespace {
 
-void WriteKeyHelp(Program& program) {
-  PrintAt(program, 1, 1, "PRESS Up/Down Arrow or PgUp/PgDn to Advance or Reverse one paragraph.");
-  PrintAt(program, 2, 1, "PRESS Home or End to go to the First or Last of the State Data.");
-  PrintAt(program, 3, 1, std::string(78, '\xDF'));
+void WriteKeyHelp(Console& console) {
+  PrintAt(console, 1, 1, "PRESS Up/Down Arrow or PgUp/PgDn to Advance or Reverse one paragraph.");
+  PrintAt(console, 2, 1, "PRESS Home or End to go to the First or Last of the State Data.");
+  PrintAt(console, 3, 1, std::string(78, '\xDF'));
 }
 
 // The next state for a key code (extended keys by scan code, letters upper-cased, so Down and P
@@ -40,35 +40,36 @@ int NextState(int code, int state, int limit) {
 
 }  // namespace
 
-void ReviewAllSummaries(Program& program) {
-  PrintAt(program, 1, 15, "Review of all Data:");
-  PrintAt(program, 3, 11, "This section will Review all the States and related information");
-  PrintAt(program, 4, 1, "in order of the date admitted to the Union.");
+void ReviewAllSummaries(Console& console, const StateData& data, int state_limit) {
+  PrintAt(console, 1, 15, "Review of all Data:");
+  PrintAt(console, 3, 11, "This section will Review all the States and related information");
+  PrintAt(console, 4, 1, "in order of the date admitted to the Union.");
   int state = 1;
-  WaitForEnter(program);
-  ClearScreen(program);
-  WriteKeyHelp(program);
-  const int limit = program.shell.StateLimit;
+  WaitForEnter(console);
+  ClearScreen(console);
+  WriteKeyHelp(console);
+  const int limit = state_limit;
   while (state <= limit) {
-    ShowStateSummary(program, state);
+    ShowStateSummary(console, data, state);
     for (;;) {
-      ReadChoiceKey(program);
-      const std::string& key = program.shell.LastKey;
+      // The review's keys move the pages; they are not echoed.
+      const ChoiceKey read = ReadChoiceKey(console, ChoiceEcho::kHidden);
+      const std::string& key = read.key;
       const int code = key.empty() ? 0 : static_cast<unsigned char>(key.back());
       if (const int next = NextState(code, state, limit); next != 0) {
         state = next;
         break;
       }
-      if (program.shell.LeaveRequested) {
+      if (read.leave) {
         state = limit + 1;
         break;
       }
-      Beep(program);
+      Beep(console);
     }
   }
-  ClearScreen(program);
-  PrintAt(program, 8, 13, "End of State Data Review.");
-  WaitForEnter(program);
+  ClearScreen(console);
+  PrintAt(console, 8, 13, "End of State Data Review.");
+  WaitForEnter(console);
 }
 
 }  // namespace volandra

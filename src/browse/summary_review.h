@@ -1,10 +1,12 @@
 #pragma once
-// Main-menu choice 8: pages through every state's summary in order of admission.
+// Main-menu choice 8: pages through the summaries of states 1 to state_limit in order of
+// admission.
 
-#include "app/program.h"
+#include "console/console.h"
+#include "states/state_table.h"
 
 namespace volandra {
 
-void ReviewAllSummaries(Program& program);
+void ReviewAllSummaries(Console& console, const StateData& data, int state_limit);
 
 }  // namespace volandra

@@ -11,8 +11,8 @@ namespace {
 constexpr int kLastScrollRow = 24;
 
 // Moves to the next row, keeping the column; rows 1 to 24 scroll when it is already on row 24.
-void NextRow(Program& program) {
-  Screen& screen = program.screen;
+void NextRow(Console& console) {
+  Screen& screen = console.screen;
   if (screen.CursorRow() >= kLastScrollRow) {
     screen.ScrollUp(1, 1, kLastScrollRow, kScreenColumns, 1, screen.CurrentAttribute() & 0x7F);
     screen.SetCursor(kLastScrollRow, screen.CursorColumn());
@@ -21,31 +21,31 @@ void NextRow(Program& program) {
   }
 }
 
-void PutGlyph(Program& program, unsigned char code) {
-  Screen& screen = program.screen;
+void PutGlyph(Console& console, unsigned char code) {
+  Screen& screen = console.screen;
   screen.Put(screen.CursorRow(), screen.CursorColumn(), Cell{code, screen.CurrentAttribute()});
   if (screen.CursorColumn() == kScreenColumns) {
-    EndLine(program);
+    EndLine(console);
   } else {
     screen.SetCursor(screen.CursorRow(), screen.CursorColumn() + 1);
   }
 }
 
-void PrintCharacter(Program& program, unsigned char code) {
+void PrintCharacter(Console& console, unsigned char code) {
   switch (code) {
     case 7:
-      Beep(program);
+      Beep(console);
       return;
     case 13:
-      EndLine(program);
+      EndLine(console);
       return;
     case 10:
-      NextRow(program);
+      NextRow(console);
       return;
     case 9:
       do {
-        PutGlyph(program, ' ');
-      } while ((program.screen.CursorColumn() - 1) % 8 != 0);
+        PutGlyph(console, ' ');
+      } while ((console.screen.CursorColumn() - 1) % 8 != 0);
       return;
     case 11:
     case 12:
@@ -55,86 +55,90 @@ void PrintCharacter(Program& program, unsigned char code) {
     case 31:
       return;
     default:
-      PutGlyph(program, code);
+      PutGlyph(console, code);
   }
 }
 
 }  // namespace
 
-void ClearScreen(Program& program) {
-  program.screen.Fill(1, 1, kScreenRows, kScreenColumns, program.screen.CurrentAttribute() & 0x7F);
-  program.screen.SetCursor(1, 1);
+void ClearScreen(Console& console) {
+  console.screen.Fill(1, 1, kScreenRows, kScreenColumns, console.screen.CurrentAttribute() & 0x7F);
+  console.screen.SetCursor(1, 1);
 }
 
-void MoveCursor(Program& program, int row, int column) {
-  program.screen.SetCursor(row, column);
+void MoveCursor(Console& console, int row, int column) {
+  console.screen.SetCursor(row, column);
 }
 
-void PrintText(Program& program, std::string_view text) {
+void PrintText(Console& console, std::string_view text) {
   const int length = static_cast<int>(text.size());
-  if (length <= kScreenColumns && CursorColumn(program) + length - 1 > kScreenColumns) {
-    EndLine(program);
+  if (length <= kScreenColumns && CursorColumn(console) + length - 1 > kScreenColumns) {
+    EndLine(console);
   }
-  for (const char c : text) PrintCharacter(program, static_cast<unsigned char>(c));
+  for (const char c : text) PrintCharacter(console, static_cast<unsigned char>(c));
 }
 
-void PrintAt(Program& program, int row, int column, std::string_view text) {
-  MoveCursor(program, row, column);
-  PrintText(program, text);
+void PrintAt(Console& console, int row, int column, std::string_view text) {
+  MoveCursor(console, row, column);
+  PrintText(console, text);
 }
 
-void EndLine(Program& program) {
-  program.screen.SetCursor(program.screen.CursorRow(), 1);
-  NextRow(program);
+void EndLine(Console& console) {
+  console.screen.SetCursor(console.screen.CursorRow(), 1);
+  NextRow(console);
 }
 
-void PrintNumber(Program& program, long n) {
-  PrintText(program, NumberWithSign(n) + " ");
+void PrintNumber(Console& console, long n) {
+  PrintText(console, NumberWithSign(n) + " ");
 }
 
-void SetColours(Program& program, int foreground, int background) {
+void SetColours(Console& console, int foreground, int background) {
   const bool blink = foreground >= 16;
-  program.screen.SetAttribute(MakeAttribute(foreground % 16, background % 8, blink));
+  console.screen.SetAttribute(MakeAttribute(foreground % 16, background % 8, blink));
 }
 
-int CursorRow(const Program& program) {
-  return program.screen.CursorRow();
+int CursorRow(const Console& console) {
+  return console.screen.CursorRow();
 }
-int CursorColumn(const Program& program) {
-  return program.screen.CursorColumn();
-}
-
-void ApplyTextColours(Program& program) {
-  SetColours(program, 7, program.shell.ColourOn ? 1 : 0);
+int CursorColumn(const Console& console) {
+  return console.screen.CursorColumn();
 }
 
-int WindowAttribute(const Program& program) {
-  return program.shell.ColourOn ? MakeAttribute(1, 1, false) : MakeAttribute(0, 0, false);
+ScreenPosition CursorPosition(const Console& console) {
+  return {console.screen.CursorRow(), console.screen.CursorColumn()};
 }
 
-void DrawFrame(Program& program, int left, int right, int top, int bottom, int character_code) {
+void ApplyTextColours(Console& console) {
+  SetColours(console, 7, console.colour_on ? 1 : 0);
+}
+
+int WindowAttribute(const Console& console) {
+  return console.colour_on ? MakeAttribute(1, 1, false) : MakeAttribute(0, 0, false);
+}
+
+void DrawFrame(Console& console, int left, int right, int top, int bottom, int character_code) {
   const std::string single(1, static_cast<char>(character_code));
   for (int row = top; row <= bottom; ++row) {
-    MoveCursor(program, row, left);
-    PrintText(program, single);
-    MoveCursor(program, row, right);
-    PrintText(program, single);
+    MoveCursor(console, row, left);
+    PrintText(console, single);
+    MoveCursor(console, row, right);
+    PrintText(console, single);
   }
   const std::string line(static_cast<std::size_t>(right - left), static_cast<char>(character_code));
-  MoveCursor(program, top, left);
-  PrintText(program, line);
-  EndLine(program);
-  MoveCursor(program, bottom, left);
-  PrintText(program, line);
+  MoveCursor(console, top, left);
+  PrintText(console, line);
+  EndLine(console);
+  MoveCursor(console, bottom, left);
+  PrintText(console, line);
 }
 
-void ClearWindow(Program& program, int top, int left, int bottom, int right, int lines,
+void ClearWindow(Console& console, int top, int left, int bottom, int right, int lines,
                  int attribute) {
   const auto attribute_byte = static_cast<std::uint8_t>(attribute);
   if (lines == 0) {
-    program.screen.Fill(top, left, bottom, right, attribute_byte);
+    console.screen.Fill(top, left, bottom, right, attribute_byte);
   } else {
-    program.screen.ScrollUp(top, left, bottom, right, lines, attribute_byte);
+    console.screen.ScrollUp(top, left, bottom, right, lines, attribute_byte);
   }
 }
 

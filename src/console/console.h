@@ -9,26 +9,56 @@
 
 #include <string_view>
 
-#include "app/program.h"
+#include "machine/machine.h"
+#include "machine/music.h"
+#include "machine/random.h"
+#include "machine/screen.h"
 
 namespace volandra {
 
-void ClearScreen(Program& program);
-void MoveCursor(Program& program, int row, int column);
-void PrintText(Program& program, std::string_view text);
-void PrintAt(Program& program, int row, int column, std::string_view text);
-void EndLine(Program& program);
-void PrintNumber(Program& program, long n);
-void SetColours(Program& program, int foreground, int background);
-int CursorRow(const Program& program);
-int CursorColumn(const Program& program);
+// What every activity works with: the machine, the screen model, the one random generator and the
+// options and flags that the key reads and prompts share across the whole run.
+struct Console {
+  explicit Console(Machine& machine) : machine(machine) {}
+  Machine& machine;
+  Screen screen;
+  Random random;
+  bool music_on = true;
+  bool colour_on = true;
+  // Set by the failure guards of the search and the tests; cleared by ShowEntryError and by the
+  // tests before each file operation they guard. The search reads it before each scan.
+  bool failure_flag = false;
+  // F10 waits here until the main menu's next key read opens the music and colour section.
+  bool f10_pending = false;
+  // F1 to F4 set the options once the section has been opened.
+  bool option_keys_live = false;
+  // The music player's state, kept from one string to the next.
+  MusicPlayerState player;
+};
+
+// A place on the screen, 1-based.
+struct ScreenPosition {
+  int row = 1;
+  int column = 1;
+};
+
+void ClearScreen(Console& console);
+void MoveCursor(Console& console, int row, int column);
+void PrintText(Console& console, std::string_view text);
+void PrintAt(Console& console, int row, int column, std::string_view text);
+void EndLine(Console& console);
+void PrintNumber(Console& console, long n);
+void SetColours(Console& console, int foreground, int background);
+int CursorRow(const Console& console);
+int CursorColumn(const Console& console);
+ScreenPosition CursorPosition(const Console& console);
 
 // Light grey on blue with colour, light grey on black without.
-void ApplyTextColours(Program& program);
+void ApplyTextColours(Console& console);
 // Blanks of the normal background, for ClearWindow: blue with colour, black without.
-int WindowAttribute(const Program& program);
-void DrawFrame(Program& program, int left, int right, int top, int bottom, int character_code);
-void ClearWindow(Program& program, int top, int left, int bottom, int right, int lines,
+int WindowAttribute(const Console& console);
+void DrawFrame(Console& console, int left, int right, int top, int bottom, int character_code);
+void ClearWindow(Console& console, int top, int left, int bottom, int right, int lines,
                  int attribute);
 
 }  // namespace volandra

@@ -12,27 +12,26 @@ constexpr char kEscape = 27;
 constexpr char kBackspace = 8;
 
 // Acts on a reserved key; true when the key was reserved and so is used up.
-bool TakeReservedKey(Program& program, const std::string& key) {
+bool TakeReservedKey(Console& console, const std::string& key) {
   if (!IsExtendedKey(key)) return false;
-  ShellState& shell = program.shell;
   const int scan = static_cast<unsigned char>(key[1]);
   if (scan == kScanF10) {
-    shell.F10Pending = true;
+    console.f10_pending = true;
     return true;
   }
-  if (!shell.SectionEverOpened || scan < kScanF1 || scan > kScanF1 + 3) return false;
+  if (!console.option_keys_live || scan < kScanF1 || scan > kScanF1 + 3) return false;
   switch (scan - kScanF1) {
     case 0:
-      shell.MusicOn = true;
+      console.music_on = true;
       break;
     case 1:
-      shell.MusicOn = false;
+      console.music_on = false;
       break;
     case 2:
-      shell.ColourOn = true;
+      console.colour_on = true;
       break;
     default:
-      shell.ColourOn = false;
+      console.colour_on = false;
   }
   return true;
 }
@@ -49,40 +48,40 @@ bool IsExtendedKey(std::string_view key) {
   return key.size() == 2 && key[0] == '\0';
 }
 
-std::string PollKey(Program& program) {
+std::string PollKey(Console& console) {
   std::string key;
   do {
-    key = program.machine.terminal.ReadKey(0);
-  } while (!key.empty() && TakeReservedKey(program, key));
+    key = console.machine.terminal.ReadKey(0);
+  } while (!key.empty() && TakeReservedKey(console, key));
   return key;
 }
 
-std::string WaitKeyOrReserved(Program& program) {
-  program.machine.terminal.Present(program.screen);
-  std::string key = program.machine.terminal.ReadKey(-1);
-  return TakeReservedKey(program, key) ? "" : key;
+std::string WaitKeyOrReserved(Console& console) {
+  console.machine.terminal.Present(console.screen);
+  std::string key = console.machine.terminal.ReadKey(-1);
+  return TakeReservedKey(console, key) ? "" : key;
 }
 
-std::string WaitKey(Program& program) {
+std::string WaitKey(Console& console) {
   for (;;) {
-    std::string key = WaitKeyOrReserved(program);
+    std::string key = WaitKeyOrReserved(console);
     if (!key.empty()) return key;
   }
 }
 
-void DiscardPendingKeys(Program& program) {
-  while (!PollKey(program).empty()) {
+void DiscardPendingKeys(Console& console) {
+  while (!PollKey(console).empty()) {
   }
 }
 
-std::string ReadWholeLine(Program& program) {
-  Screen& screen = program.screen;
+std::string ReadWholeLine(Console& console) {
+  Screen& screen = console.screen;
   const int row = screen.CursorRow();
   const int start_column = screen.CursorColumn();
   const std::size_t longest = start_column < kScreenColumns ? kScreenColumns - start_column : 0;
   std::string line;
   for (;;) {
-    const std::string key = WaitKey(program);
+    const std::string key = WaitKey(console);
     if (key[0] == kEnter && key.size() == 1) break;
     if (key[0] == kEscape && key.size() == 1) {
       line += kEscape;
@@ -99,7 +98,7 @@ std::string ReadWholeLine(Program& program) {
     }
     if (!IsEntryCharacter(key)) continue;
     if (line.size() >= longest) {
-      Beep(program);
+      Beep(console);
       continue;
     }
     const auto code = static_cast<unsigned char>(key[0]);
@@ -109,7 +108,7 @@ std::string ReadWholeLine(Program& program) {
     line += key[0];
     screen.SetCursor(row, start_column + static_cast<int>(line.size()));
   }
-  EndLine(program);
+  EndLine(console);
   return line;
 }
 
@@ -127,10 +126,10 @@ std::string LineField(std::string_view line) {
   return std::string(line.substr(0, line.find(',')));
 }
 
-std::string ReadLine(Program& program, std::string_view prompt) {
-  if (!prompt.empty()) PrintText(program, prompt);
-  PrintText(program, "? ");
-  return LineField(ReadWholeLine(program));
+std::string ReadLine(Console& console, std::string_view prompt) {
+  if (!prompt.empty()) PrintText(console, prompt);
+  PrintText(console, "? ");
+  return LineField(ReadWholeLine(console));
 }
 
 }  // namespace volandra

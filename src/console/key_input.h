@@ -12,23 +12,23 @@
 #include <string>
 #include <string_view>
 
-#include "app/program.h"
+#include "console/console.h"
 
 namespace volandra {
 
 // The next key, or "" when none is waiting.
-std::string PollKey(Program& program);
+std::string PollKey(Console& console);
 // Waits for the next key that is not reserved.
-std::string WaitKey(Program& program);
+std::string WaitKey(Console& console);
 // Waits for one key; "" when it was a reserved key that has been acted on.
-std::string WaitKeyOrReserved(Program& program);
+std::string WaitKeyOrReserved(Console& console);
 // Throws away the keys typed ahead.
-void DiscardPendingKeys(Program& program);
+void DiscardPendingKeys(Console& console);
 
 // Prints the prompt and "? ", reads a line and returns its first field.
-std::string ReadLine(Program& program, std::string_view prompt);
+std::string ReadLine(Console& console, std::string_view prompt);
 // Reads a line without prompt and returns it whole.
-std::string ReadWholeLine(Program& program);
+std::string ReadWholeLine(Console& console);
 // The field rules of ReadLine: leading blanks, tabs and line feeds skipped; a quoted field up to
 // the next quote (or the end); else up to the first comma. Trailing blanks stay.
 std::string LineField(std::string_view line);

@@ -1,101 +1,80 @@
 #include "console/prompts.h"
 
-#include "app/music_colour_section.h"
-#include "console/console.h"
 #include "console/key_input.h"
 #include "console/sound_operations.h"
 #include "console/string_helpers.h"
 
 namespace volandra {
-namespace {
 
-constexpr int kReviewChoice = 8;
-
-}  // namespace
-
-void ClearPromptLines(Program& program, int rule_character) {
-  MoveCursor(program, 23, 1);
-  PrintText(program, std::string(79, static_cast<char>(rule_character)));
-  MoveCursor(program, 24, 1);
-  PrintText(program, std::string(79, ' '));
+void ClearPromptLines(Console& console, int rule_character) {
+  MoveCursor(console, 23, 1);
+  PrintText(console, std::string(79, static_cast<char>(rule_character)));
+  MoveCursor(console, 24, 1);
+  PrintText(console, std::string(79, ' '));
 }
 
-std::string ShowEntryError(Program& program, std::string_view message) {
-  ShellState& shell = program.shell;
-  Beep(program);
-  shell.LastKey.clear();
-  shell.LeaveRequested = false;
-  ClearPromptLines(program, 223);
-  MoveCursor(program, 24, 5);
-  SetColours(program, 16, shell.ColourOn ? 4 : 7);
-  PrintText(program, message);
-  PrintText(program, " + [ENTER] .");
-  ApplyTextColours(program);
+std::string ShowEntryError(Console& console, std::string_view message, ScreenPosition entry) {
+  Beep(console);
+  ClearPromptLines(console, 223);
+  MoveCursor(console, 24, 5);
+  SetColours(console, 16, console.colour_on ? 4 : 7);
+  PrintText(console, message);
+  PrintText(console, " + [ENTER] .");
+  ApplyTextColours(console);
   static constexpr double kFrequencies[] = {100, 200, 300, 400, 500};
   for (int i = 0; i < 5; ++i) {
-    const double frequency = kFrequencies[program.random.Draw(5) - 1];
-    const int ticks = program.random.Draw(5);
-    PlayTone(program, frequency, ticks);
+    const double frequency = kFrequencies[console.random.Draw(5) - 1];
+    const int ticks = console.random.Draw(5);
+    PlayTone(console, frequency, ticks);
   }
-  shell.FailureFlag = false;
-  const std::string key = WaitKey(program);
-  shell.LeaveRequested = IsLeaveEntry(key);
-  shell.LastKey.clear();
-  MoveCursor(program, shell.EntryRow, shell.EntryColumn);
-  PrintText(program, "    ");
-  ClearPromptLines(program, 223);
+  console.failure_flag = false;
+  const std::string key = WaitKey(console);
+  MoveCursor(console, entry.row, entry.column);
+  PrintText(console, "    ");
+  ClearPromptLines(console, 223);
   return UpperCaseAscii(key);
 }
 
-void ReadChoiceKey(Program& program) {
-  ShellState& shell = program.shell;
-  const int entry_row = CursorRow(program);
-  const int entry_column = CursorColumn(program);
-  shell.EntryRow = entry_row;
-  shell.EntryColumn = entry_column;
-  ClearPromptLines(program, '_');
-  MoveCursor(program, 24, 5);
-  PrintText(program, "[/] or [ESC] to Exit or Return to the Menu. ");
-  shell.LastKey.clear();
+ChoiceKey ReadChoiceKey(Console& console, ChoiceEcho echo, const F10Action& on_f10) {
+  ChoiceKey read;
+  read.entry = CursorPosition(console);
+  ClearPromptLines(console, '_');
+  MoveCursor(console, 24, 5);
+  PrintText(console, "[/] or [ESC] to Exit or Return to the Menu. ");
   std::string key;
   while (key.empty()) {
-    if (shell.MenuChoice == 0 && !shell.SectionOpen && shell.F10Pending) {
-      shell.F10Pending = false;
-      key = MusicColourSection(program);
+    if (on_f10 && console.f10_pending) {
+      console.f10_pending = false;
+      key = on_f10();
     } else {
-      key = WaitKeyOrReserved(program);
+      key = WaitKeyOrReserved(console);
     }
   }
-  // The section's own key read moved the entry position; the echo belongs at ours.
-  shell.EntryRow = entry_row;
-  shell.EntryColumn = entry_column;
-  shell.LastKey = UpperCaseAscii(key);
-  MoveCursor(program, entry_row, entry_column);
-  if (shell.MenuChoice != kReviewChoice) {
-    PrintText(program, shell.LastKey);
-    EndLine(program);
+  read.key = UpperCaseAscii(key);
+  MoveCursor(console, read.entry.row, read.entry.column);
+  if (echo == ChoiceEcho::kShown) {
+    PrintText(console, read.key);
+    EndLine(console);
   }
-  shell.LeaveRequested = IsLeaveEntry(shell.LastKey);
+  read.leave = IsLeaveEntry(read.key);
+  return read;
 }
 
 bool IsLeaveEntry(std::string_view entry) {
   return entry == "/" || (!entry.empty() && entry.back() == 27);
 }
 
-bool IsYes(const Program& program) {
-  return program.shell.LastKey == "y" || program.shell.LastKey == "Y";
+bool IsYes(std::string_view key) {
+  return key == "y" || key == "Y";
 }
 
-void WaitForEnter(Program& program) {
-  ClearPromptLines(program, 240);
-  MoveCursor(program, 24, 20);
-  PrintText(program, "Press the <ENTER> Key to Continue");
-  program.shell.EntryRow = CursorRow(program);
-  program.shell.EntryColumn = CursorColumn(program);
-  while (WaitKey(program) != "\r") {
+void WaitForEnter(Console& console) {
+  ClearPromptLines(console, 240);
+  MoveCursor(console, 24, 20);
+  PrintText(console, "Press the <ENTER> Key to Continue");
+  while (WaitKey(console) != "\r") {
   }
-  program.shell.LeaveRequested = false;
-  ClearScreen(program);
+  ClearScreen(console);
 }
 
 }  // namespace volandra

@@ -1,25 +1,43 @@
 #pragma once
-// The shell's prompts on rows 23 and 24: the error message, the single-key read and the
-// Enter pause.
+// The prompts on rows 23 and 24: the error message, the single-key read and the Enter pause.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
-#include "app/program.h"
+#include "console/console.h"
 
 namespace volandra {
 
+// A key read by ReadChoiceKey.
+struct ChoiceKey {
+  // a to z upper-cased.
+  std::string key;
+  // "/" or ESC: the user leaves.
+  bool leave = false;
+  // Where the key was echoed, which ShowEntryError blanks.
+  ScreenPosition entry;
+};
+
+enum class ChoiceEcho { kShown, kHidden };
+
+// Runs in place of the key wait when F10 has been pressed, and returns the key that stands for
+// the read. Only the main menu gives one: everywhere else F10 waits for the menu.
+using F10Action = std::function<std::string()>;
+
 // Row 23 of `rule_character`, row 24 blank, both to column 79; the cursor ends at row 24,
 // column 80.
-void ClearPromptLines(Program& program, int rule_character);
-// Reports a rejected entry and waits for any key; returns it with a to z upper-cased.
-std::string ShowEntryError(Program& program, std::string_view message);
-// Reads one key into LastKey, upper-cased, echoing it at the entry position (not in the review).
-void ReadChoiceKey(Program& program);
+void ClearPromptLines(Console& console, int rule_character);
+// Reports a rejected entry, waits for any key, blanks four cells of the entry and returns the key
+// with a to z upper-cased.
+std::string ShowEntryError(Console& console, std::string_view message, ScreenPosition entry);
+// Reads one key at the cursor, with the exit prompt on row 24, and echoes it there unless hidden.
+ChoiceKey ReadChoiceKey(Console& console, ChoiceEcho echo = ChoiceEcho::kShown,
+                        const F10Action& on_f10 = nullptr);
 // "/", or an entry that ESC ended: the user leaves.
 bool IsLeaveEntry(std::string_view entry);
-bool IsYes(const Program& program);
+bool IsYes(std::string_view key);
 // Waits for Enter only, then clears the screen.
-void WaitForEnter(Program& program);
+void WaitForEnter(Console& console);
 
 }  // namespace volandra

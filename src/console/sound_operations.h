@@ -3,18 +3,18 @@
 
 #include <string_view>
 
-#include "app/program.h"
+#include "console/console.h"
 
 namespace volandra {
 
 // Plays a music string; the caller has found MusicOn true. In foreground mode it returns when the
 // queue has played out, in background mode once the last note is queued.
-void PlayMusic(Program& program, std::string_view text);
+void PlayMusic(Console& console, std::string_view text);
 // One tone of ticks / 18.2 seconds, with no silent part.
-void PlayTone(Program& program, double frequency_hz, double ticks);
+void PlayTone(Console& console, double frequency_hz, double ticks);
 // 800 Hz for a quarter of a second.
-void Beep(Program& program);
+void Beep(Console& console);
 // Shows the screen, then pauses: the program waits, so the terminal is brought up to date first.
-void Pause(Program& program, double seconds);
+void Pause(Console& console, double seconds);
 
 }  // namespace volandra

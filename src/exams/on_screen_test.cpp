@@ -14,19 +14,19 @@ namespace volandra {
 namespace {
 
 struct ScreenTestTally {
-  int RightAnswers = 0;
-  int WrongAnswers = 0;
+  int right_answers = 0;
+  int wrong_answers = 0;
 };
 
-void ShowCounts(Program& program, int position, const ScreenTestTally& tally) {
-  MoveCursor(program, 1, 2);
-  PrintText(program, "QUESTION: " + NumberInTwoColumns(position) +
-                         "                 CORRECT: " + NumberInTwoColumns(tally.RightAnswers) +
-                         "                   WRONG: " + NumberInTwoColumns(tally.WrongAnswers));
-  EndLine(program);
-  MoveCursor(program, 2, 1);
-  PrintText(program, std::string(76, '_'));
-  EndLine(program);
+void ShowCounts(Console& console, int position, const ScreenTestTally& tally) {
+  MoveCursor(console, 1, 2);
+  PrintText(console, "QUESTION: " + NumberInTwoColumns(position) +
+                         "                 CORRECT: " + NumberInTwoColumns(tally.right_answers) +
+                         "                   WRONG: " + NumberInTwoColumns(tally.wrong_answers));
+  EndLine(console);
+  MoveCursor(console, 2, 1);
+  PrintText(console, std::string(76, '_'));
+  EndLine(console);
 }
 
 // The letters an answer may use: A to D, and for a test of more choices every letter it has, so
@@ -47,7 +47,7 @@ bool IsAnswerForm(const std::string& answer, const std::string& letters) {
 }
 
 // The answer, upper-cased.
-std::string ReadAnswer(Program& program, int choice_count) {
+std::string ReadAnswer(Console& console, int choice_count) {
   const std::string letters = AnswerLetters(choice_count);
   const bool wide = letters.size() > 4;
   const std::string prompt = wide ? "Type your Answer by letter (A-" +
@@ -57,73 +57,72 @@ std::string ReadAnswer(Program& program, int choice_count) {
       wide ? "Type letters A to " + letters.substr(letters.size() - 1) + " [or /] only"
            : "Type letters A, B, C or D [or /] only";
   for (;;) {
-    MoveCursor(program, 15, 1);
-    PrintText(program, prompt);
-    program.shell.EntryRow = CursorRow(program);
-    program.shell.EntryColumn = CursorColumn(program);
-    DiscardPendingKeys(program);
-    const std::string answer = UpperCaseAscii(ReadLine(program, ""));
+    MoveCursor(console, 15, 1);
+    PrintText(console, prompt);
+    const ScreenPosition entry = CursorPosition(console);
+    DiscardPendingKeys(console);
+    const std::string answer = UpperCaseAscii(ReadLine(console, ""));
     if (IsAnswerForm(answer, letters)) return answer;
-    ShowEntryError(program, message);
+    ShowEntryError(console, message, entry);
   }
 }
 
-void PlayRightAnswerTune(Program& program) {
-  const auto octave = static_cast<char>(std::nearbyint(4 * program.random.Next() + 49));
-  const long length = 16 * (static_cast<long>(4 * program.random.Next()) + 1);
-  PlayMusic(program, std::string("O") + octave + "L" + NumberWithSign(length) + "B-CDCB-FDB-FDFE-");
+void PlayRightAnswerTune(Console& console) {
+  const auto octave = static_cast<char>(std::nearbyint(4 * console.random.Next() + 49));
+  const long length = 16 * (static_cast<long>(4 * console.random.Next()) + 1);
+  PlayMusic(console, std::string("O") + octave + "L" + NumberWithSign(length) + "B-CDCB-FDB-FDFE-");
 }
 
 }  // namespace
 
-void RunScreenTest(Program& program) {
-  const LoadedTest& test = program.tests.Loaded;
+void RunScreenTest(Console& console, TestState& tests) {
+  const LoadedTest& test = tests.loaded;
   ScreenTestTally tally;
-  ShowRandomizingNotice(program, test.Title);
-  for (int p = 1; p <= test.QuestionCount; ++p) {
-    const TestQuestion& question = test.Questions[program.tests.QuestionOrder[p]];
-    ClearScreen(program);
-    ShowCounts(program, p, tally);
-    MoveCursor(program, 4, 1);
+  tests.question_order = ShowRandomizingNotice(console, test.title, test.question_count);
+  for (int p = 1; p <= test.question_count; ++p) {
+    const TestQuestion& question = test.questions[tests.question_order[p]];
+    ClearScreen(console);
+    ShowCounts(console, p, tally);
+    MoveCursor(console, 4, 1);
     for (const ShownLine& line : ShownQuestionLines(question)) {
-      PrintText(program, line.text);
-      EndLine(program);
+      PrintText(console, line.text);
+      EndLine(console);
     }
-    const std::vector<int> choice_order = MakeRandomOrder(program, test.ChoiceCount);
-    for (int j = 1; j <= test.ChoiceCount; ++j) {
+    const std::vector<int> choice_order = MakeRandomOrder(console, test.choice_count);
+    for (int j = 1; j <= test.choice_count; ++j) {
       // The letter and the text are separate pieces under the wrap rule.
-      MoveCursor(program, 6 + j, 4);
-      PrintText(program, std::string(1, static_cast<char>(64 + j)) + ") ");
-      PrintText(program, question.Choices[choice_order[j]]);
-      EndLine(program);
+      MoveCursor(console, 6 + j, 4);
+      PrintText(console, std::string(1, static_cast<char>(64 + j)) + ") ");
+      PrintText(console, question.choices[choice_order[j]]);
+      EndLine(console);
     }
     const int right_position = RightPosition(choice_order);
     const char right_letter = RightLetter(choice_order);
 
-    const std::string answer = ReadAnswer(program, test.ChoiceCount);
+    const std::string answer = ReadAnswer(console, test.choice_count);
     if (answer.find('/') != std::string::npos) return;
 
-    SetColours(program, 0, program.shell.ColourOn ? 4 : 7);
-    MoveCursor(program, right_position + 6, 1);
-    PrintText(program, "-=>");
-    ApplyTextColours(program);
-    const std::string& right_choice = question.Choices[1];
-    MoveCursor(program, 17, 1);
-    PrintText(program, std::string("The Correct answer is: ") + right_letter + "] ");
-    PrintText(program, right_choice);
-    PrintText(program, std::string(right_choice.size() < 57 ? 57 - right_choice.size() : 0, ' '));
+    SetColours(console, 0, console.colour_on ? 4 : 7);
+    MoveCursor(console, right_position + 6, 1);
+    PrintText(console, "-=>");
+    ApplyTextColours(console);
+    const std::string& right_choice = question.choices[1];
+    MoveCursor(console, 17, 1);
+    PrintText(console, std::string("The Correct answer is: ") + right_letter + "] ");
+    PrintText(console, right_choice);
+    PrintText(console, std::string(right_choice.size() < 57 ? 57 - right_choice.size() : 0, ' '));
     if (answer[0] == right_letter) {
-      ++tally.RightAnswers;
-      if (program.shell.MusicOn) PlayRightAnswerTune(program);
+      ++tally.right_answers;
+      if (console.music_on) PlayRightAnswerTune(console);
     } else {
-      ++tally.WrongAnswers;
-      PlayTone(program, 200, 5);
-      PlayTone(program, 150, 4);
-      PlayTone(program, 100, 3);
+      ++tally.wrong_answers;
+      PlayTone(console, 200, 5);
+      PlayTone(console, 150, 4);
+      PlayTone(console, 100, 3);
     }
-    Pause(program, 3);
+    Pause(console, 3);
   }
-  WaitForEnter(program);
+  WaitForEnter(console);
 }
 
 }  // namespace volandra

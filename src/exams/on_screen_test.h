@@ -1,10 +1,11 @@
 #pragma once
 // The on-screen test: the loaded test in a random order, answered by letter and scored.
 
-#include "app/program.h"
+#include "console/console.h"
+#include "exams/test_state.h"
 
 namespace volandra {
 
-void RunScreenTest(Program& program);
+void RunScreenTest(Console& console, TestState& tests);
 
 }  // namespace volandra

@@ -18,25 +18,25 @@ constexpr int kMostQuestionLines = 5;
 // Each choice needs a letter.
 constexpr int kMostChoices = 26;
 
-void Report(Program& program, std::initializer_list<std::string_view> lines) {
-  ClearScreen(program);
-  Beep(program);
+void Report(Console& console, std::initializer_list<std::string_view> lines) {
+  ClearScreen(console);
+  Beep(console);
   int row = 1;
   for (const std::string_view line : lines) {
-    MoveCursor(program, row++, 1);
-    PrintText(program, line);
+    MoveCursor(console, row++, 1);
+    PrintText(console, line);
   }
-  WaitForEnter(program);
-  program.shell.FailureFlag = true;
+  WaitForEnter(console);
+  console.failure_flag = true;
 }
 
-void ReportNotOpened(Program& program) {
-  Report(program, {" The test file is NOT on this DISK/DRIVE/PATH.",
+void ReportNotOpened(Console& console) {
+  Report(console, {" The test file is NOT on this DISK/DRIVE/PATH.",
                    " BE sure the correct one is in place."});
 }
 
-void ReportBadFormat(Program& program) {
-  Report(program, {"  THE TEST IS APPARENTLY NOT FORMATED PROPERLY.  SEE THE",
+void ReportBadFormat(Console& console) {
+  Report(console, {"  THE TEST IS APPARENTLY NOT FORMATED PROPERLY.  SEE THE",
                    "TEST DOCUMENTATION AND THE QUIZ WITH AN ASCii WORDPROCESSOR.",
                    "MAKE CHANGES AS REQUIRED."});
 }
@@ -102,9 +102,9 @@ bool WholeCount(double value, int lowest, int highest, int& count) {
 }
 
 // The states sorted by name stand in the order of the state list.
-std::string ListedStateName(const Program& program, int list_number) {
+std::string ListedStateName(const StateData& data, int list_number) {
   std::vector<std::string> names;
-  for (int n = 1; n <= 50; ++n) names.push_back(program.data.StateTable[n].Name);
+  for (int n = 1; n <= 50; ++n) names.push_back(data.state_table[n].name);
   std::sort(names.begin(), names.end());
   return list_number >= 1 && list_number <= 50 ? names[list_number - 1] : "";
 }
@@ -116,53 +116,56 @@ bool ReadQuestion(InputFile& file, int choice_count, TestQuestion& question) {
     if (!NextLine(file, line)) return false;
     while (!line.empty() && line.front() == '\\') {
       if (question.LineCount() == kMostQuestionLines) return false;
-      question.TextLines.push_back(line.substr(1));
+      question.text_lines.push_back(line.substr(1));
       if (!NextLine(file, line)) return false;
     }
-    question.Choices.push_back(line);
+    question.choices.push_back(line);
   }
   return true;
 }
 
-bool ReadTest(Program& program, InputFile& file, int list_number, LoadedTest& test) {
+bool ReadTest(Console& console, const StateData& data, InputFile& file, int list_number,
+              LoadedTest& test) {
   std::string first_line;
   if (file.ReadLine(first_line) != InputFile::Result::kLine) return false;
   if (first_line.starts_with("\xEF\xBB\xBF")) first_line.erase(0, 3);  // an editor's UTF-8 mark
   const Header header = ParseHeader(FileTextToCp437(first_line));
-  test.Title = header.title;
-  if (!WholeCount(header.question_count, 0, INT_MAX, test.QuestionCount) ||
-      !WholeCount(header.choice_count, 1, kMostChoices, test.ChoiceCount)) {
+  test.title = header.title;
+  if (!WholeCount(header.question_count, 0, INT_MAX, test.question_count) ||
+      !WholeCount(header.choice_count, 1, kMostChoices, test.choice_count)) {
     return false;
   }
   const std::string progress =
-      "    LOADING ** " + ListedStateName(program, list_number) + " ** TEST FILE, Question #";
+      "    LOADING ** " + ListedStateName(data, list_number) + " ** TEST FILE, Question #";
   // Questions are added as they are read: the announced count is not trusted.
-  for (int q = 1; q <= test.QuestionCount; ++q) {
-    MoveCursor(program, 19, 3);
-    PrintText(program, progress);
-    PrintNumber(program, q);
+  for (int q = 1; q <= test.question_count; ++q) {
+    MoveCursor(console, 19, 3);
+    PrintText(console, progress);
+    PrintNumber(console, q);
     TestQuestion question;
-    if (!ReadQuestion(file, test.ChoiceCount, question)) return false;
-    test.Questions.push_back(std::move(question));
+    if (!ReadQuestion(file, test.choice_count, question)) return false;
+    test.questions.push_back(std::move(question));
   }
   return true;
 }
 
 }  // namespace
 
-bool LoadTestFile(Program& program, std::string_view path, int list_number) {
-  ClearWindow(program, 15, 1, 22, 80, 0, 0);
-  program.shell.FailureFlag = false;
-  std::unique_ptr<InputFile> file = program.machine.drives.OpenForReading(path);
+std::optional<LoadedTest> LoadTestFile(Console& console, const StateData& data,
+                                       std::string_view path, int list_number) {
+  ClearWindow(console, 15, 1, 22, 80, 0, 0);
+  console.failure_flag = false;
+  std::unique_ptr<InputFile> file = console.machine.drives.OpenForReading(path);
   if (file == nullptr) {
-    ReportNotOpened(program);
-    return false;
+    ReportNotOpened(console);
+    return std::nullopt;
   }
   LoadedTest test;
-  if (!ReadTest(program, *file, list_number, test)) ReportBadFormat(program);
-  if (program.shell.FailureFlag) return false;
-  program.tests.Loaded = std::move(test);
-  return true;
+  if (!ReadTest(console, data, *file, list_number, test)) {
+    ReportBadFormat(console);
+    return std::nullopt;
+  }
+  return test;
 }
 
 }  // namespace volandra

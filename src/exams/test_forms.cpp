@@ -5,12 +5,12 @@
 
 namespace volandra {
 
-std::vector<int> MakeRandomOrder(Program& program, int n) {
+std::vector<int> MakeRandomOrder(Console& console, int n) {
   std::vector<int> slots(static_cast<std::size_t>(n) + 1, 0);
   for (int i = 1; i <= n; ++i) {
     int k;
     do {
-      k = program.random.Draw(n);
+      k = console.random.Draw(n);
     } while (slots[static_cast<std::size_t>(k)] != 0);
     slots[static_cast<std::size_t>(k)] = i;
   }
@@ -23,12 +23,13 @@ std::vector<int> IdentityOrder(int n) {
   return order;
 }
 
-void ShowRandomizingNotice(Program& program, std::string_view header) {
-  ClearScreen(program);
-  MoveCursor(program, 15, 15);
-  PrintText(program, "Test Randomizing for ");
-  PrintText(program, header);
-  program.tests.QuestionOrder = MakeRandomOrder(program, program.tests.Loaded.QuestionCount);
+std::vector<int> ShowRandomizingNotice(Console& console, std::string_view header,
+                                       int question_count) {
+  ClearScreen(console);
+  MoveCursor(console, 15, 15);
+  PrintText(console, "Test Randomizing for ");
+  PrintText(console, header);
+  return MakeRandomOrder(console, question_count);
 }
 
 std::string ShownOrderDigits(const std::vector<int>& choice_order) {
@@ -58,7 +59,7 @@ std::string AnswerKeyLine(int position, const std::vector<int>& choice_order) {
 std::vector<ShownLine> ShownQuestionLines(const TestQuestion& question) {
   std::vector<ShownLine> lines;
   for (int k = 1; k <= question.LineCount(); ++k) {
-    const std::string& line = question.TextLines[static_cast<std::size_t>(k)];
+    const std::string& line = question.text_lines[static_cast<std::size_t>(k)];
     if (line.find('\\') == std::string::npos) {
       lines.push_back({line, false});
     } else {

@@ -7,15 +7,17 @@
 #include <string_view>
 #include <vector>
 
-#include "app/program.h"
+#include "console/console.h"
+#include "exams/test_state.h"
 
 namespace volandra {
 
 // A random permutation of 1..n.
-std::vector<int> MakeRandomOrder(Program& program, int n);
+std::vector<int> MakeRandomOrder(Console& console, int n);
 std::vector<int> IdentityOrder(int n);
-// Clears the screen, shows the notice for `header` and draws a new QuestionOrder.
-void ShowRandomizingNotice(Program& program, std::string_view header);
+// Clears the screen, shows the notice for `header` and returns a new question order.
+std::vector<int> ShowRandomizingNotice(Console& console, std::string_view header,
+                                       int question_count);
 
 // The last digit of each shown choice's file number.
 std::string ShownOrderDigits(const std::vector<int>& choice_order);

@@ -1,5 +1,6 @@
 #include "exams/test_menu.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,100 +17,122 @@
 namespace volandra {
 namespace {
 
-constexpr int kScreenTest = 1;
-constexpr int kTestDirections = 5;
+// The test menu's items, by the key that chooses them.
+enum class TestMenuItem {
+  kScreenTest = 1,
+  kPrinterRandomized,
+  kDiskRandomized,
+  kPrinterInFileOrder,
+  kDirections
+};
 
-void DrawTestMenu(Program& program) {
-  ClearScreen(program);
-  PrintAt(program, 3, 22, "TEST MENU FOR VOLANDRA");
-  PrintAt(program, 4, 20, std::string(36, '\xCD'));
-  PrintAt(program, 6, 13, "Choose one of the following by number ...");
-  PrintAt(program, 8, 15, "1 - Display the Test to Screen and Score;");
-  PrintAt(program, 9, 15, "2 - Send Test to printer [randomized];");
-  PrintAt(program, 10, 15, "3 - Send Test to disk [randomized];");
-  PrintAt(program, 11, 15, "4 - Send Test to printer [not randomized];");
-  PrintAt(program, 12, 15, "5 - Directions; or");
-  PrintAt(program, 13, 15, "0 - RETURN to the Main Menu.");
-  DrawFrame(program, 10, 65, 1, 15, 176);
-  DrawFrame(program, 20, 55, 17, 19, 248);
+void DrawTestMenu(Console& console) {
+  ClearScreen(console);
+  PrintAt(console, 3, 22, "TEST MENU FOR VOLANDRA");
+  PrintAt(console, 4, 20, std::string(36, '\xCD'));
+  PrintAt(console, 6, 13, "Choose one of the following by number ...");
+  PrintAt(console, 8, 15, "1 - Display the Test to Screen and Score;");
+  PrintAt(console, 9, 15, "2 - Send Test to printer [randomized];");
+  PrintAt(console, 10, 15, "3 - Send Test to disk [randomized];");
+  PrintAt(console, 11, 15, "4 - Send Test to printer [not randomized];");
+  PrintAt(console, 12, 15, "5 - Directions; or");
+  PrintAt(console, 13, 15, "0 - RETURN to the Main Menu.");
+  DrawFrame(console, 10, 65, 1, 15, 176);
+  DrawFrame(console, 20, 55, 17, 19, 248);
 }
 
-// The chosen item 1 to 5, or 0 to leave the test menu.
-int ReadTestMenuChoice(Program& program) {
-  ShellState& shell = program.shell;
+// The chosen item, or nothing to leave the test menu.
+std::optional<TestMenuItem> ReadTestMenuChoice(Console& console) {
   for (;;) {
-    PrintAt(program, 18, 25, "Select one (0-5) -->");
-    ReadChoiceKey(program);
-    if (shell.LeaveRequested || shell.LastKey == "0") return 0;
-    if (shell.LastKey.size() == 1 && shell.LastKey[0] >= '1' && shell.LastKey[0] <= '5') {
-      return shell.LastKey[0] - '0';
+    PrintAt(console, 18, 25, "Select one (0-5) -->");
+    const ChoiceKey read = ReadChoiceKey(console);
+    if (read.leave || read.key == "0") return std::nullopt;
+    if (read.key.size() == 1 && read.key[0] >= '1' && read.key[0] <= '5') {
+      return static_cast<TestMenuItem>(read.key[0] - '0');
     }
-    ShowEntryError(program, "Type numbers 0-5 only (or [ESC]).");
+    ShowEntryError(console, "Type numbers 0-5 only (or [ESC]).", read.entry);
   }
 }
 
-void DrawStateList(Program& program) {
-  ClearScreen(program);
-  if (program.data.PostalCodes[1] != "AL") LoadPostalCodes(program);
+ExamOutput OutputOf(TestMenuItem item) {
+  switch (item) {
+    case TestMenuItem::kPrinterRandomized:
+      return ExamOutput::kPrinterRandomized;
+    case TestMenuItem::kDiskRandomized:
+      return ExamOutput::kDiskRandomized;
+    default:
+      return ExamOutput::kPrinterInFileOrder;
+  }
+}
+
+void DrawStateList(Console& console, StateData& data) {
+  ClearScreen(console);
+  if (data.postal_codes[1] != "AL") LoadPostalCodes(data);
   static constexpr int kColumns[] = {4, 18, 34, 50, 66};
   for (int i = 1; i <= 10; ++i) {
     for (int c = 0; c < 5; ++c) {
       const int number = 10 * c + i;
-      MoveCursor(program, i + 1, kColumns[c]);
-      PrintNumber(program, number);
-      PrintText(program, ". " + program.data.PostalCodes[number]);
+      MoveCursor(console, i + 1, kColumns[c]);
+      PrintNumber(console, number);
+      PrintText(console, ". " + data.postal_codes[number]);
     }
   }
-  DrawFrame(program, 1, 79, 1, 12, 4);
-  DrawFrame(program, 1, 67, 14, 16, 249);
-  DrawFrame(program, 1, 55, 18, 20, 250);
+  DrawFrame(console, 1, 79, 1, 12, 4);
+  DrawFrame(console, 1, 67, 14, 16, 249);
+  DrawFrame(console, 1, 55, 18, 20, 250);
 }
 
-// Writes the prompt, records the entry position and reads a line there; `end_column` is the
-// last column of the entry area, blanked first so that no earlier entry shows through. Only the
-// number entry drops keys typed ahead; the path may be typed ahead with the number.
-std::string ReadEntry(Program& program, int row, std::string_view prompt, int end_column,
-                      bool discard_typed_ahead) {
-  PrintAt(program, row, 3, prompt);
-  program.shell.EntryRow = CursorRow(program);
-  program.shell.EntryColumn = CursorColumn(program);
-  if (end_column >= program.shell.EntryColumn) {
-    PrintText(program, std::string(end_column - program.shell.EntryColumn + 1, ' '));
-    MoveCursor(program, program.shell.EntryRow, program.shell.EntryColumn);
+struct Entry {
+  std::string line;
+  // Where the entry began, which ShowEntryError blanks.
+  ScreenPosition at;
+};
+
+// Writes the prompt and reads a line after it; `end_column` is the last column of the entry area,
+// blanked first so that no earlier entry shows through. Only the number entry drops keys typed
+// ahead; the path may be typed ahead with the number.
+Entry ReadEntry(Console& console, int row, std::string_view prompt, int end_column,
+                bool discard_typed_ahead) {
+  PrintAt(console, row, 3, prompt);
+  const ScreenPosition at = CursorPosition(console);
+  if (end_column >= at.column) {
+    PrintText(console, std::string(end_column - at.column + 1, ' '));
+    MoveCursor(console, at.row, at.column);
   }
-  if (discard_typed_ahead) DiscardPendingKeys(program);
-  return ReadLine(program, "");
+  if (discard_typed_ahead) DiscardPendingKeys(console);
+  return {ReadLine(console, ""), at};
 }
 
 // The list number 1 to 50, or 0 when the user leaves.
-int ReadListNumber(Program& program) {
+int ReadListNumber(Console& console) {
   for (;;) {
-    const std::string line =
-        ReadEntry(program, 15, "Select the STATE by number (1-50) & press <ENTER>", 66, true);
+    const Entry entry =
+        ReadEntry(console, 15, "Select the STATE by number (1-50) & press <ENTER>", 66, true);
+    const std::string& line = entry.line;
     if (line.empty() || line == " ") continue;
     if (IsLeaveEntry(line)) return 0;
     const auto first = static_cast<unsigned char>(line[0]);
     const double value = NumericValue(line);
     if (first > '9' || first < '.' || value > 50 || value < 1 || line.size() > 2) {
-      ShowEntryError(program, "Type a number (1-50) or [/][ESC]");
+      ShowEntryError(console, "Type a number (1-50) or [/][ESC]", entry.at);
       continue;
     }
     return static_cast<int>(value);
   }
 }
 
-std::string ReadDrivePath(Program& program) {
-  std::string path = ReadEntry(program, 19, "Enter the Drive (& Path) [A:] ", 54, false);
-  if (path.empty() || path == " ") return "A:";
-  if (path.size() == 1) path += ":";
-  return path;
+std::string ReadDrivePath(Console& console) {
+  const Entry entry = ReadEntry(console, 19, "Enter the Drive (& Path) [A:] ", 54, false);
+  if (entry.line.empty() || entry.line == " ") return "A:";
+  if (entry.line.size() == 1) return entry.line + ":";
+  return entry.line;
 }
 
 }  // namespace
 
-void ShowTestDirections(Program& program) {
-  ClearScreen(program);
-  MoveCursor(program, 2, 1);
+void ShowTestDirections(Console& console) {
+  ClearScreen(console);
+  MoveCursor(console, 2, 1);
   for (const std::string_view line : {
            "   The purpose of this section is to provide 20 +/- multiple-choice",
            " questions on each State.",
@@ -124,53 +147,55 @@ void ShowTestDirections(Program& program) {
            " for use in the class. The option is also available to create multiple",
            " forms and answer keys on disk for each test for later editing.",
        }) {
-    PrintText(program, line);
-    EndLine(program);
+    PrintText(console, line);
+    EndLine(console);
   }
-  WaitForEnter(program);
+  WaitForEnter(console);
 }
 
-bool ChooseTestFile(Program& program) {
-  TestState& tests = program.tests;
-  DrawStateList(program);
-  const int list_number = ReadListNumber(program);
-  if (list_number == 0) return false;
-  const std::string path = ReadDrivePath(program) + program.data.PostalCodes[list_number] + ".TST";
-  PlayTone(program, 500, 5);
-  PlayTone(program, 1000, 3);
-  PlayTone(program, 800, 5);
+std::optional<TestFileChoice> ChooseTestFile(Console& console, StateData& data) {
+  DrawStateList(console, data);
+  const int list_number = ReadListNumber(console);
+  if (list_number == 0) return std::nullopt;
+  const std::string path = ReadDrivePath(console) + data.postal_codes[list_number] + ".TST";
+  PlayTone(console, 500, 5);
+  PlayTone(console, 1000, 3);
+  PlayTone(console, 800, 5);
   // Three pieces, each under the wrap rule, so that a long path moves only what does not fit.
-  PrintAt(program, 22, 2, "Be sure ");
-  PrintText(program, path);
-  PrintText(program, " is correct?   [ENTER or /]");
-  ReadChoiceKey(program);
-  if (program.shell.LeaveRequested) return false;
-  tests.ListNumber = list_number;
-  tests.TestFilePath = path;
-  return true;
+  PrintAt(console, 22, 2, "Be sure ");
+  PrintText(console, path);
+  PrintText(console, " is correct?   [ENTER or /]");
+  if (ReadChoiceKey(console).leave) return std::nullopt;
+  return TestFileChoice{list_number, path};
 }
 
-void RunTestMode(Program& program) {
-  TestState& tests = program.tests;
+void RunTestMode(Console& console, StateData& data, TestState& tests) {
   for (;;) {
-    DrawTestMenu(program);
-    tests.TestMenuChoice = ReadTestMenuChoice(program);
-    if (tests.TestMenuChoice == 0) return;
-    Pause(program, 0.5);
-    DiscardPendingKeys(program);
-    if (tests.TestMenuChoice == kTestDirections) {
-      ShowTestDirections(program);
+    DrawTestMenu(console);
+    const std::optional<TestMenuItem> item = ReadTestMenuChoice(console);
+    if (!item) return;
+    Pause(console, 0.5);
+    DiscardPendingKeys(console);
+    if (*item == TestMenuItem::kDirections) {
+      ShowTestDirections(console);
       continue;
     }
-    bool loaded = false;
-    while (!loaded && ChooseTestFile(program)) {
-      loaded = LoadTestFile(program, tests.TestFilePath, tests.ListNumber);
+    std::optional<LoadedTest> loaded;
+    while (!loaded) {
+      const std::optional<TestFileChoice> choice = ChooseTestFile(console, data);
+      if (!choice) break;
+      loaded = LoadTestFile(console, data, choice->path, choice->list_number);
+      if (loaded) {
+        tests.list_number = choice->list_number;
+        tests.test_file_path = choice->path;
+      }
     }
     if (!loaded) continue;
-    if (tests.TestMenuChoice == kScreenTest) {
-      RunScreenTest(program);
+    tests.loaded = std::move(*loaded);
+    if (*item == TestMenuItem::kScreenTest) {
+      RunScreenTest(console, tests);
     } else {
-      RunTestOutput(program, tests.TestMenuChoice);
+      RunTestOutput(console, data, tests, OutputOf(*item));
     }
   }
 }

@@ -1,13 +1,15 @@
 #pragma once
-// Test menu choices 2 to 4: the loaded test as printed forms, in random or file order, or as exam
-// files on a drive, with answer keys.
+// The loaded test as printed forms, in random or file order, or as exam files on a drive, with
+// answer keys.
 
-#include "app/program.h"
+#include "console/console.h"
+#include "exams/exam_output.h"
+#include "exams/test_state.h"
+#include "states/state_table.h"
 
 namespace volandra {
 
-// `choice` is the TestMenuChoice: 2 printer (randomized), 3 disk (randomized), 4 printer in file
-// order. Returns when the run has ended, finished or given up.
-void RunTestOutput(Program& program, int choice);
+// Returns when the run has ended, finished or given up.
+void RunTestOutput(Console& console, const StateData& data, TestState& tests, ExamOutput output);
 
 }  // namespace volandra

@@ -9,26 +9,26 @@ namespace volandra {
 
 struct TestQuestion {
   // 1 to LineCount hold the question lines as the file gave them, without the leading backslash.
-  std::vector<std::string> TextLines{""};
+  std::vector<std::string> text_lines{""};
   // 1 to ChoiceCount, in file order; choice 1 is the right answer.
-  std::vector<std::string> Choices{""};
-  int LineCount() const { return static_cast<int>(TextLines.size()) - 1; }
+  std::vector<std::string> choices{""};
+  int LineCount() const { return static_cast<int>(text_lines.size()) - 1; }
 };
 
 struct LoadedTest {
-  std::string Title;
-  int QuestionCount = 0;
-  int ChoiceCount = 0;
-  std::vector<TestQuestion> Questions{TestQuestion{}};
+  std::string title;
+  int question_count = 0;
+  int choice_count = 0;
+  std::vector<TestQuestion> questions{TestQuestion{}};
 };
 
 struct TestState {
-  int TestMenuChoice = 0;
-  int ListNumber = 0;
-  std::string TestFilePath;
-  LoadedTest Loaded;
+  // The state list's number of the loaded test's state, and the path it was loaded from.
+  int list_number = 0;
+  std::string test_file_path;
+  LoadedTest loaded;
   // Position p of the current form shows question QuestionOrder[p].
-  std::vector<int> QuestionOrder{0};
+  std::vector<int> question_order{0};
 };
 
 }  // namespace volandra

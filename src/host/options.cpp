@@ -10,42 +10,57 @@
 namespace volandra {
 namespace {
 
-struct OptionRule {
-  std::string_view name;  // "--name" alone, or "--name=" taking the rest as its value
-  bool takes_value;
-  // Returns false when the value is not acceptable.
-  std::function<bool(MachineOptions&, std::string_view)> apply;
+// A value that names something this build lacks gets its own message.
+struct ValueCheck {
+  bool ok = true;
+  std::string missing;
 };
 
-bool ParseSeed(MachineOptions& options, std::string_view value) {
-  std::uint64_t seed = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
-  if (error != std::errc() || end != value.data() + value.size() || value.empty()) return false;
-  options.seed = seed;
-  return true;
-}
-
-bool ParseSound(MachineOptions& options, std::string_view value) {
+ValueCheck ParseSound(MachineOptions& options, std::string_view value) {
+#ifndef VOLANDRA_WITH_ALSA
+  if (value == "alsa") return {false, "this build has no ALSA sound; use --sound=none or wav:FILE"};
+#endif
   if (value != "alsa" && value != "none" && !(value.starts_with("wav:") && value.size() > 4)) {
-    return false;
+    return {false, ""};
   }
   options.sound = value;
-  return true;
+  return {};
 }
 
 // Checked here so that a malformed mapping is reported before the program starts.
-bool ParseDrive(MachineOptions& options, std::string_view value) {
+ValueCheck ParseDrive(MachineOptions& options, std::string_view value) {
   DriveMap scratch;
-  if (!ApplyDriveOption(scratch, value)) return false;
+  if (!ApplyDriveOption(scratch, value)) return {false, ""};
   options.drives.emplace_back(value);
-  return true;
+  return {};
 }
 
-bool ParsePrinter(MachineOptions& options, std::string_view value) {
-  if (!IsPrinterChoice(value)) return false;
+ValueCheck ParsePrinter(MachineOptions& options, std::string_view value) {
+#ifndef VOLANDRA_WITH_CUPS
+  if (value == "cups" || value.starts_with("cups:")) {
+    return {false, "this build has no CUPS printing; use --printer=file:PATH"};
+  }
+#endif
+  if (!IsPrinterChoice(value)) return {false, ""};
   options.printer = value;
-  return true;
+  return {};
 }
+
+ValueCheck ParseSeed(MachineOptions& options, std::string_view value) {
+  std::uint64_t seed = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
+  if (error != std::errc() || end != value.data() + value.size() || value.empty()) {
+    return {false, ""};
+  }
+  options.seed = seed;
+  return {};
+}
+
+struct OptionRule {
+  std::string_view name;  // "--name" alone, or "--name=" taking the rest as its value
+  bool takes_value;
+  std::function<ValueCheck(MachineOptions&, std::string_view)> apply;
+};
 
 const std::vector<OptionRule>& Rules() {
   static const std::vector<OptionRule> rules = {
@@ -53,12 +68,12 @@ const std::vector<OptionRule>& Rules() {
       {"--mono", false,
        [](MachineOptions& o, std::string_view) {
          o.monochrome = true;
-         return true;
+         return ValueCheck{};
        }},
       {"--colour", false,
        [](MachineOptions& o, std::string_view) {
          o.monochrome = false;
-         return true;
+         return ValueCheck{};
        }},
       {"--sound", true, ParseSound},
       {"--drive", true, ParseDrive},
@@ -98,8 +113,10 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments, MachineOpt
       error = std::string(name) + " takes no value";
       return OptionsResult::kError;
     }
-    if (!rule->apply(options, value)) {
-      error = "bad value for " + std::string(name) + ": " + std::string(value);
+    if (const ValueCheck check = rule->apply(options, value); !check.ok) {
+      error = !check.missing.empty()
+                  ? check.missing
+                  : "bad value for " + std::string(name) + ": " + std::string(value);
       return OptionsResult::kError;
     }
   }
@@ -107,21 +124,37 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments, MachineOpt
 }
 
 std::string UsageText() {
-  return "Usage: volandra [OPTION]...\n"
-         "A full-screen study and quiz program about the fifty United States.\n"
-         "The options only choose how the program's PC is made:\n"
-         "  --seed N               seed the random generator (same seed and keys: same run)\n"
-         "  --mono, --colour       answer the monochrome query (default: monochrome when\n"
-         "                         NO_COLOR is set or the terminal has fewer than 8 colours)\n"
-         "  --sound=alsa|wav:FILE|none\n"
-         "                         where tones go (default alsa; silent when no device opens)\n"
-         "  --drive X=DIR          drive X: is the folder DIR (repeatable; default A: is the\n"
-         "                         current folder, then the sample tests; B: the current folder)\n"
-         "  --printer=cups|cups:QUEUE|file:PATH\n"
-         "                         where printed tests go (default: the CUPS default\n"
-         "                         destination; file: appends to the file)\n"
-         "  --help                 show this help and exit\n"
-         "  --version              show the version and exit\n";
+  std::string text =
+      "Usage: volandra [OPTION]...\n"
+      "A full-screen study and quiz program about the fifty United States.\n"
+      "The options only choose how the program's PC is made:\n"
+      "  --seed N               seed the random generator (same seed and keys: same run)\n"
+      "  --mono, --colour       answer the monochrome query (default: monochrome when\n"
+      "                         NO_COLOR is set or the terminal has fewer than 8 colours)\n";
+#ifdef VOLANDRA_WITH_ALSA
+  text +=
+      "  --sound=alsa|wav:FILE|none\n"
+      "                         where tones go (default alsa; silent when no device opens)\n";
+#else
+  text += "  --sound=wav:FILE|none  where tones go (default none)\n";
+#endif
+  text +=
+      "  --drive X=DIR          drive X: is the folder DIR (repeatable; default A: is the\n"
+      "                         current folder, then the sample tests; B: the current folder)\n";
+#ifdef VOLANDRA_WITH_CUPS
+  text +=
+      "  --printer=cups|cups:QUEUE|file:PATH\n"
+      "                         where printed tests go (default: the CUPS default\n"
+      "                         destination; file: appends to the file)\n";
+#else
+  text +=
+      "  --printer=file:PATH    where printed tests go: appended to the file (default: no\n"
+      "                         printer, which reports itself not ready)\n";
+#endif
+  text +=
+      "  --help                 show this help and exit\n"
+      "  --version              show the version and exit\n";
+  return text;
 }
 
 }  // namespace volandra

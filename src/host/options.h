@@ -9,21 +9,34 @@
 
 namespace volandra {
 
+#ifdef VOLANDRA_WITH_ALSA
+inline constexpr const char* kDefaultSound = "alsa";
+#else
+inline constexpr const char* kDefaultSound = "none";
+#endif
+#ifdef VOLANDRA_WITH_CUPS
+inline constexpr const char* kDefaultPrinter = "cups";
+#else
+inline constexpr const char* kDefaultPrinter = "";
+#endif
+
 struct MachineOptions {
   std::optional<std::uint64_t> seed;
   // The display's answer to the monochrome query; unset: ask the terminal.
   std::optional<bool> monochrome;
-  std::string sound = "alsa";
+  std::string sound = kDefaultSound;
   std::vector<std::string> drives;
-  std::string printer = "cups";
+  // Empty: no printer was chosen and this build has none of its own.
+  std::string printer = kDefaultPrinter;
 };
 
 enum class OptionsResult { kRun, kHelp, kVersion, kError };
 
-// Fills `options`; on kError, `error` says what was wrong.
+// Fills `options`; on kError, `error` says in one line what was wrong.
 OptionsResult ParseOptions(const std::vector<std::string>& arguments, MachineOptions& options,
                            std::string& error);
 
+// The options this build has, and only those.
 std::string UsageText();
 
 }  // namespace volandra

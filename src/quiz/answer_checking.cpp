@@ -48,16 +48,16 @@ bool MatchesWithoutPunctuation(std::string_view typed, std::string_view expected
 
 }  // namespace
 
-std::string CheckAnswerRange(int kind, std::string_view typed) {
+std::string CheckAnswerRange(QuizKind kind, std::string_view typed) {
   switch (kind) {
-    case 3:
+    case QuizKind::kRegion:
       if (std::string_view("123456789").find(typed) == std::string_view::npos) {
         return "NUMBER RANGE ERROR";
       }
       return "";
-    case 4:
+    case QuizKind::kRank:
       return NumericValue(typed) > 60 ? "RANK NOT EVEN CLOSE" : "";
-    case 5: {
+    case QuizKind::kStatehood: {
       const double value = NumericValue(typed);
       return value >= 60 && value <= 1600 ? "DATE OR RANK NOT EVEN CLOSE" : "";
     }
@@ -75,47 +75,46 @@ bool IsCorrectAnswer(std::string_view typed, std::string_view expected) {
          MatchesWithoutPunctuation(typed_capitals, expected_capitals);
 }
 
-void ShowHint(Program& program, int kind, int variant, int state, std::string_view expected,
-              int hint_level) {
-  const StateRecord& record = program.data.StateTable[state];
+void ShowHint(Console& console, const StateRecord& record, QuizKind kind, int variant,
+              std::string_view expected, int hint_level) {
   std::string hint;
   switch (kind) {
-    case 2:
+    case QuizKind::kCapital:
       hint = hint_level == 0 ? "The first letter is: " + std::string(expected.substr(0, 1))
                              : "The first two letters are: " + std::string(expected.substr(0, 2));
       break;
-    case 4:
+    case QuizKind::kRank:
       // The population is stored in thousands.
-      hint = variant <= 2
-                 ? "The estimated 1986 population is " + ParenText(record.PopulationEntry) + ",000."
-                 : "The area is " + ParenText(record.AreaEntry) + " square miles.";
+      hint = variant <= 2 ? "The estimated 1986 population is " +
+                                ParenText(record.population_entry) + ",000."
+                          : "The area is " + ParenText(record.area_entry) + " square miles.";
       break;
     default:
-      hint = "Misc: " + (hint_level == 0 ? record.HistoryA : record.HistoryB);
+      hint = "Misc: " + (hint_level == 0 ? record.history_a : record.history_b);
   }
-  MoveCursor(program, 16, 2);
-  PrintText(program, hint);
-  EndLine(program);
-  DrawFrame(program, 1, 79, 15, 17, 249);
-  MoveCursor(program, 15, 5);
-  PrintText(program, " Hint ");
+  MoveCursor(console, 16, 2);
+  PrintText(console, hint);
+  EndLine(console);
+  DrawFrame(console, 1, 79, 15, 17, 249);
+  MoveCursor(console, 15, 5);
+  PrintText(console, " Hint ");
 }
 
-void ShowPraise(Program& program) {
-  SetColours(program, program.shell.ColourOn ? 31 : 18, 0);
-  PrintText(program, "  **  " + program.data.PraiseWords[program.random.Draw(10)] + " ** ");
-  EndLine(program);
-  if (program.shell.MusicOn) {
-    PlayMusic(program, "MB T100" + program.data.TuneTable[program.random.Draw(10)]);
+void ShowPraise(Console& console, const StateData& data) {
+  SetColours(console, console.colour_on ? 31 : 18, 0);
+  PrintText(console, "  **  " + data.praise_words[console.random.Draw(10)] + " ** ");
+  EndLine(console);
+  if (console.music_on) {
+    PlayMusic(console, "MB T100" + data.tune_table[console.random.Draw(10)]);
   }
 }
 
-void ShowConsolation(Program& program) {
-  Beep(program);
-  ApplyTextColours(program);
-  PrintText(program, " ## " + program.data.ConsolationWords[program.random.Draw(10)] +
+void ShowConsolation(Console& console, const StateData& data) {
+  Beep(console);
+  ApplyTextColours(console);
+  PrintText(console, " ## " + data.consolation_words[console.random.Draw(10)] +
                          "  - Review Question (Y/N) <N>?");
-  EndLine(program);
+  EndLine(console);
 }
 
 }  // namespace volandra

@@ -5,25 +5,27 @@
 #include <string>
 #include <string_view>
 
-#include "app/program.h"
+#include "console/console.h"
+#include "quiz/quiz_kind.h"
+#include "states/state_table.h"
 
 namespace volandra {
 
 // The message that turns an absurd number away before it is judged, or "" when the typed answer
 // may be judged.
-std::string CheckAnswerRange(int kind, std::string_view typed);
+std::string CheckAnswerRange(QuizKind kind, std::string_view typed);
 
 // Compares in capitals (a to z and the accented letters of the data), blanks and digits exactly.
 // An expected full stop or comma, which the entry refuses, may be typed as one blank or left out.
 bool IsCorrectAnswer(std::string_view typed, std::string_view expected);
 
 // Writes the hint of the level (0 or 1) in its dotted box on rows 15 to 17.
-void ShowHint(Program& program, int kind, int variant, int state, std::string_view expected,
-              int hint_level);
+void ShowHint(Console& console, const StateRecord& record, QuizKind kind, int variant,
+              std::string_view expected, int hint_level);
 
 // The blinking praise from the cursor, and a reward tune when music is on.
-void ShowPraise(Program& program);
+void ShowPraise(Console& console, const StateData& data);
 // The beep and the consolation line from the cursor, which asks whether to review the question.
-void ShowConsolation(Program& program);
+void ShowConsolation(Console& console, const StateData& data);
 
 }  // namespace volandra

@@ -32,164 +32,169 @@ constexpr QuizIntro kIntros[] = {
      "  Capitals, Dates, Nicknames, & Ranks.  GOOD LUCK!"},
 };
 
-void PrintLine(Program& program, std::string_view text) {
-  PrintText(program, text);
-  EndLine(program);
+void PrintLine(Console& console, std::string_view text) {
+  PrintText(console, text);
+  EndLine(console);
 }
 
 std::string FirstTwo(const std::string& text) {
   return text.substr(0, 2);
 }
 
-std::string StateNameQuestion(Program& program, const StateRecord& record, int state, int variant) {
+std::string StateNameQuestion(Console& console, const StateRecord& record, int state, int variant) {
   switch (variant) {
     case 1:
-      PrintLine(program,
+      PrintLine(console,
                 "The State Ranked " + NumberWithSign(state) + " " + " in Statehood is ...");
       break;
     case 2:
-      PrintLine(program, record.Capital + " is the Capital of which State?");
+      PrintLine(console, record.capital + " is the Capital of which State?");
       break;
     case 3:
       // The ranks are shown as stored, a one-digit rank with its blank.
-      PrintLine(program, "What State has a rank of " + FirstTwo(record.AreaEntry) + " in area & " +
-                             FirstTwo(record.PopulationEntry) + " in population");
-      PrintLine(program, "and State symbols of " + record.Symbols + ".");
+      PrintLine(console, "What State has a rank of " + FirstTwo(record.area_entry) + " in area & " +
+                             FirstTwo(record.population_entry) + " in population");
+      PrintLine(console, "and State symbols of " + record.symbols + ".");
       break;
     default:
-      PrintLine(program, "What State has " + record.Capital + " for a Capital?");
+      PrintLine(console, "What State has " + record.capital + " for a Capital?");
   }
-  return record.Name;
+  return record.name;
 }
 
-std::string CapitalQuestion(Program& program, const StateRecord& record, int variant) {
+std::string CapitalQuestion(Console& console, const StateRecord& record, int variant) {
   switch (variant) {
     case 1:
-      PrintLine(program, "What is the State Capital of " + record.Name);
+      PrintLine(console, "What is the State Capital of " + record.name);
       break;
     case 2:
-      PrintLine(program, "What is the Capital of the " + record.Nicknames + " State?");
+      PrintLine(console, "What is the Capital of the " + record.nicknames + " State?");
       break;
     case 3:
-      PrintLine(program, "Name the Capital of " + record.Name + ".");
+      PrintLine(console, "Name the Capital of " + record.name + ".");
       break;
     default:
-      PrintLine(program, "The Capital of " + record.Name + " is ...?");
+      PrintLine(console, "The Capital of " + record.name + " is ...?");
   }
-  return record.Capital;
+  return record.capital;
 }
 
-std::string RegionQuestion(Program& program, const StateRecord& record, int variant) {
-  MoveCursor(program, 3, 1);
-  ShowRegionChart(program);
-  MoveCursor(program, 5, 1);
-  PrintLine(program, std::string(55, '_'));
-  MoveCursor(program, 6, 56);
-  PrintLine(program, std::string(15, '_'));
-  MoveCursor(program, 7, 1);
+std::string RegionQuestion(Console& console, const StateRecord& record, int variant) {
+  MoveCursor(console, 3, 1);
+  ShowRegionChart(console);
+  MoveCursor(console, 5, 1);
+  PrintLine(console, std::string(55, '_'));
+  MoveCursor(console, 6, 56);
+  PrintLine(console, std::string(15, '_'));
+  MoveCursor(console, 7, 1);
   switch (variant) {
     case 1:
-      PrintLine(program, record.Name + " is located in which region?");
+      PrintLine(console, record.name + " is located in which region?");
       break;
     case 2:
-      PrintLine(program, "In which region is " + record.Name + " located?");
+      PrintLine(console, "In which region is " + record.name + " located?");
       break;
     case 3:
-      PrintLine(program, "The Geographic Region of " + record.Name + " is ...?");
+      PrintLine(console, "The Geographic Region of " + record.name + " is ...?");
       break;
     default:
-      PrintLine(program, "Name the Geographic Region for " + record.Name + ".");
+      PrintLine(console, "Name the Geographic Region for " + record.name + ".");
   }
-  return record.RegionNumber;
+  return record.region_number;
 }
 
-std::string RankQuestion(Program& program, const StateRecord& record, int variant) {
+std::string RankQuestion(Console& console, const StateRecord& record, int variant) {
   switch (variant) {
     case 1:
-      PrintLine(program, "What is the population rank of " + record.Name + "?");
+      PrintLine(console, "What is the population rank of " + record.name + "?");
       break;
     case 2:
-      PrintLine(program, "The Population Rank of " + record.Name + " is ...?");
+      PrintLine(console, "The Population Rank of " + record.name + " is ...?");
       break;
     case 3:
-      PrintLine(program, "The Area Rank of " + record.Name + " is ...?");
+      PrintLine(console, "The Area Rank of " + record.name + " is ...?");
       break;
     default:
-      PrintLine(program, "What is the Area Rank of " + record.Name + "?");
+      PrintLine(console, "What is the Area Rank of " + record.name + "?");
   }
   // A one-digit rank is stored with a blank beside it; the blank is no part of the answer.
-  return TrimBlanks(FirstTwo(variant <= 2 ? record.PopulationEntry : record.AreaEntry));
+  return TrimBlanks(FirstTwo(variant <= 2 ? record.population_entry : record.area_entry));
 }
 
-std::string StatehoodQuestion(Program& program, const StateRecord& record, int state, int variant) {
+std::string StatehoodQuestion(Console& console, const StateRecord& record, int state, int variant) {
   switch (variant) {
     case 1:
-      PrintLine(program, "What is the Statehood rank of " + record.Name + "?");
+      PrintLine(console, "What is the Statehood rank of " + record.name + "?");
       break;
     case 2:
-      PrintLine(program, "The State ranked ... in Statehood sequence is " + record.Name + ".");
+      PrintLine(console, "The State ranked ... in Statehood sequence is " + record.name + ".");
       break;
     case 3:
-      PrintLine(program, record.Name + " gained Statehood in ...?");
+      PrintLine(console, record.name + " gained Statehood in ...?");
       break;
     default:
-      PrintLine(program, "When did " + record.Name + " enter the Union?");
+      PrintLine(console, "When did " + record.name + " enter the Union?");
   }
   if (variant <= 2) return NumberText(state);
-  const std::string& date = record.AdmissionDate;
+  const std::string& date = record.admission_date;
   return date.size() <= 4 ? date : date.substr(date.size() - 4);
 }
 
-std::string NicknameQuestion(Program& program, const StateRecord& record, int variant) {
+std::string NicknameQuestion(Console& console, const StateRecord& record, int variant) {
   switch (variant) {
     case 1:
-      PrintLine(program, "What is the popular name of " + record.Name + "?");
+      PrintLine(console, "What is the popular name of " + record.name + "?");
       break;
     case 2:
-      PrintLine(program, "The Nickname for " + record.Name + " is ...?");
+      PrintLine(console, "The Nickname for " + record.name + " is ...?");
       break;
     case 3:
-      PrintLine(program, "... is the Nickname for " + record.Name + ".");
+      PrintLine(console, "... is the Nickname for " + record.name + ".");
       break;
     default:
-      PrintLine(program, "... is often used as the popular nickname for " + record.Name + ".");
+      PrintLine(console, "... is often used as the popular nickname for " + record.name + ".");
   }
-  const std::string& nicknames = record.Nicknames;
+  const std::string& nicknames = record.nicknames;
   const std::size_t joint = nicknames.find(" or ");
   if (joint == std::string::npos) return nicknames;
-  return program.random.Draw(2) == 1 ? nicknames.substr(0, joint) : nicknames.substr(joint + 4);
+  return console.random.Draw(2) == 1 ? nicknames.substr(0, joint) : nicknames.substr(joint + 4);
 }
 
 }  // namespace
 
-int ShowQuizIntro(Program& program, int choice) {
-  const QuizIntro& intro = kIntros[choice - 1];
-  PrintLine(program, intro.heading);
-  MoveCursor(program, 3, 11);
-  PrintLine(program, intro.first_line);
-  if (intro.second_line != nullptr) PrintLine(program, intro.second_line);
-  if (choice == kRegionKind) {
-    EndLine(program);
-    ShowRegionChart(program);
+QuizKind ShowQuizIntro(Console& console, QuizKind quiz) {
+  const QuizIntro& intro = kIntros[static_cast<int>(quiz) - 1];
+  PrintLine(console, intro.heading);
+  MoveCursor(console, 3, 11);
+  PrintLine(console, intro.first_line);
+  if (intro.second_line != nullptr) PrintLine(console, intro.second_line);
+  if (quiz == QuizKind::kRegion) {
+    EndLine(console);
+    ShowRegionChart(console);
   }
-  return choice == kPotLuck ? program.random.Draw(6) : choice;
+  return quiz == QuizKind::kPotLuck ? DrawQuestionKind(console) : quiz;
 }
 
-std::string BuildQuestion(Program& program, int kind, int state, int variant) {
-  const StateRecord& record = program.data.StateTable[state];
+QuizKind DrawQuestionKind(Console& console) {
+  return static_cast<QuizKind>(console.random.Draw(kQuestionKindCount));
+}
+
+std::string BuildQuestion(Console& console, const StateData& data, QuizKind kind, int state,
+                          int variant) {
+  const StateRecord& record = data.state_table[state];
   switch (kind) {
-    case 1:
-      return StateNameQuestion(program, record, state, variant);
-    case 2:
-      return CapitalQuestion(program, record, variant);
-    case 3:
-      return RegionQuestion(program, record, variant);
-    case 4:
-      return RankQuestion(program, record, variant);
-    case 5:
-      return StatehoodQuestion(program, record, state, variant);
+    case QuizKind::kStateName:
+      return StateNameQuestion(console, record, state, variant);
+    case QuizKind::kCapital:
+      return CapitalQuestion(console, record, variant);
+    case QuizKind::kRegion:
+      return RegionQuestion(console, record, variant);
+    case QuizKind::kRank:
+      return RankQuestion(console, record, variant);
+    case QuizKind::kStatehood:
+      return StatehoodQuestion(console, record, state, variant);
     default:
-      return NicknameQuestion(program, record, variant);
+      return NicknameQuestion(console, record, variant);
   }
 }
 

@@ -4,20 +4,21 @@
 
 #include <string>
 
-#include "app/program.h"
+#include "console/console.h"
+#include "quiz/quiz_kind.h"
+#include "states/state_table.h"
 
 namespace volandra {
 
-// The menu choice of Pot Luck, and the question kind (and menu choice) of the region quiz.
-inline constexpr int kPotLuck = 7;
-inline constexpr int kRegionKind = 3;
+// Writes the intro of the quiz from the cursor (row 1, column 15) and returns the kind of the
+// first question: the quiz's own, or a random kind for Pot Luck.
+QuizKind ShowQuizIntro(Console& console, QuizKind quiz);
+// One of the six kinds of question, at random.
+QuizKind DrawQuestionKind(Console& console);
 
-// Writes the intro of menu choice 1 to 7 from the cursor (row 1, column 15) and returns the kind
-// of the first question: the choice itself, or a random kind for Pot Luck (7).
-int ShowQuizIntro(Program& program, int choice);
-
-// Writes the question of kind 1 to 6 and variant 1 to 4 about the state and returns the answer it
-// expects. Kind 3 places the cursor itself; the others write from the cursor.
-std::string BuildQuestion(Program& program, int kind, int state, int variant);
+// Writes the question of the kind and variant 1 to 4 about the state and returns the answer it
+// expects. The region question places the cursor itself; the others write from the cursor.
+std::string BuildQuestion(Console& console, const StateData& data, QuizKind kind, int state,
+                          int variant);
 
 }  // namespace volandra

@@ -19,12 +19,21 @@ namespace {
 constexpr int kLastQuestion = 50;
 constexpr int kEntryRow = 9;
 constexpr int kEntryColumn = 25;
+constexpr ScreenPosition kEntry{kEntryRow, kEntryColumn};
 constexpr char kDownArrow = 25;
 
+// What one quiz works on, handed from step to step.
+struct QuizSession {
+  Console& console;
+  const StateData& data;
+  QuizState& quiz;
+  int state_limit;
+};
+
 std::string StatusLine(const QuizState& quiz) {
-  const std::string number = NumberInTwoColumns(quiz.QuestionNumber);
+  const std::string number = NumberInTwoColumns(quiz.question_number);
   // The epsilon keeps a score of an exact half hundredth, like 3 out of 40, rounding up.
-  const long hundredths = std::lround(quiz.Score * 100 + 1e-9);
+  const long hundredths = std::lround(quiz.score * 100 + 1e-9);
   const std::string score =
       NumberText(hundredths / 100) + "." + TwoDigitText(NumberText(hundredths % 100));
   return "Question " + number + "                  |                          Score: " + score;
@@ -38,50 +47,51 @@ std::string AnswerTemplate(const std::string& expected) {
 }
 
 // Draws the next question and its screen, up to the answer template.
-void AskQuestion(Program& program) {
-  QuizState& quiz = program.quiz;
-  ClearWindow(program, 3, 1, 23, 80, 0, WindowAttribute(program));
-  ++quiz.QuestionNumber;
-  quiz.CurrentState = program.random.Draw(program.shell.StateLimit);
-  quiz.Variant = program.random.Draw(4);
-  MoveCursor(program, 1, 2);
-  PrintText(program, StatusLine(quiz));
-  MoveCursor(program, 2, 1);
-  PrintText(program, std::string(78, '\xC4'));
-  ClearPromptLines(program, 223);
-  MoveCursor(program, 24, 5);
-  PrintText(program, "(</> = Rtn to Menu)   (@ = Score/Review)   (? = Hint)  +  <RETURN> ");
-  MoveCursor(program, 4, 5);
-  quiz.ExpectedAnswer = BuildQuestion(program, quiz.Kind, quiz.CurrentState, quiz.Variant);
-  MoveCursor(program, 9, 1);
-  PrintText(program, "Type in your " + program.data.AnswerLabels[program.random.Draw(3)]);
-  EndLine(program);
+void AskQuestion(QuizSession& session) {
+  Console& console = session.console;
+  QuizState& quiz = session.quiz;
+  ClearWindow(console, 3, 1, 23, 80, 0, WindowAttribute(console));
+  ++quiz.question_number;
+  quiz.current_state = console.random.Draw(session.state_limit);
+  quiz.variant = console.random.Draw(4);
+  MoveCursor(console, 1, 2);
+  PrintText(console, StatusLine(quiz));
+  MoveCursor(console, 2, 1);
+  PrintText(console, std::string(78, '\xC4'));
+  ClearPromptLines(console, 223);
+  MoveCursor(console, 24, 5);
+  PrintText(console, "(</> = Rtn to Menu)   (@ = Score/Review)   (? = Hint)  +  <RETURN> ");
+  MoveCursor(console, 4, 5);
+  quiz.expected_answer =
+      BuildQuestion(console, session.data, quiz.kind, quiz.current_state, quiz.variant);
+  MoveCursor(console, 9, 1);
+  PrintText(console, "Type in your " + session.data.answer_labels[console.random.Draw(3)]);
+  EndLine(console);
 }
 
 // Reads lines until one is an answer that may be judged, or one that ends the question.
-TypedLine ReadAnswer(Program& program) {
-  QuizState& quiz = program.quiz;
-  const std::string marks = AnswerTemplate(quiz.ExpectedAnswer);
+TypedLine ReadAnswer(QuizSession& session) {
+  Console& console = session.console;
+  QuizState& quiz = session.quiz;
+  const std::string marks = AnswerTemplate(quiz.expected_answer);
   for (;;) {
-    MoveCursor(program, 8, kEntryColumn);
-    PrintText(program, marks);
-    MoveCursor(program, kEntryRow, kEntryColumn);
-    PrintText(program, std::string(30, ' '));
-    MoveCursor(program, kEntryRow, kEntryColumn);
-    program.shell.EntryRow = kEntryRow;
-    program.shell.EntryColumn = kEntryColumn;
-    quiz.TypedAnswer = ReadWholeLine(program);
-    const TypedLine line = ScreenTypedLine(quiz.TypedAnswer);
+    MoveCursor(console, 8, kEntryColumn);
+    PrintText(console, marks);
+    MoveCursor(console, kEntryRow, kEntryColumn);
+    PrintText(console, std::string(30, ' '));
+    MoveCursor(console, kEntryRow, kEntryColumn);
+    quiz.typed_answer = ReadWholeLine(console);
+    const TypedLine line = ScreenTypedLine(quiz.typed_answer);
     switch (line) {
       case TypedLine::kReadAgain:
         continue;
       case TypedLine::kPunctuation:
-        ShowEntryError(program, "No Punctuation, Please");
+        ShowEntryError(console, "No Punctuation, Please", kEntry);
         continue;
       case TypedLine::kHint:
-        ShowHint(program, quiz.Kind, quiz.Variant, quiz.CurrentState, quiz.ExpectedAnswer,
-                 quiz.HintLevel);
-        quiz.HintLevel = 1;
+        ShowHint(console, session.data.state_table[quiz.current_state], quiz.kind, quiz.variant,
+                 quiz.expected_answer, quiz.hint_level);
+        quiz.hint_level = 1;
         continue;
       case TypedLine::kLeave:
       case TypedLine::kScore:
@@ -89,108 +99,112 @@ TypedLine ReadAnswer(Program& program) {
       case TypedLine::kAnswer:
         break;
     }
-    quiz.HintLevel = 0;
-    const std::string message = CheckAnswerRange(quiz.Kind, quiz.TypedAnswer);
+    quiz.hint_level = 0;
+    const std::string message = CheckAnswerRange(quiz.kind, quiz.typed_answer);
     if (message.empty()) return line;
-    ShowEntryError(program, message);
+    ShowEntryError(console, message, kEntry);
   }
 }
 
-void ReviewMissedState(Program& program) {
-  const QuizState& quiz = program.quiz;
-  MoveCursor(program, 12, 1);
-  PrintText(program, std::string(79, ' '));
-  MoveCursor(program, 12, 10);
-  PrintText(program, "\xCD\xCD> The Correct Answer was " + quiz.ExpectedAnswer);
-  if (quiz.Kind == kRegionKind) {
-    const int region = static_cast<int>(NumericValue(quiz.ExpectedAnswer));
-    MoveCursor(program, 10, 15);
-    if (region >= 1 && region <= 9) PrintText(program, program.data.RegionNames[region]);
+void ReviewMissedState(QuizSession& session) {
+  Console& console = session.console;
+  const QuizState& quiz = session.quiz;
+  MoveCursor(console, 12, 1);
+  PrintText(console, std::string(79, ' '));
+  MoveCursor(console, 12, 10);
+  PrintText(console, "\xCD\xCD> The Correct Answer was " + quiz.expected_answer);
+  if (quiz.kind == QuizKind::kRegion) {
+    const int region = static_cast<int>(NumericValue(quiz.expected_answer));
+    MoveCursor(console, 10, 15);
+    if (region >= 1 && region <= 9) PrintText(console, session.data.region_names[region]);
   }
-  ShowStateSummary(program, quiz.CurrentState);
-  ApplyTextColours(program);
-  WaitForEnter(program);
+  ShowStateSummary(console, session.data, quiz.current_state);
+  ApplyTextColours(console);
+  WaitForEnter(console);
 }
 
 // Judges the typed answer and gives the feedback; true when it was right.
-bool JudgeAnswer(Program& program) {
-  QuizState& quiz = program.quiz;
-  MoveCursor(program, 8, 24);
-  PrintText(program, std::string(20, ' '));
-  MoveCursor(program, kEntryRow, 24);
-  PrintText(program, " " + quiz.TypedAnswer);
-  MoveCursor(program, 12, 15);
-  if (IsCorrectAnswer(quiz.TypedAnswer, quiz.ExpectedAnswer)) {
-    ++quiz.CorrectCount;
-    ClearWindow(program, 15, 1, 17, 79, 0, WindowAttribute(program));
-    ShowPraise(program);
-    ApplyTextColours(program);
+bool JudgeAnswer(QuizSession& session) {
+  Console& console = session.console;
+  QuizState& quiz = session.quiz;
+  MoveCursor(console, 8, 24);
+  PrintText(console, std::string(20, ' '));
+  MoveCursor(console, kEntryRow, 24);
+  PrintText(console, " " + quiz.typed_answer);
+  MoveCursor(console, 12, 15);
+  if (IsCorrectAnswer(quiz.typed_answer, quiz.expected_answer)) {
+    ++quiz.correct_count;
+    ClearWindow(console, 15, 1, 17, 79, 0, WindowAttribute(console));
+    ShowPraise(console, session.data);
+    ApplyTextColours(console);
     return true;
   }
-  ShowConsolation(program);
-  std::vector<int>& errors = quiz.ErrorList;
-  if (std::find(errors.begin(), errors.end(), quiz.CurrentState) == errors.end()) {
-    errors.push_back(quiz.CurrentState);
+  ShowConsolation(console, session.data);
+  std::vector<int>& errors = quiz.error_list;
+  if (std::find(errors.begin(), errors.end(), quiz.current_state) == errors.end()) {
+    errors.push_back(quiz.current_state);
   }
-  ReadChoiceKey(program);
-  if (IsYes(program)) ReviewMissedState(program);
+  if (IsYes(ReadChoiceKey(console).key)) ReviewMissedState(session);
   return false;
+}
+
+// The score, and on request the summaries of the states answered wrongly.
+void ShowQuizScore(QuizSession& session) {
+  Console& console = session.console;
+  const QuizState& quiz = session.quiz;
+  const TypedLine last_line = ScreenTypedLine(quiz.typed_answer);
+  // A quiz left at a question has not had that question answered.
+  const bool unanswered = last_line == TypedLine::kLeave || last_line == TypedLine::kScore;
+  ClearScreen(console);
+  MoveCursor(console, 11, 17);
+  PrintText(console, "You got ");
+  PrintNumber(console, quiz.correct_count);
+  PrintText(console, " Correct out of ");
+  PrintNumber(console, quiz.question_number - (unanswered ? 1 : 0));
+  PrintText(console, ".");
+  MoveCursor(console, 12, 12);
+  PrintText(console, "Do you wish to Review your Errors? (Y/N) ");
+  if (!IsYes(ReadChoiceKey(console).key)) return;
+  for (const int state : quiz.error_list) {
+    ShowStateSummary(console, session.data, state);
+    WaitForEnter(console);
+  }
+}
+
+// From the intro on display to the end of the quiz.
+void RunQuestionLoop(QuizSession& session) {
+  QuizState& quiz = session.quiz;
+  WaitForEnter(session.console);
+  for (;;) {
+    AskQuestion(session);
+    const TypedLine line = ReadAnswer(session);
+    const bool correct = line == TypedLine::kAnswer && JudgeAnswer(session);
+    if (line == TypedLine::kScore || quiz.question_number > kLastQuestion) {
+      ShowQuizScore(session);
+      return;
+    }
+    if (line == TypedLine::kLeave) return;
+    quiz.score = static_cast<double>(quiz.correct_count) / quiz.question_number;
+    if (quiz.pot_luck) quiz.kind = DrawQuestionKind(session.console);
+    if (correct) WaitForEnter(session.console);
+  }
 }
 
 }  // namespace
 
-void RunQuiz(Program& program, int choice) {
-  QuizState& quiz = program.quiz;
+void RunQuiz(Console& console, const StateData& data, QuizState& quiz, QuizKind kind,
+             int state_limit) {
   quiz = QuizState{};
-  quiz.Kind = ShowQuizIntro(program, choice);
-  quiz.PotLuck = choice == kPotLuck;
+  quiz.kind = ShowQuizIntro(console, kind);
+  quiz.pot_luck = kind == QuizKind::kPotLuck;
   // Too long for the rest of row 8 or 5, the rule wraps to column 1 of the next row.
-  MoveCursor(program, quiz.Kind == kRegionKind ? 8 : 5, 7);
-  if (program.shell.ColourOn) SetColours(program, 12, 1);
-  PrintText(program, std::string(78, '_'));
-  EndLine(program);
-  ApplyTextColours(program);
-  RunQuestionLoop(program);
-}
-
-void RunQuestionLoop(Program& program) {
-  QuizState& quiz = program.quiz;
-  WaitForEnter(program);
-  for (;;) {
-    AskQuestion(program);
-    const TypedLine line = ReadAnswer(program);
-    const bool correct = line == TypedLine::kAnswer && JudgeAnswer(program);
-    if (line == TypedLine::kScore || quiz.QuestionNumber > kLastQuestion) {
-      ShowQuizScore(program);
-      return;
-    }
-    if (line == TypedLine::kLeave) return;
-    quiz.Score = static_cast<double>(quiz.CorrectCount) / quiz.QuestionNumber;
-    if (quiz.PotLuck) quiz.Kind = program.random.Draw(6);
-    if (correct) WaitForEnter(program);
-  }
-}
-
-void ShowQuizScore(Program& program) {
-  const QuizState& quiz = program.quiz;
-  const TypedLine last_line = ScreenTypedLine(quiz.TypedAnswer);
-  // A quiz left at a question has not had that question answered.
-  const bool unanswered = last_line == TypedLine::kLeave || last_line == TypedLine::kScore;
-  ClearScreen(program);
-  MoveCursor(program, 11, 17);
-  PrintText(program, "You got ");
-  PrintNumber(program, quiz.CorrectCount);
-  PrintText(program, " Correct out of ");
-  PrintNumber(program, quiz.QuestionNumber - (unanswered ? 1 : 0));
-  PrintText(program, ".");
-  MoveCursor(program, 12, 12);
-  PrintText(program, "Do you wish to Review your Errors? (Y/N) ");
-  ReadChoiceKey(program);
-  if (!IsYes(program)) return;
-  for (const int state : quiz.ErrorList) {
-    ShowStateSummary(program, state);
-    WaitForEnter(program);
-  }
+  MoveCursor(console, quiz.kind == QuizKind::kRegion ? 8 : 5, 7);
+  if (console.colour_on) SetColours(console, 12, 1);
+  PrintText(console, std::string(78, '_'));
+  EndLine(console);
+  ApplyTextColours(console);
+  QuizSession session{console, data, quiz, state_limit};
+  RunQuestionLoop(session);
 }
 
 }  // namespace volandra

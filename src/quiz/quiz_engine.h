@@ -1,17 +1,17 @@
 #pragma once
-// The quizzes of menu choices 1 to 7: one question after another about a random state, with
+// The seven quizzes of the main menu: one question after another about a random state, with
 // hints, the score and a review of the states answered wrongly.
 
-#include "app/program.h"
+#include "console/console.h"
+#include "quiz/quiz_kind.h"
+#include "quiz/quiz_state.h"
+#include "states/state_table.h"
 
 namespace volandra {
 
-// Runs the quiz of the menu choice (1 to 7) until the player goes back to the menu. The menu has
-// cleared the screen and put the cursor at row 1, column 15.
-void RunQuiz(Program& program, int choice);
-// From the intro on display to the end of the quiz.
-void RunQuestionLoop(Program& program);
-// The score, and on request the summaries of the states answered wrongly.
-void ShowQuizScore(Program& program);
+// Runs the quiz until the player goes back to the menu, asking about states 1 to state_limit.
+// The menu has cleared the screen and put the cursor at row 1, column 15.
+void RunQuiz(Console& console, const StateData& data, QuizState& quiz, QuizKind kind,
+             int state_limit);
 
 }  // namespace volandra

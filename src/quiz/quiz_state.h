@@ -4,26 +4,28 @@
 #include <string>
 #include <vector>
 
+#include "quiz/quiz_kind.h"
+
 namespace volandra {
 
 struct QuizState {
-  // Question kind 1 to 6: name, capital, region, population/area rank, statehood, nickname.
-  int Kind = 1;
+  // The kind of the question asked; never Pot Luck.
+  QuizKind kind = QuizKind::kStateName;
   // Pot Luck draws the kind again for every question.
-  bool PotLuck = false;
+  bool pot_luck = false;
   // Raised when a question is drawn; 0 before the first.
-  int QuestionNumber = 0;
-  int CorrectCount = 0;
+  int question_number = 0;
+  int correct_count = 0;
   // CorrectCount over the answers judged so far.
-  double Score = 0;
+  double score = 0;
   // 0: the next "?" gets the first hint; 1: the second.
-  int HintLevel = 0;
+  int hint_level = 0;
   // States answered wrongly, each once, in the order of their first wrong answer.
-  std::vector<int> ErrorList;
-  int CurrentState = 1;
-  int Variant = 1;
-  std::string ExpectedAnswer;
-  std::string TypedAnswer;
+  std::vector<int> error_list;
+  int current_state = 1;
+  int variant = 1;
+  std::string expected_answer;
+  std::string typed_answer;
 };
 
 }  // namespace volandra

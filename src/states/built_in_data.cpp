@@ -1,7 +1,5 @@
 #include "states/built_in_data.h"
 
-#include "app/program.h"
-
 namespace volandra {
 
 // Record fields, in order: name, region, capital, admission date, "population rank (thousands,
@@ -283,16 +281,11 @@ const std::array<std::string_view, kBuiltInItemCount + 1> BuiltInData = {
     "WI", "WY"};
 // clang-format on
 
-std::string ReadBuiltInItem(Program& program) {
-  int& position = program.data.ReadPosition;
+std::string BuiltInItem(int item) {
   // The loaders never read outside the list; should one ever do so, it gets an empty text rather
   // than memory beyond the list.
-  if (position < 1 || position > kBuiltInItemCount) return "";
-  return std::string(BuiltInData[position++]);
-}
-
-void SetReadPosition(Program& program, int item) {
-  program.data.ReadPosition = item;
+  if (item < 1 || item > kBuiltInItemCount) return "";
+  return std::string(BuiltInData[static_cast<std::size_t>(item)]);
 }
 
 }  // namespace volandra

@@ -8,8 +8,6 @@
 
 namespace volandra {
 
-struct Program;
-
 inline constexpr int kBuiltInItemCount = 579;
 // Where each part of the list starts.
 inline constexpr int kFirstFeedbackItem = 1;
@@ -19,9 +17,7 @@ inline constexpr int kFirstPostalCodeItem = 530;
 
 extern const std::array<std::string_view, kBuiltInItemCount + 1> BuiltInData;
 
-// The item at the read position; the position then moves to the next item.
-std::string ReadBuiltInItem(Program& program);
-// Sets the read position back (or forward) to the given item.
-void SetReadPosition(Program& program, int item);
+// The item of that number; "" outside the list.
+std::string BuiltInItem(int item);
 
 }  // namespace volandra

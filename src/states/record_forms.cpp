@@ -45,8 +45,8 @@ bool HasSymbolSlashes(const std::string& symbols) {
 }
 
 bool HasSummaryForms(const StateRecord& record) {
-  return IsRegionDigit(record.RegionNumber) && HasFigure(record.PopulationEntry) &&
-         HasFigure(record.AreaEntry) && HasSymbolSlashes(record.Symbols);
+  return IsRegionDigit(record.region_number) && HasFigure(record.population_entry) &&
+         HasFigure(record.area_entry) && HasSymbolSlashes(record.symbols);
 }
 
 }  // namespace volandra

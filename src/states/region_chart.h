@@ -1,11 +1,11 @@
 #pragma once
 // The three-line chart of region numbers and names, shared by the region quiz and the search.
 
-#include "app/program.h"
+#include "console/console.h"
 
 namespace volandra {
 
 // Writes the chart's first line at the cursor and the other two at column 1 of the next rows.
-void ShowRegionChart(Program& program);
+void ShowRegionChart(Console& console);
 
 }  // namespace volandra

@@ -32,39 +32,39 @@ int RegionIndex(const std::string& region_number) {
 
 }  // namespace
 
-void ShowStateSummary(Program& program, int state) {
-  const bool colour = program.shell.ColourOn;
+void ShowStateSummary(Console& console, const StateData& data, int state) {
+  const bool colour = console.colour_on;
   if (colour) {
-    ClearWindow(program, 14, 2, 21, 79, 0, MakeAttribute(6, 6, false));
-    SetColours(program, 14, 6);
+    ClearWindow(console, 14, 2, 21, 79, 0, MakeAttribute(6, 6, false));
+    SetColours(console, 14, 6);
   } else {
-    ClearWindow(program, 14, 2, 21, 79, 0, MakeAttribute(0, 0, false));
-    SetColours(program, 0, 2);
+    ClearWindow(console, 14, 2, 21, 79, 0, MakeAttribute(0, 0, false));
+    SetColours(console, 0, 2);
   }
-  const StateRecord& record = program.data.StateTable[state];
-  const SymbolParts symbols = SplitSymbols(record.Symbols);
-  const std::string& region = program.data.RegionNames[RegionIndex(record.RegionNumber)];
+  const StateRecord& record = data.state_table[state];
+  const SymbolParts symbols = SplitSymbols(record.symbols);
+  const std::string& region = data.region_names[RegionIndex(record.region_number)];
 
-  PrintAt(program, 14, 3,
-          "STATE #" + NumberWithSign(state) + " : " + record.Name + "; Region: " + region +
-              "; Capital: " + record.Capital);
-  PrintAt(program, 15, 3,
-          "Became a State: " + record.AdmissionDate + ".  Its Pop rank is #" +
-              record.PopulationEntry.substr(0, 2) + "; & its Area Rank is #" +
-              record.AreaEntry.substr(0, 2) + ".");
-  PrintAt(program, 16, 3,
-          "Its population is " + ParenText(record.PopulationEntry) + ",000; & its Total Area is " +
-              ParenText(record.AreaEntry) + " sq miles.");
-  PrintAt(program, 17, 3,
+  PrintAt(console, 14, 3,
+          "STATE #" + NumberWithSign(state) + " : " + record.name + "; Region: " + region +
+              "; Capital: " + record.capital);
+  PrintAt(console, 15, 3,
+          "Became a State: " + record.admission_date + ".  Its Pop rank is #" +
+              record.population_entry.substr(0, 2) + "; & its Area Rank is #" +
+              record.area_entry.substr(0, 2) + ".");
+  PrintAt(console, 16, 3,
+          "Its population is " + ParenText(record.population_entry) + ",000; & its Total Area is " +
+              ParenText(record.area_entry) + " sq miles.");
+  PrintAt(console, 17, 3,
           "\xAFThe State Bird: the " + symbols.bird + "; Flower: " + symbols.flower + "; and");
-  PrintAt(program, 18, 3, ">The State Tree is the " + symbols.tree + ".");
-  PrintAt(program, 19, 3, "Popular Nickname(s) is the " + record.Nicknames + " State.");
-  PrintAt(program, 20, 3, "Misc:" + record.HistoryA);
-  PrintAt(program, 21, 5, record.HistoryB);
+  PrintAt(console, 18, 3, ">The State Tree is the " + symbols.tree + ".");
+  PrintAt(console, 19, 3, "Popular Nickname(s) is the " + record.nicknames + " State.");
+  PrintAt(console, 20, 3, "Misc:" + record.history_a);
+  PrintAt(console, 21, 5, record.history_b);
 
-  if (colour) SetColours(program, 2, 0);
-  DrawFrame(program, 1, 80, 13, 22, '+');
-  ApplyTextColours(program);
+  if (colour) SetColours(console, 2, 0);
+  DrawFrame(console, 1, 80, 13, 22, '+');
+  ApplyTextColours(console);
 }
 
 }  // namespace volandra

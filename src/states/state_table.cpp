@@ -1,18 +1,17 @@
 #include "states/state_table.h"
 
-#include "app/program.h"
 #include "states/built_in_data.h"
 
 namespace volandra {
 
-void FillAnswerLabels(Program& program) {
-  program.data.AnswerLabels = {"", "Choice: ", "Answer: ", "Response: "};
+void FillAnswerLabels(StateData& data) {
+  data.answer_labels = {"", "Choice: ", "Answer: ", "Response: "};
 }
 
 // Tune 0 plays at start-up, 1 to 10 after right answers. None sets a default length: their notes
 // without one follow the length in force, as the on-screen test's right-answer tune leaves it.
-void FillTuneTable(Program& program) {
-  program.data.TuneTable = {
+void FillTuneTable(StateData& data) {
+  data.tune_table = {
       "t250 o1 c8e8g8o2c4.o1g8o2c4 p8 e8d8c8d4.e8c2 p4 o1a8o2c8f8a4.g8f4 p8 e8f8g8e4d8c8 d2 p4 "
       "e4g4g4.c2",
       "t200 o1 g8o2c8e8g4e8c8 d8f8a4f8d8 o1b8o2d8g4f8d8 e8g8o3c4o2g8e8 f4a8g8f8e4d4g2.c2.o3c1",
@@ -33,27 +32,28 @@ void FillTuneTable(Program& program) {
   };
 }
 
-void ReadFeedbackWords(Program& program, int k) {
-  program.data.PraiseWords[k] = ReadBuiltInItem(program);
-  program.data.ConsolationWords[k] = ReadBuiltInItem(program);
+void ReadFeedbackWords(StateData& data, int k) {
+  const int item = kFirstFeedbackItem + 2 * (k - 1);
+  data.praise_words[k] = BuiltInItem(item);
+  data.consolation_words[k] = BuiltInItem(item + 1);
 }
 
-void LoadStateData(Program& program) {
+void LoadStateData(StateData& data) {
+  int item = kFirstRecordItem;
   for (int s = 1; s <= 50; ++s) {
-    StateRecord& record = program.data.StateTable[s];
+    StateRecord& record = data.state_table[s];
     for (std::string* field :
-         {&record.Name, &record.RegionNumber, &record.Capital, &record.AdmissionDate,
-          &record.PopulationEntry, &record.AreaEntry, &record.Nicknames, &record.Symbols,
-          &record.HistoryA, &record.HistoryB}) {
-      *field = ReadBuiltInItem(program);
+         {&record.name, &record.region_number, &record.capital, &record.admission_date,
+          &record.population_entry, &record.area_entry, &record.nicknames, &record.symbols,
+          &record.history_a, &record.history_b}) {
+      *field = BuiltInItem(item++);
     }
   }
-  for (int r = 1; r <= 9; ++r) program.data.RegionNames[r] = ReadBuiltInItem(program);
+  for (int r = 1; r <= 9; ++r) data.region_names[r] = BuiltInItem(kFirstRegionItem + r - 1);
 }
 
-void LoadPostalCodes(Program& program) {
-  SetReadPosition(program, kFirstPostalCodeItem);
-  for (int k = 1; k <= 50; ++k) program.data.PostalCodes[k] = ReadBuiltInItem(program);
+void LoadPostalCodes(StateData& data) {
+  for (int k = 1; k <= 50; ++k) data.postal_codes[k] = BuiltInItem(kFirstPostalCodeItem + k - 1);
 }
 
 }  // namespace volandra

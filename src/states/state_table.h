@@ -8,43 +8,39 @@
 namespace volandra {
 
 struct StateRecord {
-  std::string Name;
-  std::string RegionNumber;
-  std::string Capital;
-  std::string AdmissionDate;
-  std::string PopulationEntry;
-  std::string AreaEntry;
-  std::string Nicknames;
-  std::string Symbols;
-  std::string HistoryA;
-  std::string HistoryB;
+  std::string name;
+  std::string region_number;
+  std::string capital;
+  std::string admission_date;
+  std::string population_entry;
+  std::string area_entry;
+  std::string nicknames;
+  std::string symbols;
+  std::string history_a;
+  std::string history_b;
 };
 
 struct StateData {
-  std::array<StateRecord, 51> StateTable;
-  std::array<std::string, 10> RegionNames;
-  std::array<std::string, 51> PostalCodes;
-  std::array<std::string, 11> PraiseWords;
-  std::array<std::string, 11> ConsolationWords;
-  std::array<std::string, 4> AnswerLabels;
-  std::array<std::string, 11> TuneTable;
-  // Read position in the built-in data list, 1-based.
-  int ReadPosition = 1;
+  std::array<StateRecord, 51> state_table;
+  std::array<std::string, 10> region_names;
+  std::array<std::string, 51> postal_codes;
+  std::array<std::string, 11> praise_words;
+  std::array<std::string, 11> consolation_words;
+  std::array<std::string, 4> answer_labels;
+  std::array<std::string, 11> tune_table;
 };
 
-struct Program;
-
 // Sets the three entry labels; called once at start-up.
-void FillAnswerLabels(Program& program);
+void FillAnswerLabels(StateData& data);
 // Sets the eleven tunes; called once at start-up.
-void FillTuneTable(Program& program);
-// Reads the next two built-in items into entry k (1 to 10) of PraiseWords and ConsolationWords;
-// the title screen calls it after each of its frames.
-void ReadFeedbackWords(Program& program, int k);
-// Reads the 50 records and then the 9 region names, from the read position (item 21) on.
-void LoadStateData(Program& program);
+void FillTuneTable(StateData& data);
+// Reads the k-th pair of built-in feedback words (k from 1 to 10) into PraiseWords and
+// ConsolationWords; the title screen calls it after each of its frames.
+void ReadFeedbackWords(StateData& data, int k);
+// Reads the 50 records and then the 9 region names.
+void LoadStateData(StateData& data);
 // Reads the 50 postal codes from their own place in the built-in data; every call gives the same
 // table.
-void LoadPostalCodes(Program& program);
+void LoadPostalCodes(StateData& data);
 
 }  // namespace volandra

@@ -50,10 +50,10 @@ TEST(StartupMenuTest, StartUpShowsTheTitleAndLoadsTheDataWhileTheTunePlays) {
   EXPECT_EQ(title.At(2, 6).attribute, MakeAttribute(1, 4, false));  // then red
   EXPECT_EQ(title.At(11, 15).attribute, MakeAttribute(0, 7, false));
   Program& p = h.program();
-  EXPECT_EQ(p.data.StateTable[1].Name, "Delaware");
-  EXPECT_EQ(p.data.PraiseWords[10], "Correct");
-  EXPECT_EQ(p.data.ConsolationWords[1], "Too Bad");
-  EXPECT_TRUE(p.shell.Player.background);
+  EXPECT_EQ(p.data.state_table[1].name, "Delaware");
+  EXPECT_EQ(p.data.praise_words[10], "Correct");
+  EXPECT_EQ(p.data.consolation_words[1], "Too Bad");
+  EXPECT_TRUE(p.console.player.background);
   EXPECT_FALSE(h.machine().sound.All().empty());
 }
 
@@ -69,13 +69,13 @@ TEST(StartupMenuTest, ScriptedSessionThroughTheMenu) {
   for (const auto& [number, text] : kMenuRows) {
     EXPECT_EQ(error_shown.RowCodes(std::stoi(number)).substr(0, strlen(text)), text) << number;
   }
-  EXPECT_EQ(p.shell.StateLimit, 50);
+  EXPECT_EQ(p.state_limit, 50);
 
   Harness run;
   Program& q = run.program();
   run.Keys({kEnter, "9", kEnter}).Keys({"d"}).Line("5");
   EXPECT_FALSE(run.Run(RunProgram));
-  EXPECT_EQ(q.shell.StateLimit, 5);
+  EXPECT_EQ(q.state_limit, 5);
   ExpectMenu(run.machine().terminal.LastPresented(), true);
 }
 
@@ -84,7 +84,7 @@ TEST(StartupMenuTest, ExitConfirmation) {
   h.Keys({kEnter, "0"}).Line("N").Keys({"/"}).Line("n").Keys({kEscape}).Line("no");
   ASSERT_TRUE(h.Run(RunProgram));
   EXPECT_EQ(h.RowText(10), "              END OF THE STATE REVIEW/QUIZ");
-  EXPECT_EQ(h.program().screen.CurrentAttribute(), 0x07);
+  EXPECT_EQ(h.program().console.screen.CurrentAttribute(), 0x07);
 
   for (const char* entry : {"", "Y", "x"}) {
     Harness end;
@@ -117,16 +117,16 @@ TEST(StartupMenuTest, DirectionsSetTheStateLimit) {
                {"abc", 50}, {"", 50},   {"4.6", 5}, {"12abc", 12}, {"1e999", 50}};
   for (const auto& c : cases) {
     Harness h;
-    h.program().shell.StateLimit = 50;
+    h.program().state_limit = 50;
     h.Line(c.entry);
-    ASSERT_TRUE(h.Run(ShowDirections)) << c.entry;
-    EXPECT_EQ(h.program().shell.StateLimit, c.limit) << c.entry;
+    ASSERT_TRUE(h.Run([](Program& p) { p.state_limit = ShowDirections(p.console); })) << c.entry;
+    EXPECT_EQ(h.program().state_limit, c.limit) << c.entry;
   }
   Harness h;
   h.Line("7");
   ASSERT_TRUE(h.Run([](Program& p) {
-    p.screen.SetCursor(1, 15);
-    ShowDirections(p);
+    p.console.screen.SetCursor(1, 15);
+    ShowDirections(p.console);
   }));
   EXPECT_EQ(h.RowText(1), "");
   EXPECT_EQ(h.RowText(2), "   This program is designed to test you on North American States in");
@@ -140,7 +140,7 @@ TEST(StartupMenuTest, MusicAndColourSection) {
   Program& p = h.program();
   h.Keys({kEnter, keys::F(10), keys::F(4), kEnter});
   EXPECT_FALSE(h.Run(RunProgram));
-  EXPECT_FALSE(p.shell.ColourOn);
+  EXPECT_FALSE(p.console.colour_on);
   ExpectMenu(h.machine().terminal.LastPresented(), false);
 
   // ESC closes the section without asking to stop.
@@ -155,7 +155,7 @@ TEST(StartupMenuTest, AMonochromeDisplayStartsWithoutColour) {
   h.machine().terminal.SetMonochrome(true);
   h.Keys({kEnter});
   EXPECT_FALSE(h.Run(RunProgram));
-  EXPECT_FALSE(h.program().shell.ColourOn);
+  EXPECT_FALSE(h.program().console.colour_on);
   ExpectMenu(h.machine().terminal.LastPresented(), false);
 }
 
@@ -185,7 +185,7 @@ TEST(StartupMenuTest, F1IsAMenuKeyOnlyBeforeTheSectionOpened) {
   Harness after;
   after.Keys({kEnter, keys::F(10), "x", keys::F(2)});
   EXPECT_FALSE(after.Run(RunProgram));
-  EXPECT_FALSE(after.program().shell.MusicOn);
+  EXPECT_FALSE(after.program().console.music_on);
   ExpectMenu(after.machine().terminal.LastPresented(), true);
 }
 
@@ -193,7 +193,8 @@ TEST(StartupMenuTest, F10DuringTheStartUpPauseOpensTheSectionAtTheFirstMenuWait)
   Harness h;
   h.Keys({keys::F(10), kEnter});
   EXPECT_FALSE(h.Run(RunProgram));
-  EXPECT_TRUE(h.program().shell.SectionOpen);
+  EXPECT_TRUE(h.program().console.option_keys_live);
+  EXPECT_FALSE(h.program().console.f10_pending);
   EXPECT_EQ(h.RowText(1), "  This section will allow you to turn Music and Color on/off.");
 }
 

@@ -20,10 +20,12 @@ const std::string kAreaError = "    You must enter a value between 1 & 12 only +
 struct SearchRun {
   explicit SearchRun(const std::vector<std::string>& lines) {
     LoadStates(h.program());
-    h.program().shell.StateLimit = 50;
+    h.program().state_limit = 50;
     for (const std::string& line : lines) h.Line(line);
   }
-  bool Run() { return h.Run(RunSearch); }
+  bool Run() {
+    return h.Run([](Program& p) { RunSearch(p.console, p.data, p.state_limit); });
+  }
   Harness h;
 };
 
@@ -144,7 +146,7 @@ TEST(SearchDialogTest, KeyReplies) {
 TEST(SearchDialogTest, LogicPageErasesHintAndChart) {
   for (const bool colour : {true, false}) {
     SearchRun run({"2", "9"});
-    run.h.program().shell.ColourOn = colour;
+    run.h.program().console.colour_on = colour;
     EXPECT_FALSE(run.Run());
     const Harness& h = run.h;
     EXPECT_EQ(h.RowText(9), "");
@@ -181,7 +183,7 @@ TEST(SearchDialogTest, LogicReplies) {
 TEST(SearchDialogTest, FoundPageAndTheDigestOnY) {
   for (const bool colour : {true, false}) {
     SearchRun run({"3", "dover", "="});
-    run.h.program().shell.ColourOn = colour;
+    run.h.program().console.colour_on = colour;
     EXPECT_FALSE(run.Run());
     const Harness& h = run.h;
     EXPECT_EQ(h.RowText(9), "We found Delaware");
@@ -218,7 +220,7 @@ TEST(SearchDialogTest, AnotherKeyInTheSameArea) {
 
 // Pennsylvania's population figure without its parentheses.
 void DamagePennsylvania(Program& program) {
-  program.data.StateTable[2].PopulationEntry = " 4 11,889";
+  program.data.state_table[2].population_entry = " 4 11,889";
 }
 
 TEST(SearchDialogTest, FailureGuardShowsItsPageAndTheScanGoesOn) {
@@ -226,7 +228,7 @@ TEST(SearchDialogTest, FailureGuardShowsItsPageAndTheScanGoesOn) {
   Program& p = run.h.program();
   DamagePennsylvania(p);
   EXPECT_FALSE(run.Run());
-  EXPECT_TRUE(p.shell.FailureFlag);
+  EXPECT_TRUE(p.console.failure_flag);
   EXPECT_EQ(run.h.RowText(1), "  The data appears to have been corrupted.  Exit the program,");
   EXPECT_EQ(run.h.RowText(2), "and examine the format of the data with an ASCii wordprocessor.");
   EXPECT_EQ(run.h.RowText(24), std::string(19, ' ') + "Press the <ENTER> Key to Continue");
@@ -242,12 +244,12 @@ TEST(SearchDialogTest, FailureGuardShowsItsPageAndTheScanGoesOn) {
 TEST(SearchDialogTest, FailureInTheDigestAndTheNextScanReturnsToTheMenu) {
   // Y at the digest meets the damage: the failure page instead of the summary, then the report.
   SearchRun run({"1", "penn", "="});
-  run.h.program().data.StateTable[2].Symbols = "Ruffed Grouse";
+  run.h.program().data.state_table[2].symbols = "Ruffed Grouse";
   run.h.Keys({"y"});
   EXPECT_FALSE(run.Run());
   EXPECT_EQ(run.h.RowText(1), "  The data appears to have been corrupted.  Exit the program,");
   SearchRun report({"1", "penn", "="});
-  report.h.program().data.StateTable[2].Symbols = "Ruffed Grouse";
+  report.h.program().data.state_table[2].symbols = "Ruffed Grouse";
   report.h.Keys({"y", kEnter});
   EXPECT_FALSE(report.Run());
   EXPECT_EQ(report.h.RowText(7), "While searching for PENN We found  1  of  50");
@@ -255,11 +257,11 @@ TEST(SearchDialogTest, FailureInTheDigestAndTheNextScanReturnsToTheMenu) {
   // Another key in the same area: the scan finds the flag set and the search ends, screen blank.
   SearchRun next({"1", "penn", "="});
   Program& p = next.h.program();
-  p.data.StateTable[2].Symbols = "Ruffed Grouse";
+  p.data.state_table[2].symbols = "Ruffed Grouse";
   next.h.Keys({"y", kEnter, "y"});
   next.h.Line("new").Line("=");
   EXPECT_TRUE(next.Run());
-  EXPECT_TRUE(p.shell.FailureFlag);
+  EXPECT_TRUE(p.console.failure_flag);
   for (int row = 1; row <= 24; ++row) EXPECT_EQ(next.h.RowText(row), "") << row;
 }
 

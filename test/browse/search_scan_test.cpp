@@ -32,10 +32,10 @@ SearchSeen Search(const std::string& area, const std::string& key, const std::st
     Harness h;
     Program& p = h.program();
     LoadStates(p);
-    p.shell.StateLimit = limit;
+    p.state_limit = limit;
     h.Line(area).Line(key).Line(logic);
     for (int i = 0; i < answered; ++i) h.Keys({"n"});
-    EXPECT_FALSE(h.Run(RunSearch));
+    EXPECT_FALSE(h.Run([](Program& p) { RunSearch(p.console, p.data, p.state_limit); }));
     if (h.RowText(9).starts_with("We found ")) {
       std::string line = h.RowText(10);
       if (!h.RowText(11).empty()) line += "|" + h.RowText(11);

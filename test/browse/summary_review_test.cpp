@@ -24,11 +24,10 @@ std::size_t Beeps(Harness& h) {
 std::string ShownAfter(Harness& h, const std::vector<std::string>& keys) {
   Program& p = h.program();
   LoadStates(p);
-  p.shell.StateLimit = 5;
-  p.shell.MenuChoice = 8;
+  p.state_limit = 5;
   h.Keys({kEnter});
   for (const std::string& key : keys) h.Keys({key});
-  EXPECT_FALSE(h.Run(ReviewAllSummaries));
+  EXPECT_FALSE(h.Run([](Program& p) { ReviewAllSummaries(p.console, p.data, p.state_limit); }));
   if (h.RowText(8) == "            End of State Data Review.") return "end";
   return h.Row(14).substr(2, 10);
 }
@@ -37,14 +36,14 @@ TEST(SummaryReviewTest, IntroductionThenKeyHelpAboveTheFirstState) {
   Harness h;
   Program& p = h.program();
   LoadStates(p);
-  p.shell.StateLimit = 5;
-  EXPECT_FALSE(h.Run(ReviewAllSummaries));
+  p.state_limit = 5;
+  EXPECT_FALSE(h.Run([](Program& p) { ReviewAllSummaries(p.console, p.data, p.state_limit); }));
   EXPECT_EQ(h.RowText(1), "              Review of all Data:");
   EXPECT_EQ(h.RowText(3),
             "          This section will Review all the States and related information");
   EXPECT_EQ(h.RowText(4), "in order of the date admitted to the Union.");
   h.Keys({kEnter});
-  EXPECT_FALSE(h.Run(ReviewAllSummaries));
+  EXPECT_FALSE(h.Run([](Program& p) { ReviewAllSummaries(p.console, p.data, p.state_limit); }));
   EXPECT_EQ(h.RowText(1), "PRESS Up/Down Arrow or PgUp/PgDn to Advance or Reverse one paragraph.");
   EXPECT_EQ(h.RowText(2), "PRESS Home or End to go to the First or Last of the State Data.");
   EXPECT_EQ(h.RowText(3), std::string(78, '\xDF'));
@@ -100,10 +99,9 @@ TEST(SummaryReviewTest, EndPageReturnsAfterEnter) {
   Harness h;
   Program& p = h.program();
   LoadStates(p);
-  p.shell.StateLimit = 5;
-  p.shell.MenuChoice = 8;
+  p.state_limit = 5;
   h.Keys({kEnter, "/", kEnter});
-  EXPECT_TRUE(h.Run(ReviewAllSummaries));
+  EXPECT_TRUE(h.Run([](Program& p) { ReviewAllSummaries(p.console, p.data, p.state_limit); }));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ using keys::kEscape;
 
 TEST(PromptsTest, ClearPromptLinesEndsAtRow24Column80WithoutScrolling) {
   Harness h;
-  Program& p = h.program();
+  Console& p = h.console();
   MoveCursor(p, 1, 1);
   PrintText(p, "top");
   ClearPromptLines(p, 240);
@@ -25,61 +25,54 @@ TEST(PromptsTest, ClearPromptLinesEndsAtRow24Column80WithoutScrolling) {
   EXPECT_EQ(CursorColumn(p), 80);
 }
 
-TEST(PromptsTest, ReadChoiceKeyEchoesAndSetsTheLeaveFlag) {
+TEST(PromptsTest, ReadChoiceKeyEchoesAndReturnsTheKey) {
   const struct {
     std::string key;
-    int menu_choice;
-    std::string last_key;
+    ChoiceEcho echo_mode;
+    std::string read;
     bool leave;
     std::string echo;
   } cases[] = {
-      {"q", 0, "Q", false, "Q"},
-      {kEscape, 0, kEscape, true, ""},  // ESC echoes as an invisible arrow glyph
-      {"/", 0, "/", true, "/"},
-      {keys::kUp, 0, keys::kUp, false, std::string("\0H", 2)},
-      {"q", 8, "Q", false, ""},
+      {"q", ChoiceEcho::kShown, "Q", false, "Q"},
+      {kEscape, ChoiceEcho::kShown, kEscape, true, ""},  // ESC echoes as an invisible arrow glyph
+      {"/", ChoiceEcho::kShown, "/", true, "/"},
+      {keys::kUp, ChoiceEcho::kShown, keys::kUp, false, std::string("\0H", 2)},
+      {"q", ChoiceEcho::kHidden, "Q", false, ""},
   };
   for (const auto& c : cases) {
     Harness h;
-    Program& p = h.program();
-    p.shell.MenuChoice = c.menu_choice;
-    MoveCursor(p, 20, 63);
+    MoveCursor(h.console(), 20, 63);
     h.Keys({c.key});
-    ASSERT_TRUE(h.Run(ReadChoiceKey));
-    EXPECT_EQ(p.shell.LastKey, c.last_key) << c.key;
-    EXPECT_EQ(p.shell.LeaveRequested, c.leave) << c.key;
+    ChoiceKey read;
+    ASSERT_TRUE(h.Run([&](Console& console) { read = ReadChoiceKey(console, c.echo_mode); }));
+    EXPECT_EQ(read.key, c.read) << c.key;
+    EXPECT_EQ(read.leave, c.leave) << c.key;
     if (c.key != kEscape) {
       EXPECT_EQ(h.Row(20).substr(62, c.echo.size() + 1), c.echo + " ");
     }
     EXPECT_EQ(h.RowText(24), "    [/] or [ESC] to Exit or Return to the Menu.");
     EXPECT_EQ(h.Row(23), std::string(79, '_') + " ");
-    EXPECT_EQ(p.shell.EntryRow, 20);
-    EXPECT_EQ(p.shell.EntryColumn, 63);
+    EXPECT_EQ(read.entry.row, 20);
+    EXPECT_EQ(read.entry.column, 63);
   }
 }
 
 TEST(PromptsTest, ShowEntryErrorBlinksOnRow24AndReturnsTheKey) {
   for (const bool colour : {true, false}) {
     Harness h;
-    Program& p = h.program();
-    p.shell.ColourOn = colour;
-    p.shell.FailureFlag = true;
-    p.shell.LastKey = "X";
-    p.shell.EntryRow = 20;
-    p.shell.EntryColumn = 63;
+    Console& p = h.console();
+    p.colour_on = colour;
+    p.failure_flag = true;
     MoveCursor(p, 20, 63);
     PrintText(p, "9");
     std::string result;
-    std::string shown;
-    Cell message_cell;
     h.Keys({"n"});
-    ASSERT_TRUE(h.Run([&](Program& program) {
-      result = ShowEntryError(program, "Try one of the single keys given in the list. ");
+    ASSERT_TRUE(h.Run([&](Console& console) {
+      result = ShowEntryError(console, "Try one of the single keys given in the list. ",
+                              ScreenPosition{20, 63});
     }));
     EXPECT_EQ(result, "N");
-    EXPECT_TRUE(p.shell.LastKey.empty());
-    EXPECT_FALSE(p.shell.LeaveRequested);
-    EXPECT_FALSE(p.shell.FailureFlag);
+    EXPECT_FALSE(p.failure_flag);
     // The message shows while the key is awaited; afterwards row 24 is blank again.
     const Screen& waiting = h.machine().terminal.LastPresented();
     EXPECT_EQ(waiting.RowCodes(24).substr(4, 60),
@@ -102,42 +95,27 @@ TEST(PromptsTest, ShowEntryErrorBlinksOnRow24AndReturnsTheKey) {
   }
 }
 
-TEST(PromptsTest, ShowEntryErrorLeavesOnSlashOrEscape) {
-  for (const std::string& key : {std::string("/"), kEscape}) {
-    Harness h;
-    h.Keys({key});
-    ASSERT_TRUE(h.Run([](Program& p) { ShowEntryError(p, "x"); }));
-    EXPECT_TRUE(h.program().shell.LeaveRequested);
-  }
-}
-
 TEST(PromptsTest, WaitForEnterIgnoresEveryOtherKey) {
   Harness h;
-  Program& p = h.program();
-  p.shell.LeaveRequested = true;
   h.Keys({" ", "/", kEscape, keys::kDown});
   EXPECT_FALSE(h.Run(WaitForEnter));  // still waiting when the script ran out
   const Screen& waiting = h.machine().terminal.LastPresented();
   EXPECT_EQ(waiting.RowCodes(24).substr(19, 33), "Press the <ENTER> Key to Continue");
   EXPECT_EQ(waiting.RowCodes(23).substr(0, 79), std::string(79, '\xF0'));
-  EXPECT_EQ(p.shell.EntryRow, 24);
-  EXPECT_EQ(p.shell.EntryColumn, 53);
+  EXPECT_EQ(waiting.CursorRow(), 24);
+  EXPECT_EQ(waiting.CursorColumn(), 53);
   h.Keys({kEnter});
   ASSERT_TRUE(h.Run(WaitForEnter));
-  EXPECT_FALSE(p.shell.LeaveRequested);
   EXPECT_EQ(h.RowText(24), "");
 }
 
 TEST(PromptsTest, IsYesOnlyForY) {
-  Harness h;
-  Program& p = h.program();
   for (const auto& [key, yes] : {std::pair<std::string, bool>{"Y", true},
                                  {"y", true},
                                  {"N", false},
                                  {"", false},
                                  {keys::kUp, false}}) {
-    p.shell.LastKey = key;
-    EXPECT_EQ(IsYes(p), yes) << key;
+    EXPECT_EQ(IsYes(key), yes) << key;
   }
 }
 
@@ -159,11 +137,11 @@ TEST(ReadLineTest, FieldRules) {
 
 TEST(ReadLineTest, EchoesEditsAndMovesToTheNextRow) {
   Harness h;
-  Program& p = h.program();
+  Console& p = h.console();
   MoveCursor(p, 10, 17);
   h.Type("  Ohx").Keys({keys::kBackspace}).Type("io, Texas").Keys({kEnter});
   std::string field;
-  ASSERT_TRUE(h.Run([&](Program& program) { field = ReadLine(program, "Which"); }));
+  ASSERT_TRUE(h.Run([&](Console& console) { field = ReadLine(console, "Which"); }));
   EXPECT_EQ(field, "Ohio");
   EXPECT_EQ(h.RowText(10), std::string(16, ' ') + "Which?   Ohio, Texas");
   EXPECT_EQ(CursorRow(p), 11);
@@ -172,15 +150,15 @@ TEST(ReadLineTest, EchoesEditsAndMovesToTheNextRow) {
 
 TEST(ReadLineTest, EscapeEndsTheLineAtOnceAndLongLinesStopAtColumn79) {
   Harness h;
-  Program& p = h.program();
+  Console& p = h.console();
   MoveCursor(p, 5, 70);
   h.Type("abcdefghijklmn").Keys({kEnter});
   std::string line;
-  ASSERT_TRUE(h.Run([&](Program& program) { line = ReadWholeLine(program); }));
+  ASSERT_TRUE(h.Run([&](Console& console) { line = ReadWholeLine(console); }));
   EXPECT_EQ(line, "abcdefghij");
   EXPECT_EQ(h.Row(5).substr(69), "abcdefghij ");
   h.Type("ab").Keys({kEscape, "c", kEnter});
-  ASSERT_TRUE(h.Run([&](Program& program) { line = ReadWholeLine(program); }));
+  ASSERT_TRUE(h.Run([&](Console& console) { line = ReadWholeLine(console); }));
   EXPECT_EQ(line, "ab\x1b");
 }
 

@@ -10,82 +10,61 @@ namespace {
 
 TEST(ReservedKeysTest, F10NeverReachesInputAndIsRememberedOnce) {
   Harness h;
-  Program& p = h.program();
+  Console& p = h.console();
   h.Keys({keys::F(10), keys::F(10), "a"});
   std::string key;
-  ASSERT_TRUE(h.Run([&](Program& program) { key = WaitKey(program); }));
+  ASSERT_TRUE(h.Run([&](Console& console) { key = WaitKey(console); }));
   EXPECT_EQ(key, "a");
-  EXPECT_TRUE(p.shell.F10Pending);
+  EXPECT_TRUE(p.f10_pending);
 }
 
 TEST(ReservedKeysTest, F1ToF4AreOrdinaryUntilTheSectionHasOpened) {
   Harness h;
-  Program& p = h.program();
+  Console& p = h.console();
   h.Keys({keys::F(2)});
   std::string key;
-  ASSERT_TRUE(h.Run([&](Program& program) { key = WaitKey(program); }));
+  ASSERT_TRUE(h.Run([&](Console& console) { key = WaitKey(console); }));
   EXPECT_EQ(key, keys::F(2));
-  EXPECT_TRUE(p.shell.MusicOn);
+  EXPECT_TRUE(p.music_on);
 
-  p.shell.SectionEverOpened = true;
+  p.option_keys_live = true;
   h.Keys({keys::F(2), keys::F(4), "x", keys::F(1), keys::F(3), "y", keys::kEnter});
-  ASSERT_TRUE(h.Run([&](Program& program) { key = ReadLine(program, ""); }));
+  ASSERT_TRUE(h.Run([&](Console& console) { key = ReadLine(console, ""); }));
   EXPECT_EQ(key, "xy");
-  EXPECT_TRUE(p.shell.MusicOn);
-  EXPECT_TRUE(p.shell.ColourOn);
+  EXPECT_TRUE(p.music_on);
+  EXPECT_TRUE(p.colour_on);
   h.Keys({keys::F(2), keys::F(4), keys::F(5)});
-  ASSERT_TRUE(h.Run([&](Program& program) { key = WaitKey(program); }));
+  ASSERT_TRUE(h.Run([&](Console& console) { key = WaitKey(console); }));
   EXPECT_EQ(key, keys::F(5));
-  EXPECT_FALSE(p.shell.MusicOn);
-  EXPECT_FALSE(p.shell.ColourOn);
+  EXPECT_FALSE(p.music_on);
+  EXPECT_FALSE(p.colour_on);
 }
 
-TEST(ReservedKeysTest, PendingF10OpensTheSectionAtTheMenuWaitOnly) {
+TEST(ReservedKeysTest, PendingF10RunsTheReadsF10ActionOnly) {
   Harness h;
-  Program& p = h.program();
-  p.shell.F10Pending = true;
-  p.shell.MenuChoice = 3;  // not the main menu: F10 waits
+  Console& p = h.console();
+  p.f10_pending = true;
   h.Keys({"k"});
-  ASSERT_TRUE(h.Run(ReadChoiceKey));
-  EXPECT_EQ(p.shell.LastKey, "K");
-  EXPECT_TRUE(p.shell.F10Pending);
+  ChoiceKey read;
+  ASSERT_TRUE(h.Run([&](Console& console) { read = ReadChoiceKey(console); }));
+  EXPECT_EQ(read.key, "K");
+  EXPECT_TRUE(p.f10_pending);
 
-  p.shell.MenuChoice = 0;
   MoveCursor(p, 20, 63);
-  h.Keys({keys::F(4), keys::kEscape});
-  ASSERT_TRUE(h.Run(ReadChoiceKey));
-  EXPECT_FALSE(p.shell.F10Pending);
-  EXPECT_TRUE(p.shell.SectionEverOpened);
-  EXPECT_TRUE(p.shell.MenuRedrawRequested);
-  EXPECT_FALSE(p.shell.ColourOn);
-  EXPECT_EQ(p.shell.LastKey, keys::kEscape);
-  EXPECT_EQ(p.shell.EntryRow, 20);
-  EXPECT_EQ(p.shell.EntryColumn, 63);
-}
-
-TEST(ReservedKeysTest, TheSectionShowsItsTextAndEchoesTheClosingKey) {
-  Harness h;
-  Program& p = h.program();
-  p.shell.F10Pending = true;
-  h.Keys({"z"});
-  ASSERT_TRUE(h.Run(ReadChoiceKey));
-  EXPECT_EQ(p.shell.LastKey, "Z");
-  const Screen& shown = h.machine().terminal.LastPresented();
-  auto row = [&](int r) { return TrimmedRow(shown, r); };
-  EXPECT_EQ(row(1), "  This section will allow you to turn Music and Color on/off.");
-  EXPECT_EQ(row(2), "");
-  EXPECT_EQ(row(3), "    F1 = Music on");
-  EXPECT_EQ(row(6), "    F4 = Color off");
-  EXPECT_EQ(row(24), "    [/] or [ESC] to Exit or Return to the Menu.");
-}
-
-TEST(ReservedKeysTest, F10InsideTheSectionOpensItAgainLater) {
-  Harness h;
-  Program& p = h.program();
-  p.shell.F10Pending = true;
-  h.Keys({keys::F(10), "z"});
-  ASSERT_TRUE(h.Run(ReadChoiceKey));
-  EXPECT_TRUE(p.shell.F10Pending);
+  int actions = 0;
+  ASSERT_TRUE(h.Run([&](Console& console) {
+    read = ReadChoiceKey(console, ChoiceEcho::kShown, [&] {
+      ++actions;
+      return std::string("z");
+    });
+  }));
+  EXPECT_EQ(actions, 1);
+  EXPECT_FALSE(p.f10_pending);
+  // The action's key stands for the read, echoed where the read began.
+  EXPECT_EQ(read.key, "Z");
+  EXPECT_EQ(read.entry.row, 20);
+  EXPECT_EQ(read.entry.column, 63);
+  EXPECT_EQ(h.Row(20).substr(62, 2), "Z ");
 }
 
 }  // namespace

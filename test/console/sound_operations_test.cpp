@@ -16,11 +16,11 @@ TEST(SoundOperationsTest, ABackgroundTuneWaitsOnlyForRoomInTheQueue) {
   for (const auto& c : cases) {
     Harness h;
     Program& p = h.program();
-    PlayMusic(p, "MB");
+    PlayMusic(p.console, "MB");
     std::string tune = "T120 O2";
     for (int i = 0; i < c.notes; ++i) tune += "C";
     for (int i = 0; i < c.rests; ++i) tune += "P8";
-    PlayMusic(p, tune);
+    PlayMusic(p.console, tune);
     EXPECT_EQ(h.machine().sound.Sounded().size(), c.sounded) << c.notes + c.rests;
     EXPECT_EQ(h.machine().sound.All().size(), static_cast<std::size_t>(c.notes + c.rests));
   }
@@ -28,16 +28,16 @@ TEST(SoundOperationsTest, ABackgroundTuneWaitsOnlyForRoomInTheQueue) {
 
 TEST(SoundOperationsTest, ForegroundMusicWaitsUntilThePlayIsOver) {
   Harness h;
-  PlayMusic(h.program(), "T120 O2 CDE");
+  PlayMusic(h.console(), "T120 O2 CDE");
   EXPECT_EQ(h.machine().sound.Sounded().size(), 3u);
   EXPECT_EQ(h.machine().sound.Queued(), 0u);
 }
 
 TEST(SoundOperationsTest, TonesAndBeep) {
   Harness h;
-  PlayMusic(h.program(), "MB");
-  PlayTone(h.program(), 200, 5);
-  Beep(h.program());
+  PlayMusic(h.console(), "MB");
+  PlayTone(h.console(), 200, 5);
+  Beep(h.console());
   const auto sounds = h.machine().sound.All();
   ASSERT_EQ(sounds.size(), 2u);
   EXPECT_DOUBLE_EQ(sounds[0].frequency_hz, 200);
@@ -50,10 +50,10 @@ TEST(SoundOperationsTest, TonesAndBeep) {
 TEST(SoundOperationsTest, PlayerStatePersistsFromStringToString) {
   Harness h;
   Program& p = h.program();
-  PlayMusic(p, "MB T100");
-  PlayMusic(p, "t250 o2 c");
-  PlayMusic(p, "L 32");
-  PlayMusic(p, "T 120 O 2 C");
+  PlayMusic(p.console, "MB T100");
+  PlayMusic(p.console, "t250 o2 c");
+  PlayMusic(p.console, "L 32");
+  PlayMusic(p.console, "T 120 O 2 C");
   const auto sounds = h.machine().sound.All();
   ASSERT_EQ(sounds.size(), 2u);
   // A quarter note at 250: 0.24 s; a thirty-second at 120: 0.0625 s.

@@ -28,14 +28,13 @@ struct ScreenTestRun {
   explicit ScreenTestRun(const std::vector<std::string>& typing, bool music_on = false,
                          bool colour_on = true, const char* test = kFourQuestions)
       : h(kSeed) {
-    SetReadPosition(h.program(), kFirstRecordItem);
-    LoadStateData(h.program());
-    h.program().shell.MusicOn = music_on;
-    h.program().shell.ColourOn = colour_on;
+    LoadStateData(h.program().data);
+    h.program().console.music_on = music_on;
+    h.program().console.colour_on = colour_on;
     h.machine().drives.Put("AL.TST", test);
     h.Keys({"1"}).Line("1").Line("B").Keys({kEnter});
     for (const std::string& typed : typing) h.Type(typed);
-    finished = h.Run(RunTestMode);
+    finished = h.Run([](Program& p) { RunTestMode(p.console, p.data, p.tests); });
   }
   std::string Row(int row) const { return TrimmedRow(h.machine().terminal.LastPresented(), row); }
   // The letter under which the question on screen has its right answer.
@@ -162,13 +161,13 @@ TEST(ScreenTestTest, ATestOfSixChoicesTakesEveryLetterItHas) {
 
 TEST(ScreenTestTest, NoQuestionsGiveTheNoticeThenTheEnterPause) {
   Harness h;
-  h.program().tests.Loaded.Title = "Empty";
-  EXPECT_FALSE(h.Run(RunScreenTest));
+  h.program().tests.loaded.title = "Empty";
+  EXPECT_FALSE(h.Run([](Program& p) { RunScreenTest(p.console, p.tests); }));
   const Screen& screen = h.machine().terminal.LastPresented();
   EXPECT_EQ("Test Randomizing for Empty", screen.RowCodes(15).substr(14, 26));
   EXPECT_EQ("Press the <ENTER> Key to Continue", screen.RowCodes(24).substr(19, 33));
   h.Keys({keys::kEnter});
-  EXPECT_TRUE(h.Run(RunScreenTest));
+  EXPECT_TRUE(h.Run([](Program& p) { RunScreenTest(p.console, p.tests); }));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "exams/test_file.h"
 #include "states/built_in_data.h"
 #include "support/harness.h"
+#include "support/loaded_states.h"
 #include "tools/sample_tests.h"
 
 namespace volandra {
@@ -16,16 +17,15 @@ const std::filesystem::path kSamples = VOLANDRA_SOURCE_DIR "/samples";
 class SamplesTest : public ::testing::Test {
  protected:
   SamplesTest() {
-    SetReadPosition(h.program(), kFirstRecordItem);
-    LoadStateData(h.program());
-    LoadPostalCodes(h.program());
+    LoadStateData(h.program().data);
+    LoadPostalCodes(h.program().data);
   }
   Harness h;
 };
 
 TEST_F(SamplesTest, CommittedSamplesAreCurrent) {
   for (int n = 1; n <= 50; ++n) {
-    const std::string name = h.program().data.PostalCodes[n] + ".TST";
+    const std::string name = h.program().data.postal_codes[n] + ".TST";
     std::ifstream file(kSamples / name, std::ios::binary);
     const std::string committed{std::istreambuf_iterator<char>(file), {}};
     EXPECT_EQ(SampleTestText(h.program().data, n), committed)
@@ -38,25 +38,25 @@ TEST_F(SamplesTest, EverySampleLoadsWithFourDifferentChoicesPerQuestion) {
   map.folders[0] = {kSamples};
   h.machine().drives.SetMap(map);
   for (int n = 1; n <= 50; ++n) {
-    const std::string path = "A:" + h.program().data.PostalCodes[n] + ".TST";
+    const std::string path = "A:" + h.program().data.postal_codes[n] + ".TST";
     bool loaded = false;
-    ASSERT_TRUE(h.Run([&](Program& p) { loaded = LoadTestFile(p, path, n); })) << path;
+    ASSERT_TRUE(h.Run([&](Program& p) { loaded = LoadTest(p, path, n); })) << path;
     ASSERT_TRUE(loaded) << path;
-    const LoadedTest& test = h.program().tests.Loaded;
-    EXPECT_EQ(kSampleQuestions, test.QuestionCount) << path;
-    EXPECT_EQ(4, test.ChoiceCount) << path;
-    for (int q = 1; q <= test.QuestionCount; ++q) {
-      const TestQuestion& question = test.Questions[q];
+    const LoadedTest& test = h.program().tests.loaded;
+    EXPECT_EQ(kSampleQuestions, test.question_count) << path;
+    EXPECT_EQ(4, test.choice_count) << path;
+    for (int q = 1; q <= test.question_count; ++q) {
+      const TestQuestion& question = test.questions[q];
       std::set<std::string> choices;
       for (int c = 1; c <= 4; ++c) {
-        std::string lower = question.Choices[c];
+        std::string lower = question.choices[c];
         for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
         EXPECT_FALSE(lower.empty()) << path << " question " << q;
         choices.insert(lower);
       }
       EXPECT_EQ(4u, choices.size()) << path << " question " << q;
       EXPECT_EQ(1, question.LineCount()) << path << " question " << q;
-      EXPECT_LE(question.TextLines[1].size(), 73u) << path << " question " << q;
+      EXPECT_LE(question.text_lines[1].size(), 73u) << path << " question " << q;
     }
   }
 }

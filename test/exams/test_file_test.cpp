@@ -4,6 +4,7 @@
 
 #include "states/built_in_data.h"
 #include "support/harness.h"
+#include "support/loaded_states.h"
 
 namespace volandra {
 namespace {
@@ -13,10 +14,7 @@ constexpr const char* kBadFormat = "  THE TEST IS APPARENTLY NOT FORMATED PROPER
 
 class LoadTestFileTest : public ::testing::Test {
  protected:
-  LoadTestFileTest() {
-    SetReadPosition(h.program(), kFirstRecordItem);
-    LoadStateData(h.program());
-  }
+  LoadTestFileTest() { LoadStateData(h.program().data); }
 
   // Loads B:T.TST holding `content`: the title when it loads, else the first row of the report
   // that waits for Enter.
@@ -26,9 +24,9 @@ class LoadTestFileTest : public ::testing::Test {
   }
   std::string LoadPath(const std::string& path, int list_number = 1) {
     bool loaded = false;
-    if (h.Run([&](Program& p) { loaded = LoadTestFile(p, path, list_number); })) {
+    if (h.Run([&](Program& p) { loaded = LoadTest(p, path, list_number); })) {
       EXPECT_TRUE(loaded);
-      return "loaded " + h.program().tests.Loaded.Title;
+      return "loaded " + h.program().tests.loaded.title;
     }
     return TrimmedRow(h.machine().terminal.LastPresented(), 1);
   }
@@ -87,24 +85,24 @@ TEST_F(LoadTestFileTest, FieldsAndLinesAsTheFileGivesThem) {
                          "A\r\nB\r\nC\r\n"
                          "\\Q\\\r\nD\r\nE\r\nF\r\n");
   bool loaded = false;
-  ASSERT_TRUE(h.Run([&](Program& p) { loaded = LoadTestFile(p, "B:T.TST", 1); }));
+  ASSERT_TRUE(h.Run([&](Program& p) { loaded = LoadTest(p, "B:T.TST", 1); }));
   ASSERT_TRUE(loaded);
-  const LoadedTest& test = h.program().tests.Loaded;
-  EXPECT_EQ("Capitals, and more", test.Title);
-  EXPECT_EQ(3, test.QuestionCount);
-  EXPECT_EQ(3, test.ChoiceCount);
-  ASSERT_EQ(4u, test.Questions.size());
+  const LoadedTest& test = h.program().tests.loaded;
+  EXPECT_EQ("Capitals, and more", test.title);
+  EXPECT_EQ(3, test.question_count);
+  EXPECT_EQ(3, test.choice_count);
+  ASSERT_EQ(4u, test.questions.size());
   EXPECT_EQ((std::vector<std::string>{"", " first line", "second line", "third\\ not shown"}),
-            test.Questions[1].TextLines);
-  EXPECT_EQ((std::vector<std::string>{"", "right answer", "", "last"}), test.Questions[1].Choices);
-  EXPECT_EQ((std::vector<std::string>{""}), test.Questions[2].TextLines);
-  EXPECT_EQ((std::vector<std::string>{"", "A", "B", "C"}), test.Questions[2].Choices);
+            test.questions[1].text_lines);
+  EXPECT_EQ((std::vector<std::string>{"", "right answer", "", "last"}), test.questions[1].choices);
+  EXPECT_EQ((std::vector<std::string>{""}), test.questions[2].text_lines);
+  EXPECT_EQ((std::vector<std::string>{"", "A", "B", "C"}), test.questions[2].choices);
 
   h.machine().drives.Put("U.TST", "Plain title  , 1,2\r\nA\r\nB\r\n");
-  ASSERT_TRUE(h.Run([&](Program& p) { loaded = LoadTestFile(p, "B:U.TST", 1); }));
+  ASSERT_TRUE(h.Run([&](Program& p) { loaded = LoadTest(p, "B:U.TST", 1); }));
   ASSERT_TRUE(loaded);
-  EXPECT_EQ("Plain title  ", h.program().tests.Loaded.Title);
-  EXPECT_EQ(1u, h.program().tests.Loaded.Questions.size() - 1) << "the new test replaced the old";
+  EXPECT_EQ("Plain title  ", h.program().tests.loaded.title);
+  EXPECT_EQ(1u, h.program().tests.loaded.questions.size() - 1) << "the new test replaced the old";
 }
 
 TEST_F(LoadTestFileTest, Utf8AndCp437TextBothBecomeCp437) {
@@ -116,13 +114,13 @@ TEST_F(LoadTestFileTest, Utf8AndCp437TextBothBecomeCp437) {
                          "\xC3\x85ngstr\xC3\xB6m \xE2\x80\xA2\r\n"  // the bullet is CP437's 7
                          "\xE2\x95\x90\r\n");
   bool loaded = false;
-  ASSERT_TRUE(h.Run([&](Program& p) { loaded = LoadTestFile(p, "B:T.TST", 1); }));
+  ASSERT_TRUE(h.Run([&](Program& p) { loaded = LoadTest(p, "B:T.TST", 1); }));
   ASSERT_TRUE(loaded);
-  const LoadedTest& test = h.program().tests.Loaded;
-  EXPECT_EQ("Caf\x82 ? test", test.Title);
-  EXPECT_EQ("\xAB of 3 ??\\", test.Questions[1].TextLines[1]);
+  const LoadedTest& test = h.program().tests.loaded;
+  EXPECT_EQ("Caf\x82 ? test", test.title);
+  EXPECT_EQ("\xAB of 3 ??\\", test.questions[1].text_lines[1]);
   EXPECT_EQ((std::vector<std::string>{"", "\x82t\x82", "\x8Fngstr\x94m ?", "\xCD"}),
-            test.Questions[1].Choices);
+            test.questions[1].choices);
 }
 
 // The console rings at code 7 and moves the cursor at 10 to 13 and 28 to 31; from a file they
@@ -139,12 +137,12 @@ TEST_F(LoadTestFileTest, ControlBytesNeitherRingNorMoveTheCursor) {
                          "\x82\x07\tx\r\n"  // CP437 (not UTF-8)
                          "\x1B[31m\r\n");
   bool loaded = false;
-  ASSERT_TRUE(h.Run([&](Program& p) { loaded = LoadTestFile(p, "B:T.TST", 1); }));
+  ASSERT_TRUE(h.Run([&](Program& p) { loaded = LoadTest(p, "B:T.TST", 1); }));
   ASSERT_TRUE(loaded);
-  const LoadedTest& test = h.program().tests.Loaded;
-  EXPECT_EQ("Bell?", test.Title);
-  EXPECT_EQ("a?b?c?d?e?f?g?\\", test.Questions[1].TextLines[1]);
-  EXPECT_EQ((std::vector<std::string>{"", "\x82?\tx", "\x1B[31m"}), test.Questions[1].Choices);
+  const LoadedTest& test = h.program().tests.loaded;
+  EXPECT_EQ("Bell?", test.title);
+  EXPECT_EQ("a?b?c?d?e?f?g?\\", test.questions[1].text_lines[1]);
+  EXPECT_EQ((std::vector<std::string>{"", "\x82?\tx", "\x1B[31m"}), test.questions[1].choices);
 }
 
 TEST_F(LoadTestFileTest, AReportWaitsForEnterAndLeavesTheFailureFlag) {
@@ -153,10 +151,10 @@ TEST_F(LoadTestFileTest, AReportWaitsForEnterAndLeavesTheFailureFlag) {
   for (const char* path : {"B:GOOD.TST", "B:T.TST", "B:MISSING.TST"}) {
     bool loaded = true;
     h.Keys({"x", keys::kEnter});
-    ASSERT_TRUE(h.Run([&](Program& p) { loaded = LoadTestFile(p, path, 1); }));
+    ASSERT_TRUE(h.Run([&](Program& p) { loaded = LoadTest(p, path, 1); }));
     EXPECT_EQ(std::string(path) == "B:GOOD.TST", loaded) << path;
-    EXPECT_EQ(!loaded, h.program().shell.FailureFlag) << path;
-    EXPECT_EQ("Kept", h.program().tests.Loaded.Title) << "a failed load keeps the loaded test";
+    EXPECT_EQ(!loaded, h.program().console.failure_flag) << path;
+    EXPECT_EQ("Kept", h.program().tests.loaded.title) << "a failed load keeps the loaded test";
   }
   EXPECT_EQ(2u, h.machine().terminal.KeysLeft()) << "only the reports waited";
 }
@@ -167,7 +165,7 @@ TEST_F(LoadTestFileTest, ProgressNamesTheListedState) {
            {1, "      LOADING ** Alabama ** TEST FILE, Question # 2"},
            {8, "      LOADING ** Delaware ** TEST FILE, Question # 2"},
            {50, "      LOADING ** Wyoming ** TEST FILE, Question # 2"}}) {
-    ASSERT_TRUE(h.Run([&](Program& p) { LoadTestFile(p, "B:T.TST", list_number); }));
+    ASSERT_TRUE(h.Run([&](Program& p) { LoadTest(p, "B:T.TST", list_number); }));
     EXPECT_EQ(line, h.RowText(19));
   }
 }

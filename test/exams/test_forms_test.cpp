@@ -12,10 +12,10 @@ namespace {
 
 TEST(TestFormsTest, RandomOrdersArePermutationsAndReachEveryOrder) {
   Harness h(7);
-  EXPECT_EQ((std::vector<int>{0, 1}), MakeRandomOrder(h.program(), 1));
+  EXPECT_EQ((std::vector<int>{0, 1}), MakeRandomOrder(h.program().console, 1));
   std::set<std::vector<int>> seen;
   for (int draw = 0; draw < 1000; ++draw) {
-    std::vector<int> order = MakeRandomOrder(h.program(), 4);
+    std::vector<int> order = MakeRandomOrder(h.program().console, 4);
     ASSERT_EQ(5u, order.size());
     EXPECT_EQ(0, order[0]);
     std::vector<int> sorted(order.begin() + 1, order.end());
@@ -24,7 +24,7 @@ TEST(TestFormsTest, RandomOrdersArePermutationsAndReachEveryOrder) {
     seen.insert(order);
   }
   EXPECT_EQ(24u, seen.size());
-  EXPECT_EQ((std::vector<int>{0}), MakeRandomOrder(h.program(), 0));
+  EXPECT_EQ((std::vector<int>{0}), MakeRandomOrder(h.program().console, 0));
 }
 
 TEST(TestFormsTest, KeyLinesRecordTheShownOrder) {
@@ -39,7 +39,7 @@ TEST(TestFormsTest, KeyLinesRecordTheShownOrder) {
 TEST(TestFormsTest, QuestionTextEndsAtTheFirstBackslash) {
   const auto shown = [](std::vector<std::string> lines) {
     TestQuestion question;
-    question.TextLines.insert(question.TextLines.end(), lines.begin(), lines.end());
+    question.text_lines.insert(question.text_lines.end(), lines.begin(), lines.end());
     std::vector<std::string> texts;
     for (const ShownLine& line : ShownQuestionLines(question)) {
       texts.push_back(line.text + (line.closing ? "|" : ""));
@@ -56,10 +56,8 @@ TEST(TestFormsTest, QuestionTextEndsAtTheFirstBackslash) {
 
 TEST(TestFormsTest, RandomizingNoticeDrawsANewQuestionOrder) {
   Harness h;
-  h.program().tests.Loaded.QuestionCount = 3;
-  ShowRandomizingNotice(h.program(), "Alabama Form A");
+  std::vector<int> order = ShowRandomizingNotice(h.console(), "Alabama Form A", 3);
   EXPECT_EQ("              Test Randomizing for Alabama Form A", h.RowText(15));
-  std::vector<int> order = h.program().tests.QuestionOrder;
   std::sort(order.begin(), order.end());
   EXPECT_EQ((std::vector<int>{0, 1, 2, 3}), order);
 }

@@ -7,6 +7,7 @@
 #include "app/startup_menu.h"
 #include "states/built_in_data.h"
 #include "support/harness.h"
+#include "support/loaded_states.h"
 
 namespace volandra {
 namespace {
@@ -23,10 +24,7 @@ std::string PresentedRow(Harness& h, int row) {
 
 class TestMenuTest : public ::testing::Test {
  protected:
-  TestMenuTest() {
-    SetReadPosition(h.program(), kFirstRecordItem);
-    LoadStateData(h.program());
-  }
+  TestMenuTest() { LoadStateData(h.program().data); }
   Harness h;
 };
 
@@ -34,10 +32,10 @@ TEST_F(TestMenuTest, MenuScreenAndItsLeaveKeys) {
   for (const std::string& key : {std::string("0"), std::string("/"), kEscape}) {
     Harness run;
     run.Keys({key});
-    EXPECT_TRUE(run.Run(RunTestMode)) << key;
+    EXPECT_TRUE(run.Run([](Program& p) { RunTestMode(p.console, p.data, p.tests); })) << key;
     EXPECT_EQ(0u, run.machine().terminal.KeysLeft()) << key;
   }
-  EXPECT_FALSE(h.Run(RunTestMode));
+  EXPECT_FALSE(h.Run([](Program& p) { RunTestMode(p.console, p.data, p.tests); }));
   EXPECT_EQ("TEST MENU FOR VOLANDRA", h.Row(3).substr(21, 22));
   EXPECT_EQ(std::string(36, '\xCD'), h.Row(4).substr(19, 36));
   EXPECT_EQ("Choose one of the following by number ...", h.Row(6).substr(12, 41));
@@ -54,14 +52,14 @@ TEST_F(TestMenuTest, WrongMenuKeysGetTheMessageAndTheMenuStays) {
   for (const std::string& key : {std::string("6"), std::string("a"), keys::kUp}) {
     Harness run;
     run.Keys({key});
-    EXPECT_FALSE(run.Run(RunTestMode));
+    EXPECT_FALSE(run.Run([](Program& p) { RunTestMode(p.console, p.data, p.tests); }));
     EXPECT_EQ(kMenuMessage, PresentedRow(run, 24)) << key;
     Harness goes_on;
     goes_on.Keys({key, "x", "0"});
-    EXPECT_TRUE(goes_on.Run(RunTestMode)) << key;
+    EXPECT_TRUE(goes_on.Run([](Program& p) { RunTestMode(p.console, p.data, p.tests); })) << key;
   }
   h.Keys({"7", "x"});
-  EXPECT_FALSE(h.Run(RunTestMode));
+  EXPECT_FALSE(h.Run([](Program& p) { RunTestMode(p.console, p.data, p.tests); }));
   EXPECT_EQ("TEST MENU FOR VOLANDRA", PresentedRow(h, 3).substr(21, 22));
   EXPECT_EQ("Select one (0-5) -->", PresentedRow(h, 18).substr(24, 20));
   EXPECT_EQ("    [/] or [ESC] to Exit or Return to the Menu.", PresentedRow(h, 24));
@@ -69,18 +67,18 @@ TEST_F(TestMenuTest, WrongMenuKeysGetTheMessageAndTheMenuStays) {
 
 TEST_F(TestMenuTest, DirectionsComeWithoutAStateAndEnterBringsTheMenuBack) {
   h.Keys({"5"});
-  EXPECT_FALSE(h.Run(RunTestMode));
+  EXPECT_FALSE(h.Run([](Program& p) { RunTestMode(p.console, p.data, p.tests); }));
   EXPECT_EQ("   The purpose of this section is to provide 20 +/- multiple-choice",
             PresentedRow(h, 2));
   EXPECT_EQ(" forms and answer keys on disk for each test for later editing.", PresentedRow(h, 13));
   EXPECT_EQ(std::vector<double>{0.5}, h.machine().clock.Pauses());
   Harness back;
   back.Keys({"5", kEnter, "0"});
-  EXPECT_TRUE(back.Run(RunTestMode));
+  EXPECT_TRUE(back.Run([](Program& p) { RunTestMode(p.console, p.data, p.tests); }));
 }
 
 TEST_F(TestMenuTest, StateListOfPostalCodes) {
-  EXPECT_FALSE(h.Run(ChooseTestFile));
+  EXPECT_FALSE(h.Run(ChooseTest));
   EXPECT_EQ(" 1 . AL", h.Row(2).substr(3, 7));
   EXPECT_EQ(" 11 . HI", h.Row(2).substr(17, 8));
   EXPECT_EQ(" 50 . WY", h.Row(11).substr(65, 8));
@@ -101,10 +99,10 @@ TEST_F(TestMenuTest, NumberEntries) {
     Harness run;
     run.Line(c.entry);
     if (c.list_number != 0) run.Line("").Keys({kEnter});
-    const bool chosen = run.Run(ChooseTestFile);
+    const bool chosen = run.Run(ChooseTest);
     if (c.list_number != 0) {
       EXPECT_TRUE(chosen) << c.entry;
-      EXPECT_EQ(c.list_number, run.program().tests.ListNumber) << c.entry;
+      EXPECT_EQ(c.list_number, run.program().tests.list_number) << c.entry;
     } else {
       EXPECT_FALSE(chosen) << c.entry;
       EXPECT_EQ(kNumberMessage, PresentedRow(run, 24)) << c.entry;
@@ -113,11 +111,11 @@ TEST_F(TestMenuTest, NumberEntries) {
   // An empty entry asks again without a message; "/" and ESC go back to the menu.
   h.Line("").Line("/");
   bool chosen = true;
-  EXPECT_TRUE(h.Run([&](Program& p) { chosen = ChooseTestFile(p); }));
+  EXPECT_TRUE(h.Run([&](Program& p) { chosen = ChooseTest(p); }));
   EXPECT_FALSE(chosen);
   EXPECT_TRUE(h.machine().sound.All().empty()) << "no message was given";
   h.Keys({kEscape});
-  EXPECT_TRUE(h.Run([&](Program& p) { chosen = ChooseTestFile(p); }));
+  EXPECT_TRUE(h.Run([&](Program& p) { chosen = ChooseTest(p); }));
   EXPECT_FALSE(chosen);
 }
 
@@ -133,36 +131,36 @@ TEST_F(TestMenuTest, PathEntriesAndTheConfirmation) {
   for (const auto& c : paths) {
     Harness run;
     run.Line("1").Line(c.entry);
-    EXPECT_FALSE(run.Run(ChooseTestFile));
+    EXPECT_FALSE(run.Run(ChooseTest));
     EXPECT_EQ(std::string(" Be sure ") + c.path + " is correct?   [ENTER or /]",
               PresentedRow(run, 22));
     EXPECT_EQ((std::vector<ToneEntry>{{500, 5 / 18.2, 0}, {1000, 3 / 18.2, 0}, {800, 5 / 18.2, 0}}),
               run.machine().sound.All());
     Harness confirmed;
     confirmed.Line("1").Line(c.entry).Keys({kEnter});
-    EXPECT_TRUE(confirmed.Run(ChooseTestFile));
-    EXPECT_EQ(c.path, confirmed.program().tests.TestFilePath);
+    EXPECT_TRUE(confirmed.Run(ChooseTest));
+    EXPECT_EQ(c.path, confirmed.program().tests.test_file_path);
   }
   for (const std::string& key :
        {kEnter, std::string("Y"), std::string("n"), std::string("/"), kEscape}) {
     Harness run;
     run.Line("8").Line("B").Keys({key});
     bool chosen = false;
-    EXPECT_TRUE(run.Run([&](Program& p) { chosen = ChooseTestFile(p); }));
+    EXPECT_TRUE(run.Run([&](Program& p) { chosen = ChooseTest(p); }));
     EXPECT_EQ(key != "/" && key != kEscape, chosen) << key;
-    EXPECT_EQ(chosen ? "B:DE.TST" : "", run.program().tests.TestFilePath) << key;
+    EXPECT_EQ(chosen ? "B:DE.TST" : "", run.program().tests.test_file_path) << key;
   }
 }
 
 TEST_F(TestMenuTest, APathTypedAheadIsReadAndALongOneMovesTheRestOfTheLine) {
   h.Line("1").TypeDuring("B\r");
-  EXPECT_FALSE(h.Run(ChooseTestFile));
+  EXPECT_FALSE(h.Run(ChooseTest));
   EXPECT_EQ(" Be sure B:AL.TST is correct?   [ENTER or /]", PresentedRow(h, 22));
   // " is correct?..." no longer fits behind the path and goes to row 23, under the prompt lines.
   const std::string folder = "C:\\" + std::string(42, 'D');
   Harness long_path;
   long_path.Line("1").Line(folder);
-  EXPECT_FALSE(long_path.Run(ChooseTestFile));
+  EXPECT_FALSE(long_path.Run(ChooseTest));
   EXPECT_EQ(" Be sure " + folder + "AL.TST", PresentedRow(long_path, 22));
 }
 
@@ -172,13 +170,13 @@ TEST_F(TestMenuTest, AFailedLoadBringsTheStateListBack) {
   h.Keys({kEnter});                                 // the report
   h.Line("2").Line("B").Keys({kEnter});             // the format breaks
   h.Keys({kEnter});
-  EXPECT_FALSE(h.Run(RunTestMode));
+  EXPECT_FALSE(h.Run([](Program& p) { RunTestMode(p.console, p.data, p.tests); }));
   EXPECT_EQ(" 1 . AL", PresentedRow(h, 2).substr(3, 7));
   EXPECT_EQ("Select the STATE by number (1-50) & press <ENTER>? ",
             PresentedRow(h, 15).substr(2, 51));
   Harness back;
   back.Keys({"1"}).Line("1").Line("").Keys({kEnter, kEnter}).Line("/").Keys({"0"});
-  EXPECT_TRUE(back.Run(RunTestMode));
+  EXPECT_TRUE(back.Run([](Program& p) { RunTestMode(p.console, p.data, p.tests); }));
 }
 
 TEST(TestModeTest, MainMenuChoiceTTakesASampleTestOnTheScreen) {
@@ -189,8 +187,8 @@ TEST(TestModeTest, MainMenuChoiceTTakesASampleTestOnTheScreen) {
   EXPECT_FALSE(h.Run(RunProgram));
   EXPECT_EQ(" QUESTION:  1                 CORRECT:  0                   WRONG:  0",
             PresentedRow(h, 1));
-  EXPECT_EQ("Alabama - State Facts", h.program().tests.Loaded.Title);
-  EXPECT_EQ(20, h.program().tests.Loaded.QuestionCount);
+  EXPECT_EQ("Alabama - State Facts", h.program().tests.loaded.title);
+  EXPECT_EQ(20, h.program().tests.loaded.question_count);
 
   Harness back;
   back.machine().drives.Put("AL.TST", h.machine().drives.Contents("AL.TST"));

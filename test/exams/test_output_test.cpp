@@ -125,9 +125,8 @@ std::vector<std::string> Enters(int count) {
 struct Session {
   Session(int menu_choice, const std::string& test, Printer* printer = nullptr)
       : h(kSeed, printer), menu_choice(menu_choice) {
-    SetReadPosition(h.program(), kFirstRecordItem);
-    LoadStateData(h.program());
-    h.program().shell.MusicOn = false;
+    LoadStateData(h.program().data);
+    h.program().console.music_on = false;
     h.machine().drives.Put("AL.TST", test);
   }
   // True when the run has gone back to the test menu and left it with the final 0.
@@ -135,7 +134,7 @@ struct Session {
     h.Keys({std::to_string(menu_choice)}).Line("1").Line("B").Keys({kEnter});
     for (const std::string& key : keys) h.Keys({key});
     if (leave) h.Keys({"0"});
-    return h.Run(RunTestMode);
+    return h.Run([](Program& p) { RunTestMode(p.console, p.data, p.tests); });
   }
   std::string Presented(int row) { return TrimmedRow(h.machine().terminal.LastPresented(), row); }
   std::string Exam(const std::string& name) { return h.machine().drives.Contents(name); }
@@ -365,7 +364,7 @@ TEST(TestOutputTest, WriteFailureLeavesTheEarlierFileAndAsksForTheDriveAgain) {
     ++files;
   }
   EXPECT_EQ(files, 2u) << "no partial file is left beside the earlier one";
-  EXPECT_TRUE(s.h.program().shell.FailureFlag);
+  EXPECT_TRUE(s.h.program().console.failure_flag);
 }
 
 TEST(TestOutputTest, PrinterReportsAndTheRunGoesOn) {
@@ -384,7 +383,7 @@ TEST(TestOutputTest, PrinterReportsAndTheRunGoesOn) {
   goes_on.printer().SetReady(false);
   EXPECT_TRUE(goes_on.Run({"Y", kEnter, kEnter, kEnter}));
   EXPECT_TRUE(goes_on.Jobs().empty());
-  EXPECT_TRUE(goes_on.h.program().shell.FailureFlag);
+  EXPECT_TRUE(goes_on.h.program().console.failure_flag);
 
   // Any other failure of a job: only the beep; the next version is printed.
   const std::vector<std::string> dialogue = Join({{"Y"}, Typed("2"), {"N", kEnter}});

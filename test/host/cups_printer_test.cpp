@@ -93,15 +93,14 @@ TEST(CupsPrinterTest, StoppedRejectingOrMissingQueueIsNotReady) {
 // Test menu choice 4 for Alabama from B:, on the given printer, with the keys given after the
 // file's confirmation; false when the keys ran out first.
 bool PrintInFileOrder(Harness& h, const std::vector<std::string>& keys) {
-  SetReadPosition(h.program(), kFirstRecordItem);
-  LoadStateData(h.program());
-  h.program().shell.MusicOn = false;
+  LoadStateData(h.program().data);
+  h.program().console.music_on = false;
   h.machine().drives.Put("AL.TST",
                          "Alabama,2,3\r\n\\Capital?\\\r\nMontgomery\r\nMobile\r\nSelma\r\n"
                          "\\Bird?\\\r\nYellowhammer\r\nCardinal\r\nRobin\r\n");
   h.Keys({"4"}).Line("1").Line("B").Keys({keys::kEnter});
   for (const std::string& key : keys) h.Keys({key});
-  return h.Run(RunTestMode);
+  return h.Run([](Program& p) { RunTestMode(p.console, p.data, p.tests); });
 }
 
 TEST(CupsPrinterTest, PrintedFormArrivesWholeAndAStoppedQueueIsReported) {

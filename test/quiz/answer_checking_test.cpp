@@ -84,7 +84,8 @@ TEST(AnswerCheckingTest, CheckAnswerRange) {
       {6, "99", ""},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(CheckAnswerRange(c.kind, c.typed), c.message) << c.kind << " " << c.typed;
+    EXPECT_EQ(CheckAnswerRange(static_cast<QuizKind>(c.kind), c.typed), c.message)
+        << c.kind << " " << c.typed;
   }
 }
 
@@ -121,7 +122,8 @@ TEST(AnswerCheckingTest, RankHintsDependOnlyOnPopulationOrArea) {
   for (const auto& c : cases) {
     Harness h;
     LoadQuizData(h.program());
-    ShowHint(h.program(), 4, c.variant, c.state, "4", c.level);
+    ShowHint(h.console(), h.program().data.state_table[c.state], QuizKind::kRank, c.variant, "4",
+             c.level);
     EXPECT_EQ(h.RowText(16), "\xF9" + c.hint + std::string(77 - c.hint.size(), ' ') + "\xF9");
     EXPECT_EQ(h.RowText(15).substr(0, 11), "\xF9\xF9\xF9\xF9 Hint \xF9");
   }

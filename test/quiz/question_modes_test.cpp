@@ -27,10 +27,11 @@ TEST(QuestionModesTest, EveryQuestionCanBeAnsweredRight) {
         // Nickname pairs expect either half at random: draw until both have come.
         std::set<std::string> expected_answers;
         for (int draw = 0; draw < 40; ++draw) {
-          MoveCursor(p, 4, 5);
-          expected_answers.insert(BuildQuestion(p, kind, state, variant));
+          MoveCursor(p.console, 4, 5);
+          expected_answers.insert(
+              BuildQuestion(p.console, p.data, static_cast<QuizKind>(kind), state, variant));
         }
-        const std::string& nicknames = p.data.StateTable[state].Nicknames;
+        const std::string& nicknames = p.data.state_table[state].nicknames;
         EXPECT_EQ(expected_answers.size(),
                   kind == 6 && nicknames.find(" or ") != std::string::npos ? 2u : 1u)
             << nicknames;
@@ -39,7 +40,7 @@ TEST(QuestionModesTest, EveryQuestionCanBeAnsweredRight) {
                        " variant " + std::to_string(variant) + " expects '" + expected + "'");
           const std::string line = AnswerableForm(expected);
           EXPECT_EQ(ScreenTypedLine(line), TypedLine::kAnswer);
-          EXPECT_EQ(CheckAnswerRange(kind, line), "");
+          EXPECT_EQ(CheckAnswerRange(static_cast<QuizKind>(kind), line), "");
           EXPECT_TRUE(IsCorrectAnswer(line, expected));
           EXPECT_LE(line.size(), kLongestEntry);
           if (kind == 3) {
@@ -75,8 +76,10 @@ TEST(QuestionModesTest, ExpectedAnswers) {
   for (const auto& c : cases) {
     Harness h;
     LoadQuizData(h.program());
-    MoveCursor(h.program(), 4, 5);
-    EXPECT_EQ(BuildQuestion(h.program(), c.kind, c.state, c.variant), c.expected)
+    MoveCursor(h.console(), 4, 5);
+    EXPECT_EQ(BuildQuestion(h.program().console, h.program().data, static_cast<QuizKind>(c.kind),
+                            c.state, c.variant),
+              c.expected)
         << c.kind << " " << c.state << " " << c.variant;
   }
 }
@@ -119,8 +122,9 @@ TEST(QuestionModesTest, Wordings) {
   for (const auto& c : cases) {
     Harness h;
     LoadQuizData(h.program());
-    MoveCursor(h.program(), 4, 5);
-    BuildQuestion(h.program(), c.kind, c.state, c.variant);
+    MoveCursor(h.console(), 4, 5);
+    BuildQuestion(h.program().console, h.program().data, static_cast<QuizKind>(c.kind), c.state,
+                  c.variant);
     EXPECT_EQ(h.RowText(c.row), c.text) << c.kind << " " << c.state << " " << c.variant;
   }
 }
@@ -128,8 +132,8 @@ TEST(QuestionModesTest, Wordings) {
 TEST(QuestionModesTest, RegionQuestionDrawsTheUnderlinedChart) {
   Harness h;
   LoadQuizData(h.program());
-  MoveCursor(h.program(), 4, 5);
-  BuildQuestion(h.program(), 3, 1, 1);
+  MoveCursor(h.console(), 4, 5);
+  BuildQuestion(h.program().console, h.program().data, static_cast<QuizKind>(3), 1, 1);
   EXPECT_EQ(h.RowText(3), "1 = New England   3 = Appalachia    5 = Great Lakes    7 = Mountain");
   EXPECT_EQ(h.RowText(4), "2 = Mid-Atlantic  4 = Southeast     6 = Midwest        8 = Southwest");
   EXPECT_EQ(h.RowText(5), std::string(55, '_') + "9 = Pacific");
@@ -152,8 +156,8 @@ TEST(QuestionModesTest, IntroTexts) {
   };
   for (const auto& c : cases) {
     Harness h;
-    MoveCursor(h.program(), 1, 15);
-    const int kind = ShowQuizIntro(h.program(), c.choice);
+    MoveCursor(h.console(), 1, 15);
+    const int kind = static_cast<int>(ShowQuizIntro(h.console(), static_cast<QuizKind>(c.choice)));
     EXPECT_EQ(h.RowText(1), std::string(14, ' ') + c.heading);
     EXPECT_EQ(h.RowText(4), c.row4);
     if (c.choice < 7) {

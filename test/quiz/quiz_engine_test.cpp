@@ -35,7 +35,7 @@ bool SoundedBeep(Harness& h) {
 std::vector<std::string> SummaryRows(int state) {
   Harness h;
   LoadQuizData(h.program());
-  ShowStateSummary(h.program(), state);
+  ShowStateSummary(h.program().console, h.program().data, state);
   std::vector<std::string> rows;
   for (int row = 13; row <= 22; ++row) rows.push_back(h.Row(row));
   return rows;
@@ -53,19 +53,20 @@ TEST(QuizEngineTest, IntroAndItsUnderline) {
       // No keys: the quiz stops at the intro's Enter pause.
       Harness h;
       LoadQuizData(h.program());
-      h.program().shell.ColourOn = colour;
-      ApplyTextColours(h.program());
+      h.program().console.colour_on = colour;
+      ApplyTextColours(h.console());
       ASSERT_FALSE(h.Run([choice](Program& p) {
-        ClearScreen(p);
-        MoveCursor(p, 1, 15);
-        RunQuiz(p, choice);
+        ClearScreen(p.console);
+        MoveCursor(p.console, 1, 15);
+        RunQuiz(p.console, p.data, p.quiz, static_cast<QuizKind>(choice), p.state_limit);
       }));
       const int rule_row = choice == 3 ? 9 : 6;
       EXPECT_EQ(h.RowText(rule_row), std::string(78, '_')) << choice;
       EXPECT_EQ(h.At(rule_row, 1).attribute, MakeAttribute(colour ? 12 : 7, colour ? 1 : 0, false));
-      EXPECT_EQ(h.program().screen.CurrentAttribute(), MakeAttribute(7, colour ? 1 : 0, false));
-      EXPECT_EQ(h.program().quiz.Kind, choice);
-      EXPECT_FALSE(h.program().quiz.PotLuck);
+      EXPECT_EQ(h.program().console.screen.CurrentAttribute(),
+                MakeAttribute(7, colour ? 1 : 0, false));
+      EXPECT_EQ(h.program().quiz.kind, static_cast<QuizKind>(choice));
+      EXPECT_FALSE(h.program().quiz.pot_luck);
       if (choice == 3) {
         EXPECT_EQ(h.RowText(5).substr(0, 17), "1 = New England  ");
         EXPECT_EQ(h.RowText(4), "");
@@ -75,8 +76,8 @@ TEST(QuizEngineTest, IntroAndItsUnderline) {
   Harness h;
   LoadQuizData(h.program());
   ASSERT_FALSE(h.Run([](Program& p) {
-    MoveCursor(p, 1, 15);
-    RunQuiz(p, 1);
+    MoveCursor(p.console, 1, 15);
+    RunQuiz(p.console, p.data, p.quiz, static_cast<QuizKind>(1), p.state_limit);
   }));
   EXPECT_EQ(h.RowText(1), std::string(14, ' ') + "The Name of the State");
   EXPECT_EQ(h.RowText(3), std::string(10, ' ') +
@@ -93,7 +94,7 @@ TEST(QuizEngineTest, QuestionScreenLayout) {
     const QuizState& quiz = h.program().quiz;
     EXPECT_EQ(h.RowText(1), StatusLine(" 1", "0.00"));
     EXPECT_EQ(h.RowText(2), std::string(78, '\xC4'));
-    std::string marks = quiz.ExpectedAnswer;
+    std::string marks = quiz.expected_answer;
     for (char& c : marks) c = c == ' ' ? ' ' : '\x19';
     EXPECT_EQ(h.RowText(8), std::string(24, ' ') + marks);
     EXPECT_EQ(h.RowText(9).substr(0, 13), "Type in your ");
@@ -101,8 +102,8 @@ TEST(QuizEngineTest, QuestionScreenLayout) {
     EXPECT_EQ(h.RowText(24),
               "    (</> = Rtn to Menu)   (@ = Score/Review)   (? = Hint)  +  <RETURN>");
     EXPECT_EQ(h.At(12, 40).attribute, colour ? kBlueOnBlue : MakeAttribute(0, 0, false));
-    EXPECT_EQ(h.program().screen.CursorRow(), 9);
-    EXPECT_EQ(h.program().screen.CursorColumn(), 25);
+    EXPECT_EQ(h.program().console.screen.CursorRow(), 9);
+    EXPECT_EQ(h.program().console.screen.CursorColumn(), 25);
   }
 }
 
@@ -117,14 +118,14 @@ TEST(QuizEngineTest, RightAnswerOfEveryKindIsPraisedAndPausesForEnter) {
       ASSERT_FALSE(played.finished);
       Harness& h = *played.harness;
       const Program& p = h.program();
-      SCOPED_TRACE("choice " + std::to_string(choice) + " expects " + asked.ExpectedAnswer);
-      EXPECT_EQ(p.quiz.CorrectCount, 1);
-      EXPECT_TRUE(p.quiz.ErrorList.empty());
+      SCOPED_TRACE("choice " + std::to_string(choice) + " expects " + asked.expected_answer);
+      EXPECT_EQ(p.quiz.correct_count, 1);
+      EXPECT_TRUE(p.quiz.error_list.empty());
       const std::string praise = h.RowText(12);
       EXPECT_EQ(praise.substr(0, 20), std::string(14, ' ') + "  **  ");
       EXPECT_EQ(praise.substr(praise.size() - 3), " **");
       EXPECT_EQ(h.At(12, 15).attribute, MakeAttribute(music ? 15 : 2, 0, true));
-      const std::string typed = AnswerableForm(asked.ExpectedAnswer);
+      const std::string typed = AnswerableForm(asked.expected_answer);
       EXPECT_EQ(h.RowText(9).substr(23), " " + typed);
       EXPECT_EQ(h.RowText(24), std::string(19, ' ') + "Press the <ENTER> Key to Continue");
       const auto sounds = h.machine().sound.All();
@@ -142,8 +143,8 @@ TEST(QuizEngineTest, WrongAnswerOfEveryKindOffersTheReview) {
   for (int choice = 1; choice <= 6; ++choice) {
     QuizRun run{.choice = choice};
     const QuizState asked = run.Next();
-    SCOPED_TRACE("choice " + std::to_string(choice) + " expects " + asked.ExpectedAnswer);
-    run.Type(WrongAnswer(asked.Kind, asked.ExpectedAnswer));
+    SCOPED_TRACE("choice " + std::to_string(choice) + " expects " + asked.expected_answer);
+    run.Type(WrongAnswer(static_cast<int>(asked.kind), asked.expected_answer));
     QuizRun::Played played = run.Play();
     ASSERT_FALSE(played.finished);
     {
@@ -152,18 +153,18 @@ TEST(QuizEngineTest, WrongAnswerOfEveryKindOffersTheReview) {
       const std::string consolation = h.RowText(12);
       EXPECT_EQ(consolation.substr(0, 18), std::string(14, ' ') + " ## ");
       EXPECT_TRUE(consolation.ends_with("  - Review Question (Y/N) <N>?")) << consolation;
-      EXPECT_EQ(h.program().quiz.ErrorList, std::vector<int>{asked.CurrentState});
-      EXPECT_EQ(h.program().quiz.CorrectCount, 0);
+      EXPECT_EQ(h.program().quiz.error_list, std::vector<int>{asked.current_state});
+      EXPECT_EQ(h.program().quiz.correct_count, 0);
     }
     run.Key("y");
     played = run.Play();
     ASSERT_FALSE(played.finished);
     Harness& h = *played.harness;
     EXPECT_EQ(h.RowText(12),
-              std::string(9, ' ') + "\xCD\xCD> The Correct Answer was " + asked.ExpectedAnswer);
-    EXPECT_EQ(Rows13To22(h), SummaryRows(asked.CurrentState));
+              std::string(9, ' ') + "\xCD\xCD> The Correct Answer was " + asked.expected_answer);
+    EXPECT_EQ(Rows13To22(h), SummaryRows(asked.current_state));
     const std::string region =
-        choice == 3 ? h.program().data.RegionNames[asked.ExpectedAnswer[0] - '0'] : "";
+        choice == 3 ? h.program().data.region_names[asked.expected_answer[0] - '0'] : "";
     EXPECT_EQ(h.RowText(10), choice == 3 ? std::string(14, ' ') + region : "");
     EXPECT_EQ(h.RowText(24), std::string(19, ' ') + "Press the <ENTER> Key to Continue");
     // After the review's Enter the next question follows at once, scored 0.
@@ -178,17 +179,17 @@ TEST(QuizEngineTest, DeclinedReviewGoesOnAtOnceAndErrorsAreListedOnce) {
   std::vector<int> first_errors;
   for (int question = 1; question <= 12; ++question) {
     const QuizState asked = run.Next();
-    EXPECT_EQ(asked.QuestionNumber, question);
-    if (std::find(first_errors.begin(), first_errors.end(), asked.CurrentState) ==
+    EXPECT_EQ(asked.question_number, question);
+    if (std::find(first_errors.begin(), first_errors.end(), asked.current_state) ==
         first_errors.end()) {
-      first_errors.push_back(asked.CurrentState);
+      first_errors.push_back(asked.current_state);
     }
     run.AnswerWrong();
   }
   const QuizState quiz = run.Next();
-  EXPECT_EQ(quiz.ErrorList, first_errors);
-  EXPECT_EQ(quiz.ErrorList.size(), 3u);
-  EXPECT_EQ(quiz.QuestionNumber, 13);
+  EXPECT_EQ(quiz.error_list, first_errors);
+  EXPECT_EQ(quiz.error_list.size(), 3u);
+  EXPECT_EQ(quiz.question_number, 13);
 }
 
 TEST(QuizEngineTest, ScoreIsRoundedToTwoDecimals) {
@@ -209,13 +210,13 @@ TEST(QuizEngineTest, HintsOfTwoLevelsInTheirBox) {
     const QuizRun::Played played = run.Play();
     ASSERT_FALSE(played.finished);
     Harness& h = *played.harness;
-    const StateRecord& record = h.program().data.StateTable[asked.CurrentState];
+    const StateRecord& record = h.program().data.state_table[asked.current_state];
     std::string hint;
     if (c.choice == 2) {
-      hint = c.requests == 1 ? "The first letter is: " + asked.ExpectedAnswer.substr(0, 1)
-                             : "The first two letters are: " + asked.ExpectedAnswer.substr(0, 2);
+      hint = c.requests == 1 ? "The first letter is: " + asked.expected_answer.substr(0, 1)
+                             : "The first two letters are: " + asked.expected_answer.substr(0, 2);
     } else {
-      hint = "Misc: " + (c.requests == 1 ? record.HistoryA : record.HistoryB);
+      hint = "Misc: " + (c.requests == 1 ? record.history_a : record.history_b);
     }
     SCOPED_TRACE(hint);
     EXPECT_EQ(h.Row(16).substr(1, hint.size()), hint);
@@ -224,8 +225,8 @@ TEST(QuizEngineTest, HintsOfTwoLevelsInTheirBox) {
     EXPECT_EQ(h.Row(17).substr(0, 79), std::string(79, '\xF9'));
     EXPECT_EQ(h.Row(16)[0], '\xF9');
     EXPECT_EQ(h.Row(16)[78], '\xF9');
-    EXPECT_EQ(h.program().quiz.HintLevel, 1);
-    EXPECT_EQ(h.program().quiz.QuestionNumber, 1);
+    EXPECT_EQ(h.program().quiz.hint_level, 1);
+    EXPECT_EQ(h.program().quiz.question_number, 1);
   }
 }
 
@@ -261,9 +262,9 @@ TEST(QuizEngineTest, RejectedLinesAreNotCounted) {
     // Any key, "/" too, goes back to the same entry.
     run.Key("/");
     const QuizState quiz = run.Next();
-    EXPECT_EQ(quiz.QuestionNumber, 1) << c.line;
-    EXPECT_EQ(quiz.CorrectCount, 0);
-    EXPECT_TRUE(quiz.ErrorList.empty());
+    EXPECT_EQ(quiz.question_number, 1) << c.line;
+    EXPECT_EQ(quiz.correct_count, 0);
+    EXPECT_TRUE(quiz.error_list.empty());
     played = run.Play();
     EXPECT_EQ(played.harness->RowText(24), "") << "the legend is not redrawn";
     EXPECT_EQ(played.harness->Row(9).substr(24), std::string(56, ' '));
@@ -273,7 +274,7 @@ TEST(QuizEngineTest, RejectedLinesAreNotCounted) {
     QuizRun run{.choice = 2};
     run.Type(line);
     const QuizState quiz = run.Next();
-    EXPECT_EQ(quiz.QuestionNumber, 1);
+    EXPECT_EQ(quiz.question_number, 1);
     EXPECT_FALSE(SoundedBeep(*run.Play().harness));
   }
 }
@@ -281,12 +282,12 @@ TEST(QuizEngineTest, RejectedLinesAreNotCounted) {
 TEST(QuizEngineTest, PlausibilityMessageResetsTheHintLevel) {
   QuizRun run{.choice = 5};
   run.Type("?").Type("?");
-  ASSERT_EQ(run.Next().HintLevel, 1);
+  ASSERT_EQ(run.Next().hint_level, 1);
   run.Type("60").Key("x").Type("?");
   const QuizRun::Played played = run.Play();
   Harness& h = *played.harness;
   const QuizState& quiz = h.program().quiz;
-  const std::string hint = "Misc: " + h.program().data.StateTable[quiz.CurrentState].HistoryA;
+  const std::string hint = "Misc: " + h.program().data.state_table[quiz.current_state].history_a;
   EXPECT_EQ(h.Row(16).substr(1, hint.size()), hint);
 }
 
@@ -318,9 +319,9 @@ TEST(QuizEngineTest, SlashAtQuestion51ShowsTheScoreOf50) {
   run.Type("/");
   QuizRun::Played played = run.Play();
   ASSERT_FALSE(played.finished);
-  EXPECT_EQ(played.harness->program().quiz.QuestionNumber, 51);
+  EXPECT_EQ(played.harness->program().quiz.question_number, 51);
   EXPECT_EQ(played.harness->RowText(11), std::string(16, ' ') + "You got  0  Correct out of  50 .");
-  const std::vector<int> errors = played.harness->program().quiz.ErrorList;
+  const std::vector<int> errors = played.harness->program().quiz.error_list;
   ASSERT_EQ(errors.size(), 2u);
   // The review of the errors: each summary waits for Enter.
   run.Key("Y");
@@ -341,7 +342,7 @@ TEST(QuizEngineTest, RightAnswer51EndsTheQuizAtOnceCounting51) {
   const QuizRun::Played played = run.Play();
   ASSERT_FALSE(played.finished);
   Harness& h = *played.harness;
-  EXPECT_EQ(h.program().quiz.QuestionNumber, 51);
+  EXPECT_EQ(h.program().quiz.question_number, 51);
   EXPECT_EQ(h.RowText(11), std::string(16, ' ') + "You got  26  Correct out of  51 .");
   EXPECT_EQ(h.RowText(24), "    [/] or [ESC] to Exit or Return to the Menu.");
   run.Key("n");
@@ -355,12 +356,12 @@ TEST(QuizEngineTest, PotLuckDrawsTheKindForEveryQuestion) {
     Harness h(seed);
     LoadQuizData(h.program());
     ASSERT_FALSE(h.Run([](Program& p) {
-      MoveCursor(p, 1, 15);
-      RunQuiz(p, 7);
+      MoveCursor(p.console, 1, 15);
+      RunQuiz(p.console, p.data, p.quiz, static_cast<QuizKind>(7), p.state_limit);
     }));
-    const int first_kind = h.program().quiz.Kind;
+    const int first_kind = static_cast<int>(h.program().quiz.kind);
     region_firsts += first_kind == 3 ? 1 : 0;
-    EXPECT_TRUE(h.program().quiz.PotLuck);
+    EXPECT_TRUE(h.program().quiz.pot_luck);
     EXPECT_EQ(h.RowText(1), std::string(14, ' ') + "Pot Luck:");
     EXPECT_EQ(h.RowText(first_kind == 3 ? 9 : 6), std::string(78, '_')) << seed;
     EXPECT_EQ(h.RowText(first_kind == 3 ? 6 : 9), "");
@@ -371,17 +372,18 @@ TEST(QuizEngineTest, PotLuckDrawsTheKindForEveryQuestion) {
   std::vector<int> kinds;
   for (int question = 1; question <= 15; ++question) {
     const QuizState asked = run.Next();
-    kinds.push_back(asked.Kind);
+    kinds.push_back(static_cast<int>(asked.kind));
     const QuizRun::Played played = run.Play();
     // The region chart comes with the region questions only.
-    EXPECT_EQ(played.harness->RowText(3).starts_with("1 = New England"), asked.Kind == 3);
+    EXPECT_EQ(played.harness->RowText(3).starts_with("1 = New England"),
+              asked.kind == QuizKind::kRegion);
     run.AnswerRight();
   }
   std::vector<int> distinct = kinds;
   std::sort(distinct.begin(), distinct.end());
   distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
   EXPECT_GE(distinct.size(), 4u) << "kinds drawn anew";
-  EXPECT_EQ(run.Next().CorrectCount, 15);
+  EXPECT_EQ(run.Next().correct_count, 15);
 }
 
 TEST(QuizEngineTest, MenuChoiceRunsTheQuizOnTheStatesInPlay) {
@@ -389,9 +391,9 @@ TEST(QuizEngineTest, MenuChoiceRunsTheQuizOnTheStatesInPlay) {
   h.Keys({kEnter, "d"}).Line("3").Keys({"2", kEnter}).Line("@").Keys({"n"});
   EXPECT_FALSE(h.Run(RunProgram));
   const QuizState& quiz = h.program().quiz;
-  EXPECT_EQ(quiz.Kind, 2);
-  EXPECT_EQ(quiz.QuestionNumber, 1);
-  EXPECT_LE(quiz.CurrentState, 3);
+  EXPECT_EQ(quiz.kind, QuizKind::kCapital);
+  EXPECT_EQ(quiz.question_number, 1);
+  EXPECT_LE(quiz.current_state, 3);
   EXPECT_EQ(h.RowText(20).substr(0, 62),
             "              Enter your choice (0 to 8, <D>, <S>, or <T>) -->");
 }

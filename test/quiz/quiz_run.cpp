@@ -10,11 +10,11 @@
 namespace volandra {
 
 void LoadQuizData(Program& program) {
-  FillAnswerLabels(program);
-  FillTuneTable(program);
-  for (int k = 1; k <= 10; ++k) ReadFeedbackWords(program, k);
-  LoadStateData(program);
-  program.shell.StateLimit = 50;
+  FillAnswerLabels(program.data);
+  FillTuneTable(program.data);
+  for (int k = 1; k <= 10; ++k) ReadFeedbackWords(program.data, k);
+  LoadStateData(program.data);
+  program.state_limit = 50;
 }
 
 std::string AnswerableForm(std::string_view expected) {
@@ -42,17 +42,18 @@ QuizRun::Played QuizRun::Play() const {
   Harness& h = *played.harness;
   Program& p = h.program();
   LoadQuizData(p);
-  p.shell.StateLimit = state_limit;
-  p.shell.MusicOn = music;
-  p.shell.ColourOn = colour;
-  ApplyTextColours(p);
+  p.state_limit = state_limit;
+  p.console.music_on = music;
+  p.console.colour_on = colour;
+  ApplyTextColours(p.console);
   h.Keys({keys::kEnter});
   for (const std::string& key : keys) h.Keys({key});
   const int quiz_choice = choice;
   played.finished = h.Run([quiz_choice](Program& program) {
-    ClearScreen(program);
-    MoveCursor(program, 1, 15);
-    RunQuiz(program, quiz_choice);
+    ClearScreen(program.console);
+    MoveCursor(program.console, 1, 15);
+    RunQuiz(program.console, program.data, program.quiz, static_cast<QuizKind>(quiz_choice),
+            program.state_limit);
   });
   return played;
 }
@@ -75,14 +76,14 @@ QuizRun& QuizRun::Key(const std::string& key) {
 }
 
 QuizRun& QuizRun::AnswerRight(bool pass_pause) {
-  Type(AnswerableForm(Next().ExpectedAnswer));
+  Type(AnswerableForm(Next().expected_answer));
   if (pass_pause) keys.push_back(keys::kEnter);
   return *this;
 }
 
 QuizRun& QuizRun::AnswerWrong() {
   const QuizState quiz = Next();
-  return Type(WrongAnswer(quiz.Kind, quiz.ExpectedAnswer)).Key("n");
+  return Type(WrongAnswer(static_cast<int>(quiz.kind), quiz.expected_answer)).Key("n");
 }
 
 }  // namespace volandra

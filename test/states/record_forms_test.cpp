@@ -43,9 +43,9 @@ TEST(RecordFormsTest, EveryBuiltInRecordHasItsForms) {
   Harness h;
   LoadStates(h.program());
   for (int n = 1; n <= 50; ++n) {
-    const StateRecord& record = h.program().data.StateTable[n];
-    EXPECT_TRUE(HasSummaryForms(record) && HasRank(record.PopulationEntry) &&
-                HasRank(record.AreaEntry) && HasYear(record.AdmissionDate))
+    const StateRecord& record = h.program().data.state_table[n];
+    EXPECT_TRUE(HasSummaryForms(record) && HasRank(record.population_entry) &&
+                HasRank(record.area_entry) && HasYear(record.admission_date))
         << n;
   }
 }

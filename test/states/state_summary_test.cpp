@@ -22,7 +22,7 @@ TEST(StateSummaryTest, DelawareRowsInsideTheFrame) {
   Harness h;
   Program& p = h.program();
   LoadStates(p);
-  ShowStateSummary(p, 1);
+  ShowStateSummary(p.console, p.data, 1);
   const std::string rows[] = {
       "STATE # 1 : Delaware; Region: Mid-Atlantic; Capital: Dover",
       "Became a State: 12/07/1787.  Its Pop rank is #47; & its Area Rank is #49.",
@@ -57,7 +57,7 @@ TEST(StateSummaryTest, RankAndFigureTextsAsStored) {
   for (const auto& c : cases) {
     Harness h;
     LoadStates(h.program());
-    ShowStateSummary(h.program(), c.state);
+    ShowStateSummary(h.program().console, h.program().data, c.state);
     EXPECT_EQ(Inside(h, c.row), c.text) << c.state;
   }
 }
@@ -76,17 +76,17 @@ TEST(StateSummaryTest, PalettesAndWhatStaysOutside) {
     Harness h;
     Program& p = h.program();
     LoadStates(p);
-    p.shell.ColourOn = c.colour;
-    MoveCursor(p, 12, 1);
-    PrintText(p, "above");
-    MoveCursor(p, 23, 1);
-    PrintText(p, "below");
-    ShowStateSummary(p, 1);
+    p.console.colour_on = c.colour;
+    MoveCursor(p.console, 12, 1);
+    PrintText(p.console, "above");
+    MoveCursor(p.console, 23, 1);
+    PrintText(p.console, "below");
+    ShowStateSummary(p.console, p.data, 1);
     EXPECT_EQ(h.At(14, 3).attribute, c.text) << c.colour;
     EXPECT_EQ(h.At(21, 78).attribute, c.blank) << c.colour;
     EXPECT_EQ(h.At(13, 40).attribute, c.frame) << c.colour;
     EXPECT_EQ(h.At(22, 80).attribute, c.frame) << c.colour;
-    EXPECT_EQ(p.screen.CurrentAttribute(), c.after) << c.colour;
+    EXPECT_EQ(p.console.screen.CurrentAttribute(), c.after) << c.colour;
     EXPECT_EQ(h.RowText(12), "above");
     EXPECT_EQ(h.RowText(23), "below");
   }

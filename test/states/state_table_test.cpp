@@ -25,22 +25,20 @@ class StateTableTest : public ::testing::Test {
   // Loads everything in the start-up order: labels, tunes, the feedback words frame by frame,
   // then the records and region names.
   void LoadAsAtStartUp() {
-    FillAnswerLabels(program_);
-    FillTuneTable(program_);
-    for (int k = 1; k <= 10; ++k) ReadFeedbackWords(program_, k);
-    ASSERT_EQ(program_.data.ReadPosition, kFirstRecordItem);
-    LoadStateData(program_);
-    ASSERT_EQ(program_.data.ReadPosition, kFirstPostalCodeItem);
+    FillAnswerLabels(program_.data);
+    FillTuneTable(program_.data);
+    for (int k = 1; k <= 10; ++k) ReadFeedbackWords(program_.data, k);
+    LoadStateData(program_.data);
   }
-  const StateRecord& State(int n) const { return program_.data.StateTable[n]; }
+  const StateRecord& State(int n) const { return program_.data.state_table[n]; }
 
   Harness harness_;
   Program& program_ = harness_.program();
 };
 
 std::vector<std::string> Fields(const StateRecord& r) {
-  return {r.Name,      r.RegionNumber, r.Capital, r.AdmissionDate, r.PopulationEntry,
-          r.AreaEntry, r.Nicknames,    r.Symbols, r.HistoryA,      r.HistoryB};
+  return {r.name,       r.region_number, r.capital, r.admission_date, r.population_entry,
+          r.area_entry, r.nicknames,     r.symbols, r.history_a,      r.history_b};
 }
 
 // The rank as the readers take it: the number in the entry's first two characters.
@@ -69,38 +67,36 @@ std::size_t Count(std::string_view text, std::string_view piece) {
 TEST_F(StateTableTest, LoadsEveryTableFromItsPlaceInTheList) {
   LoadAsAtStartUp();
   const StateData& data = program_.data;
-  EXPECT_EQ(State(1).Name, "Delaware");
-  EXPECT_EQ(State(50).Name, "Hawaii");
-  EXPECT_EQ(State(17).PopulationEntry, " 7 (10,752-)");
-  EXPECT_EQ(State(41).AdmissionDate, "11/8/1889");
-  EXPECT_EQ(data.RegionNames[static_cast<int>(NumericValue(State(31).RegionNumber))], "Pacific");
-  EXPECT_EQ(data.RegionNames[1], "New England");
-  EXPECT_EQ(data.RegionNames[9], "Pacific");
-  EXPECT_EQ(data.PraiseWords[1], "Wonderful");
-  EXPECT_EQ(data.ConsolationWords[1], "Too Bad");
-  EXPECT_EQ(data.PraiseWords[10], "Correct");
-  EXPECT_EQ(data.ConsolationWords[8], "Better Luck Next Time");
-  EXPECT_EQ(data.AnswerLabels[1], "Choice: ");
-  EXPECT_EQ(data.AnswerLabels[3], "Response: ");
+  EXPECT_EQ(State(1).name, "Delaware");
+  EXPECT_EQ(State(50).name, "Hawaii");
+  EXPECT_EQ(State(17).population_entry, " 7 (10,752-)");
+  EXPECT_EQ(State(41).admission_date, "11/8/1889");
+  EXPECT_EQ(data.region_names[static_cast<int>(NumericValue(State(31).region_number))], "Pacific");
+  EXPECT_EQ(data.region_names[1], "New England");
+  EXPECT_EQ(data.region_names[9], "Pacific");
+  EXPECT_EQ(data.praise_words[1], "Wonderful");
+  EXPECT_EQ(data.consolation_words[1], "Too Bad");
+  EXPECT_EQ(data.praise_words[10], "Correct");
+  EXPECT_EQ(data.consolation_words[8], "Better Luck Next Time");
+  EXPECT_EQ(data.answer_labels[1], "Choice: ");
+  EXPECT_EQ(data.answer_labels[3], "Response: ");
   // Entry 0 of every numbered table stays empty.
-  EXPECT_EQ(State(0).Name, "");
-  EXPECT_EQ(data.RegionNames[0], "");
-  EXPECT_EQ(data.PraiseWords[0], "");
-  EXPECT_EQ(data.AnswerLabels[0], "");
+  EXPECT_EQ(State(0).name, "");
+  EXPECT_EQ(data.region_names[0], "");
+  EXPECT_EQ(data.praise_words[0], "");
+  EXPECT_EQ(data.answer_labels[0], "");
 }
 
 TEST_F(StateTableTest, PostalCodesStayEmptyUntilAskedForAndRepeatAlike) {
   LoadAsAtStartUp();
-  EXPECT_EQ(program_.data.PostalCodes[1], "");
-  LoadPostalCodes(program_);
-  EXPECT_EQ(program_.data.PostalCodes[1], "AL");
-  EXPECT_EQ(program_.data.PostalCodes[2], "AK");
-  EXPECT_EQ(program_.data.PostalCodes[50], "WY");
-  const auto first = program_.data.PostalCodes;
-  SetReadPosition(program_, 5);
-  LoadPostalCodes(program_);
-  EXPECT_EQ(program_.data.PostalCodes, first);
-  EXPECT_EQ(program_.data.ReadPosition, kBuiltInItemCount + 1);
+  EXPECT_EQ(program_.data.postal_codes[1], "");
+  LoadPostalCodes(program_.data);
+  EXPECT_EQ(program_.data.postal_codes[1], "AL");
+  EXPECT_EQ(program_.data.postal_codes[2], "AK");
+  EXPECT_EQ(program_.data.postal_codes[50], "WY");
+  const auto first = program_.data.postal_codes;
+  LoadPostalCodes(program_.data);
+  EXPECT_EQ(program_.data.postal_codes, first);
 }
 
 TEST(BuiltInDataTest, EveryItemHoldsText) {
@@ -160,8 +156,8 @@ TEST_F(StateTableTest, TheRecordsGivenInFullAreKeptAsGiven) {
     loaded.resize(8);
     EXPECT_EQ(loaded, fields) << "state " << n;
   }
-  EXPECT_EQ(State(6).Nicknames, "Bay or Old Colony");
-  EXPECT_EQ(State(32).Capital, "St.Paul");
+  EXPECT_EQ(State(6).nicknames, "Bay or Old Colony");
+  EXPECT_EQ(State(32).capital, "St.Paul");
 }
 
 TEST_F(StateTableTest, StatesAreInOrderOfAdmissionWithTheirRegions) {
@@ -225,9 +221,9 @@ TEST_F(StateTableTest, StatesAreInOrderOfAdmissionWithTheirRegions) {
       {"Hawaii", "9", "08/21/1959"},
   };
   for (int n = 1; n <= 50; ++n) {
-    EXPECT_EQ(State(n).Name, table[n].name) << "state " << n;
-    EXPECT_EQ(State(n).RegionNumber, table[n].region) << "state " << n;
-    EXPECT_EQ(State(n).AdmissionDate, table[n].date) << "state " << n;
+    EXPECT_EQ(State(n).name, table[n].name) << "state " << n;
+    EXPECT_EQ(State(n).region_number, table[n].region) << "state " << n;
+    EXPECT_EQ(State(n).admission_date, table[n].date) << "state " << n;
   }
 }
 
@@ -238,22 +234,22 @@ TEST_F(StateTableTest, EveryRecordKeepsTheFieldForms) {
   for (int n = 1; n <= 50; ++n) {
     SCOPED_TRACE("state " + std::to_string(n));
     const StateRecord& r = State(n);
-    EXPECT_GE(r.Name.size(), 4u);
-    EXPECT_LE(r.Name.size(), 14u);
-    EXPECT_EQ(r.Name.find("  "), std::string::npos);
-    EXPECT_TRUE(r.Name.front() != ' ' && r.Name.back() != ' ');
-    ASSERT_EQ(r.RegionNumber.size(), 1u);
-    EXPECT_TRUE(r.RegionNumber[0] >= '1' && r.RegionNumber[0] <= '9');
-    EXPECT_FALSE(r.Capital.empty());
-    EXPECT_LE(r.Capital.size(), 14u);
-    EXPECT_EQ(r.AdmissionDate.size(), n == 41 ? 9u : 10u);
+    EXPECT_GE(r.name.size(), 4u);
+    EXPECT_LE(r.name.size(), 14u);
+    EXPECT_EQ(r.name.find("  "), std::string::npos);
+    EXPECT_TRUE(r.name.front() != ' ' && r.name.back() != ' ');
+    ASSERT_EQ(r.region_number.size(), 1u);
+    EXPECT_TRUE(r.region_number[0] >= '1' && r.region_number[0] <= '9');
+    EXPECT_FALSE(r.capital.empty());
+    EXPECT_LE(r.capital.size(), 14u);
+    EXPECT_EQ(r.admission_date.size(), n == 41 ? 9u : 10u);
     // Quiz answers are typed without punctuation; only St.Paul and the two nickname lists hold
     // any.
-    EXPECT_EQ(r.Name.find_first_of(".,"), std::string::npos);
-    EXPECT_EQ(r.Capital.find_first_of(".,") != std::string::npos, n == 32) << r.Capital;
-    EXPECT_EQ(r.Nicknames.find('.'), std::string::npos) << r.Nicknames;
+    EXPECT_EQ(r.name.find_first_of(".,"), std::string::npos);
+    EXPECT_EQ(r.capital.find_first_of(".,") != std::string::npos, n == 32) << r.capital;
+    EXPECT_EQ(r.nicknames.find('.'), std::string::npos) << r.nicknames;
 
-    for (const std::string& entry : {r.PopulationEntry, r.AreaEntry}) {
+    for (const std::string& entry : {r.population_entry, r.area_entry}) {
       // A rank in two characters, a blank, the figure in parentheses ending the entry; only New
       // Jersey's population rank stands without the blank in front of its digit.
       const std::string padded = entry == "9 (7,620)" ? " " + entry : entry;
@@ -263,10 +259,10 @@ TEST_F(StateTableTest, EveryRecordKeepsTheFieldForms) {
       EXPECT_EQ(padded.substr(2, 2), " (") << entry;
       EXPECT_EQ(padded.back(), ')') << entry;
     }
-    const std::string population = ParenText(r.PopulationEntry);
+    const std::string population = ParenText(r.population_entry);
     EXPECT_EQ(population.back() == '-', with_minus.count(n) == 1) << population;
     // Thousands commas where the figure needs them (but Connecticut's area is stored without).
-    for (std::string figure : {population, ParenText(r.AreaEntry)}) {
+    for (std::string figure : {population, ParenText(r.area_entry)}) {
       if (figure.back() == '-') figure.pop_back();
       if (figure == "5009") continue;
       const std::size_t digits =
@@ -277,26 +273,26 @@ TEST_F(StateTableTest, EveryRecordKeepsTheFieldForms) {
       }
     }
 
-    EXPECT_FALSE(r.Nicknames.empty());
-    EXPECT_LE(Count(r.Nicknames, " or "), 1u) << r.Nicknames;
-    EXPECT_EQ(r.Nicknames.find(',') != std::string::npos, with_comma_list.count(n) == 1)
-        << r.Nicknames;
-    if (const std::size_t at = r.Nicknames.find(" or "); at != std::string::npos) {
+    EXPECT_FALSE(r.nicknames.empty());
+    EXPECT_LE(Count(r.nicknames, " or "), 1u) << r.nicknames;
+    EXPECT_EQ(r.nicknames.find(',') != std::string::npos, with_comma_list.count(n) == 1)
+        << r.nicknames;
+    if (const std::size_t at = r.nicknames.find(" or "); at != std::string::npos) {
       // Either half may be the expected answer of the nickname quiz.
-      EXPECT_GT(at, 0u) << r.Nicknames;
-      EXPECT_LT(at + 4, r.Nicknames.size()) << r.Nicknames;
-      EXPECT_EQ(r.Nicknames.find_first_of(",."), std::string::npos) << r.Nicknames;
+      EXPECT_GT(at, 0u) << r.nicknames;
+      EXPECT_LT(at + 4, r.nicknames.size()) << r.nicknames;
+      EXPECT_EQ(r.nicknames.find_first_of(",."), std::string::npos) << r.nicknames;
     }
 
-    EXPECT_EQ(Count(r.Symbols, "/"), 2u) << r.Symbols;
-    EXPECT_EQ(r.Symbols.find("//"), std::string::npos) << r.Symbols;
-    EXPECT_TRUE(r.Symbols.front() != '/' && r.Symbols.back() != '/') << r.Symbols;
+    EXPECT_EQ(Count(r.symbols, "/"), 2u) << r.symbols;
+    EXPECT_EQ(r.symbols.find("//"), std::string::npos) << r.symbols;
+    EXPECT_TRUE(r.symbols.front() != '/' && r.symbols.back() != '/') << r.symbols;
 
-    EXPECT_FALSE(r.HistoryA.empty());
-    EXPECT_FALSE(r.HistoryB.empty());
-    EXPECT_LE(r.HistoryA.size(), 71u) << r.HistoryA;
-    EXPECT_LE(r.HistoryB.size(), 70u) << r.HistoryB;
-    EXPECT_EQ(r.HistoryA.starts_with("(13),"), n <= 13) << r.HistoryA;
+    EXPECT_FALSE(r.history_a.empty());
+    EXPECT_FALSE(r.history_b.empty());
+    EXPECT_LE(r.history_a.size(), 71u) << r.history_a;
+    EXPECT_LE(r.history_b.size(), 70u) << r.history_b;
+    EXPECT_EQ(r.history_a.starts_with("(13),"), n <= 13) << r.history_a;
   }
 }
 
@@ -319,10 +315,10 @@ TEST_F(StateTableTest, RanksFollowTheFigures) {
   std::multiset<int> population_ranks;
   std::set<int> area_ranks;
   for (int n = 1; n <= 50; ++n) {
-    population_rank[n] = Rank(State(n).PopulationEntry);
-    area_rank[n] = Rank(State(n).AreaEntry);
-    population[n] = Figure(State(n).PopulationEntry);
-    area[n] = Figure(State(n).AreaEntry);
+    population_rank[n] = Rank(State(n).population_entry);
+    area_rank[n] = Rank(State(n).area_entry);
+    population[n] = Figure(State(n).population_entry);
+    area[n] = Figure(State(n).area_entry);
     population_ranks.insert(population_rank[n]);
     area_ranks.insert(area_rank[n]);
   }
@@ -348,27 +344,27 @@ TEST_F(StateTableTest, RanksFollowTheFigures) {
 // The eight lines of a state's summary, each with the column it starts in, built the way the
 // summary builds them.
 std::vector<std::pair<int, std::string>> SummaryLines(const StateData& data, int n) {
-  const StateRecord& r = data.StateTable[n];
-  const std::size_t first = r.Symbols.find('/');
-  const std::size_t second = r.Symbols.find('/', first + 1);
+  const StateRecord& r = data.state_table[n];
+  const std::size_t first = r.symbols.find('/');
+  const std::size_t second = r.symbols.find('/', first + 1);
   return {
-      {3, "STATE # " + std::to_string(n) + " : " + r.Name +
-              "; Region: " + data.RegionNames[static_cast<int>(NumericValue(r.RegionNumber))] +
-              "; Capital: " + r.Capital},
-      {3, "Became a State: " + r.AdmissionDate + ".  Its Pop rank is #" +
-              r.PopulationEntry.substr(0, 2) + "; & its Area Rank is #" + r.AreaEntry.substr(0, 2) +
-              "."},
-      {3, "Its population is " + ParenText(r.PopulationEntry) + ",000; & its Total Area is " +
-              ParenText(r.AreaEntry) + " sq miles."},
+      {3, "STATE # " + std::to_string(n) + " : " + r.name +
+              "; Region: " + data.region_names[static_cast<int>(NumericValue(r.region_number))] +
+              "; Capital: " + r.capital},
+      {3, "Became a State: " + r.admission_date + ".  Its Pop rank is #" +
+              r.population_entry.substr(0, 2) + "; & its Area Rank is #" +
+              r.area_entry.substr(0, 2) + "."},
+      {3, "Its population is " + ParenText(r.population_entry) + ",000; & its Total Area is " +
+              ParenText(r.area_entry) + " sq miles."},
       {3,
        "\xaf"
        "The State Bird: the " +
-           r.Symbols.substr(0, first) +
-           "; Flower: " + r.Symbols.substr(first + 1, second - first - 1) + "; and"},
-      {3, ">The State Tree is the " + r.Symbols.substr(second + 1) + "."},
-      {3, "Popular Nickname(s) is the " + r.Nicknames + " State."},
-      {3, "Misc:" + r.HistoryA},
-      {5, r.HistoryB},
+           r.symbols.substr(0, first) +
+           "; Flower: " + r.symbols.substr(first + 1, second - first - 1) + "; and"},
+      {3, ">The State Tree is the " + r.symbols.substr(second + 1) + "."},
+      {3, "Popular Nickname(s) is the " + r.nicknames + " State."},
+      {3, "Misc:" + r.history_a},
+      {5, r.history_b},
   };
 }
 
@@ -407,13 +403,13 @@ struct TuneFacts {
 };
 
 TEST_F(StateTableTest, TunesPlayAsTheTableSays) {
-  FillTuneTable(program_);
+  FillTuneTable(program_.data);
   const TuneFacts facts[11] = {
       {250, 1, 29, 4, 6.8}, {200, 1, 30, 0, 8.1}, {150, 1, 29, 0, 6.4}, {200, 1, 41, 1, 9.3},
       {200, 2, 46, 2, 9.9}, {200, 1, 38, 0, 9.5}, {175, 1, 30, 0, 5.3}, {175, 2, 33, 0, 5.7},
       {250, 2, 32, 0, 7.7}, {250, 2, 28, 1, 3.7}, {250, 2, 30, 1, 5.8},
   };
-  const auto& tunes = program_.data.TuneTable;
+  const auto& tunes = program_.data.tune_table;
   EXPECT_EQ(
       tunes[5],
       "t200 o1b-o2e-8e-8e-.f8g8a-8o3c8o2b-.o3e-8d8c.o2b-8o3c8o2b-8g8b-.b-o3c8c8c.o2g8b-8g8f8e-"

@@ -6,7 +6,7 @@ namespace volandra {
 
 Harness::Harness(std::uint64_t seed, Printer* other_printer)
     : machine_(seed, other_printer), program_(std::make_unique<Program>(machine_.machine)) {
-  program_->random.Seed(seed);
+  program_->console.random.Seed(seed);
 }
 
 Harness& Harness::Keys(std::initializer_list<std::string> keys) {
@@ -38,8 +38,12 @@ bool Harness::Run(const std::function<void(Program&)>& procedure) {
   }
 }
 
+bool Harness::Run(const std::function<void(Console&)>& procedure) {
+  return Run([&](Program& program) { procedure(program.console); });
+}
+
 std::string Harness::RowText(int row) const {
-  return TrimmedRow(program_->screen, row);
+  return TrimmedRow(program_->console.screen, row);
 }
 
 std::string TrimmedRow(const Screen& screen, int row) {

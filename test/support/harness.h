@@ -19,6 +19,7 @@ class Harness {
   explicit Harness(std::uint64_t seed = 1, Printer* other_printer = nullptr);
 
   Program& program() { return *program_; }
+  Console& console() { return program_->console; }
   ScriptedMachine& machine() { return machine_; }
 
   // Appends keys to the script.
@@ -34,13 +35,14 @@ class Harness {
 
   // Runs the procedure until it returns (true) or the script is used up (false).
   bool Run(const std::function<void(Program&)>& procedure);
+  bool Run(const std::function<void(Console&)>& procedure);
 
   // A row of the screen as CP437 codes: all 80 of them, or with trailing blanks removed.
-  std::string Row(int row) const { return program_->screen.RowCodes(row); }
+  std::string Row(int row) const { return program_->console.screen.RowCodes(row); }
   std::string RowText(int row) const;
   // The whole screen as trimmed rows joined by newlines, for failure messages.
   std::string ScreenText() const;
-  const Cell& At(int row, int column) const { return program_->screen.At(row, column); }
+  const Cell& At(int row, int column) const { return program_->console.screen.At(row, column); }
 
  private:
   ScriptedMachine machine_;

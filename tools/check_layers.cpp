@@ -1,0 +1,101 @@
+// Fails, naming the file and line, when an #include under the source folder points the wrong way:
+// to a layer above, to a sibling activity, or (outside host/ and web/) to a system header that
+// ties the program to one kind of machine.
+//   check_layers SRC_DIR
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Each layer and the layers it may include, itself among them.
+const std::map<std::string, std::set<std::string>>& AllowedIncludes() {
+  static const std::map<std::string, std::set<std::string>> allowed = {
+      {"machine", {"machine"}},
+      {"host", {"host", "machine"}},
+      {"console", {"console", "machine"}},
+      {"states", {"states", "console", "machine"}},
+      {"quiz", {"quiz", "states", "console", "machine"}},
+      {"browse", {"browse", "states", "console", "machine"}},
+      {"exams", {"exams", "states", "console", "machine"}},
+      {"app", {"app", "quiz", "browse", "exams", "states", "console", "machine"}},
+      {"web", {"web", "app", "quiz", "browse", "exams", "states", "console", "machine"}},
+  };
+  return allowed;
+}
+
+// Hosts are where the program meets a real system.
+bool MaySeeSystemHeaders(const std::string& layer) {
+  return layer == "host" || layer == "web";
+}
+
+int CheckFile(const fs::path& file, const std::string& layer, const fs::path& root) {
+  static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+  std::ifstream in(file);
+  int faults = 0;
+  int number = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++number;
+    std::smatch match;
+    if (!std::regex_search(line, match, include)) continue;
+    const std::string target = match[2];
+    const std::string where =
+        fs::relative(file, root.parent_path()).string() + ":" + std::to_string(number) + ": ";
+    if (match[1] == "<") {
+      // C++'s own headers have no extension and no folder.
+      const bool system_header =
+          target.find('.') != std::string::npos || target.find('/') != std::string::npos;
+      if (system_header && !MaySeeSystemHeaders(layer)) {
+        std::cout << where << layer << "/ includes the system header <" << target
+                  << ">; only host/ may\n";
+        ++faults;
+      }
+      continue;
+    }
+    const std::size_t slash = target.find('/');
+    const std::string target_layer = slash == std::string::npos ? "" : target.substr(0, slash);
+    const auto& allowed = AllowedIncludes().at(layer);
+    if (allowed.count(target_layer) == 0) {
+      std::cout << where << layer << "/ includes \"" << target << "\", which it may not: " << layer
+                << "/ sees only what lies below it\n";
+      ++faults;
+    }
+  }
+  return faults;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: check_layers SRC_DIR\n";
+    return 2;
+  }
+  const fs::path root = fs::absolute(argv[1]);
+  int faults = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    if (!entry.is_regular_file()) continue;
+    const fs::path relative = fs::relative(entry.path(), root);
+    // main.cpp at the top builds the machine and may see everything.
+    if (relative.begin() == relative.end() || std::next(relative.begin()) == relative.end()) {
+      continue;
+    }
+    const std::string layer = relative.begin()->string();
+    if (AllowedIncludes().count(layer) == 0) {
+      std::cout << "src/" << relative.string() << ": in a folder that is no layer\n";
+      ++faults;
+      continue;
+    }
+    const std::string extension = entry.path().extension().string();
+    if (extension == ".h" || extension == ".cpp") faults += CheckFile(entry.path(), layer, root);
+  }
+  if (faults > 0) std::cout << faults << " include(s) point the wrong way\n";
+  return faults == 0 ? 0 : 1;
+}
