@@ -107,6 +107,21 @@ async function main() {
               FORMS.every((name) => members[name].equals(terminal.read(name))),
           Object.keys(members).join());
 
+    const jobs = await page.$$eval('#printed button', (buttons) => buttons.map((b) => b.textContent));
+    const printed = fs.readFileSync(terminal.printed);
+    // Form feeds part the pages; nothing but a line end follows the last one, if anything.
+    const pages = printed.toString().split('\f').filter((page) => page.trim() !== '').length;
+    check('"Printed" lists the one job with its pages',
+          jobs.length === 1 && jobs[0].endsWith(`(${pages} pages)`), jobs.join(', '));
+    await page.click('#printed button');
+    check('the opened job shows its pages',
+          (await page.$$eval('#print-pages .page', (p) => p.length)) === pages);
+    const name = await page.$eval('#print-text', (a) => a.download);
+    const text = await download(page, '#print-text', downloads, name);
+    check('the printed text downloaded is byte for byte what the terminal edition printed',
+          text.equals(printed), `${text.length} bytes, the terminal edition's ${printed.length}`);
+    await page.click('#print-close');
+
     await browser.open(`${site.url}?seed=${SEED}`);
     check('B: is still there after the page is opened again',
           (await browser.listedFiles()).join() === FORMS.join());

@@ -43,6 +43,12 @@ const STEPS = [
   {expect: 'Do you wish the answer key (Y/N) [N]', keys: [{text: 'Y'}]},
   {expect: 'Enter drive on which you wish the test printed [B]', keys: ['Enter']},
   {name: 'forms written', expect: 'Your exam(s) has been printed.', keys: ['Enter']},
+  {expect: 'TEST MENU FOR VOLANDRA', keys: [{text: '4'}]},
+  ...chooseAlabama,
+  {expect: 'The header is ... ( Alabama - State Facts ).', keys: [{text: 'Y'}]},
+  {expect: 'Press the <ENTER> Key to Continue', keys: ['Enter']},
+  {expect: 'Writing # 8', keys: ['Enter']},
+  {name: 'printing', expect: 'Writing # 16', keys: ['Enter']},
   {expect: 'TEST MENU FOR VOLANDRA', keys: []},
 ];
 

@@ -13,9 +13,11 @@ class TerminalEdition {
     this.folder = fs.mkdtempSync(path.join(os.tmpdir(), 'volandra-terminal-'));
     this.socket = path.join(this.folder, 'tmux.socket');
     this.drive = path.join(this.folder, 'B');
+    this.printed = path.join(this.folder, 'printed.txt');
     fs.mkdirSync(this.drive);
     this.tmux('new-session', '-d', '-x', '80', '-y', '25', '-s', 'volandra',
-              `${binary} --seed ${seed} --sound=none --drive B=${this.drive}`);
+              `${binary} --seed ${seed} --sound=none --drive B=${this.drive} ` +
+                  `--printer=file:${this.printed}`);
   }
 
   tmux(...args) {
