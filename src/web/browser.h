@@ -1,0 +1,35 @@
+#pragma once
+// The page's side of the machine: functions written in JavaScript (browser_library.js) that the
+// C++ host calls. Times are in milliseconds on the page's clock unless named otherwise.
+
+#include <cstdint>
+
+extern "C" {
+
+// Blocks the program (through Asyncify) until a key arrives or timeout_ms has passed
+// (negative: no limit). The page runs on while the program waits.
+void volandra_wait(int timeout_ms);
+// The oldest key typed and not yet taken: a Unicode character (Enter 13, ESC 27, Backspace 8,
+// Tab 9), minus the scan code for an extended key, or 0 when none is waiting.
+int volandra_take_key();
+
+// Draws the screen: 25 x 80 cells of (CP437 code, attribute) bytes, and the 1-based cursor.
+void volandra_present(const std::uint8_t* cells, int cursor_row, int cursor_column);
+// The Unicode glyph of each CP437 code, given once at start-up.
+void volandra_set_glyphs(const std::uint32_t* glyphs);
+
+// Seconds on the sound clock: the audio clock once sound has started, the page's clock before.
+double volandra_sound_now();
+// Schedules a square wave (a rest when frequency_hz is 0) on the sound clock.
+void volandra_play_tone(double frequency_hz, double start_seconds, double duration_seconds);
+
+// Local time of day in seconds.
+double volandra_seconds_since_midnight();
+
+// A file on B: was written: keeps it in the browser's storage and lists it.
+void volandra_drive_changed();
+// A print job (UTF-8, form feeds between pages) for the "Printed" list.
+void volandra_print_job(const char* title, const char* stream, int stream_length);
+// The program has ended.
+void volandra_ended();
+}

@@ -1,0 +1,39 @@
+// The JavaScript side of browser.h. Each function hands over to the page (Module.page, set up
+// by page/main.js); only volandra_wait sleeps, and it is the one Asyncify import.
+mergeInto(LibraryManager.library, {
+  volandra_wait: function (timeout_ms) {
+    return Asyncify.handleSleep(function (wake_up) {
+      Module.page.wait(timeout_ms, wake_up);
+    });
+  },
+  volandra_take_key: function () {
+    return Module.page.takeKey();
+  },
+  volandra_present: function (cells, cursor_row, cursor_column) {
+    Module.page.present(HEAPU8.subarray(cells, cells + 25 * 80 * 2), cursor_row, cursor_column);
+  },
+  volandra_set_glyphs: function (glyphs) {
+    Module.page.setGlyphs(HEAPU32.slice(glyphs >> 2, (glyphs >> 2) + 256));
+  },
+  volandra_sound_now: function () {
+    return Module.page.soundNow();
+  },
+  volandra_play_tone: function (frequency_hz, start_seconds, duration_seconds) {
+    Module.page.playTone(frequency_hz, start_seconds, duration_seconds);
+  },
+  volandra_seconds_since_midnight: function () {
+    const now = new Date();
+    return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds() +
+        now.getMilliseconds() / 1000;
+  },
+  volandra_drive_changed: function () {
+    Module.page.driveChanged();
+  },
+  volandra_print_job: function (title, stream, stream_length) {
+    const text = new TextDecoder().decode(HEAPU8.slice(stream, stream + stream_length));
+    Module.page.printJob(UTF8ToString(title), text);
+  },
+  volandra_ended: function () {
+    Module.page.ended();
+  },
+});

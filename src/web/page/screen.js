@@ -1,0 +1,90 @@
+'use strict';
+// Draws the program's 80 x 25 screen model into #screen: one row element per screen row whose
+// text is the row's 80 glyphs, in runs of one colour; a row is redrawn only when it changed.
+var Volandra = Volandra || {};
+
+Volandra.Screen = class {
+  static ROWS = 25;
+  static COLUMNS = 80;
+
+  constructor(screen, cursor, monochrome) {
+    this.cursor = cursor;
+    this.monochrome = monochrome;
+    this.glyphs = [];
+    this.classes = new Map();
+    this.shown = null;
+    this.rows = [];
+    for (let r = 0; r < Volandra.Screen.ROWS; ++r) {
+      const row = document.createElement('div');
+      row.className = 'row';
+      screen.appendChild(row);
+      this.rows.push(row);
+    }
+  }
+
+  setGlyphs(codes) {
+    this.glyphs = Array.from(codes, (c) => String.fromCodePoint(c));
+  }
+
+  present(cells, cursorRow, cursorColumn) {
+    const width = Volandra.Screen.COLUMNS * 2;
+    for (let r = 0; r < Volandra.Screen.ROWS; ++r) {
+      const start = r * width;
+      if (this.shown && Volandra.Screen.same(cells, this.shown, start, width)) continue;
+      this.drawRow(this.rows[r], cells, start);
+    }
+    this.shown = Uint8Array.from(cells);
+    const under = cells[((cursorRow - 1) * Volandra.Screen.COLUMNS + cursorColumn - 1) * 2 + 1];
+    this.cursor.className = this.classOf(under & 0x0f);
+    this.cursor.style.setProperty('--row', cursorRow - 1);
+    this.cursor.style.setProperty('--column', cursorColumn - 1);
+  }
+
+  static same(a, b, start, length) {
+    for (let i = start; i < start + length; ++i) if (a[i] !== b[i]) return false;
+    return true;
+  }
+
+  drawRow(row, cells, start) {
+    const runs = document.createDocumentFragment();
+    let text = '';
+    let attribute = cells[start + 1];
+    const flush = () => {
+      const span = document.createElement('span');
+      span.className = this.classOf(attribute);
+      span.textContent = text;
+      runs.appendChild(span);
+      text = '';
+    };
+    for (let c = 0; c < Volandra.Screen.COLUMNS; ++c) {
+      const code = cells[start + 2 * c];
+      const cellAttribute = cells[start + 2 * c + 1];
+      if (cellAttribute !== attribute) {
+        flush();
+        attribute = cellAttribute;
+      }
+      text += this.glyphs[code];
+    }
+    flush();
+    row.replaceChildren(runs);
+  }
+
+  // Attribute byte: foreground in bits 0-3, background in bits 4-6, blink in bit 7. The
+  // monochrome palette shows what a monochrome display (and the terminal edition without
+  // colour) shows: bright as white, dark on light as reverse video.
+  classOf(attribute) {
+    let name = this.classes.get(attribute);
+    if (name !== undefined) return name;
+    const foreground = attribute & 0x0f;
+    const background = (attribute >> 4) & 0x07;
+    if (this.monochrome) {
+      if (background > (foreground & 0x07)) name = 'f0 b7';
+      else name = foreground >= 8 ? 'f15 b0' : 'f7 b0';
+    } else {
+      name = 'f' + foreground + ' b' + background;
+    }
+    if (attribute & 0x80) name += ' k';
+    this.classes.set(attribute, name);
+    return name;
+  }
+};

@@ -1,0 +1,51 @@
+// Builds the emulated PC from the browser's parts and runs the program on it. The page passes
+// its parameters as arguments: --seed=N (?seed=N) and --mono (?mono).
+
+#include <charconv>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "app/program.h"
+#include "app/startup_menu.h"
+#include "web/browser.h"
+#include "web/web_clock.h"
+#include "web/web_drives.h"
+#include "web/web_printer.h"
+#include "web/web_sound_queue.h"
+#include "web/web_terminal.h"
+
+namespace {
+
+// A seed that is not a whole number leaves the time-of-day seed in place.
+std::optional<std::uint64_t> ParseSeed(std::string_view text) {
+  std::uint64_t seed = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return seed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace volandra;
+  std::optional<std::uint64_t> seed;
+  bool monochrome = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument.starts_with("--seed=")) seed = ParseSeed(argument.substr(7));
+    if (argument == "--mono") monochrome = true;
+  }
+  WebTerminal terminal(monochrome);
+  WebClock clock;
+  WebSoundQueue sound;
+  WebDrives drives;
+  WebPrinter printer;
+  Machine machine{terminal, clock, sound, drives, printer, seed};
+  auto program = std::make_unique<Program>(machine);
+  RunProgram(*program);
+  terminal.Present(program->console.screen);
+  volandra_ended();
+  return 0;
+}

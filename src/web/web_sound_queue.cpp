@@ -1,0 +1,38 @@
+#include "web/web_sound_queue.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "web/browser.h"
+
+namespace volandra {
+
+void WebSoundQueue::Add(const ToneEntry& entry) {
+  while (Queued() >= kCapacity) WaitUntil(ends_.front());
+  const double now = volandra_sound_now();
+  const double start = ends_.empty() ? now : std::max(now, ends_.back());
+  if (entry.frequency_hz > 0 && entry.sound_seconds > 0) {
+    volandra_play_tone(entry.frequency_hz, start, entry.sound_seconds);
+  }
+  ends_.push_back(start + entry.sound_seconds + entry.silent_seconds);
+}
+
+std::size_t WebSoundQueue::Queued() const {
+  const double now = volandra_sound_now();
+  while (!ends_.empty() && ends_.front() <= now) ends_.pop_front();
+  return ends_.size();
+}
+
+void WebSoundQueue::WaitUntilPlayed() {
+  if (!ends_.empty()) WaitUntil(ends_.back());
+  ends_.clear();
+}
+
+void WebSoundQueue::WaitUntil(double seconds) {
+  for (double left = seconds - volandra_sound_now(); left > 0;
+       left = seconds - volandra_sound_now()) {
+    volandra_wait(static_cast<int>(std::ceil(left * 1000.0)));
+  }
+}
+
+}  // namespace volandra

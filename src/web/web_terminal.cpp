@@ -1,0 +1,69 @@
+#include "web/web_terminal.h"
+
+#include <emscripten.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+#include "machine/cp437.h"
+#include "web/browser.h"
+
+namespace volandra {
+namespace {
+
+// The page's key number as a key text; nothing for a character without a CP437 code.
+std::optional<std::string> KeyText(int key) {
+  if (key < 0) return ExtendedKey(-key);
+  if (key < 128) return std::string(1, static_cast<char>(key));
+  const std::optional<std::uint8_t> code = Cp437FromUnicode(static_cast<char32_t>(key));
+  if (!code) return std::nullopt;
+  return std::string(1, static_cast<char>(*code));
+}
+
+}  // namespace
+
+WebTerminal::WebTerminal(bool monochrome) : monochrome_(monochrome) {
+  std::array<std::uint32_t, 256> glyphs{};
+  for (int code = 0; code < 256; ++code) {
+    glyphs[static_cast<std::size_t>(code)] = Cp437Glyph(static_cast<std::uint8_t>(code));
+  }
+  glyphs[255] = U' ';  // the no-break space, drawn as a plain blank as on the terminal
+  volandra_set_glyphs(glyphs.data());
+}
+
+void WebTerminal::Present(const Screen& screen) {
+  if (presented_ && screen == shown_) return;
+  shown_ = screen;
+  presented_ = true;
+  std::array<std::uint8_t, kScreenRows * kScreenColumns * 2> cells{};
+  std::size_t i = 0;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      const Cell& cell = screen.At(row, column);
+      cells[i++] = cell.code;
+      cells[i++] = cell.attribute;
+    }
+  }
+  volandra_present(cells.data(), screen.CursorRow(), screen.CursorColumn());
+}
+
+std::string WebTerminal::ReadKey(int timeout_ms) {
+  const double deadline = emscripten_get_now() + timeout_ms;
+  for (;;) {
+    if (const int key = volandra_take_key(); key != 0) {
+      if (std::optional<std::string> text = KeyText(key)) return *text;
+      continue;
+    }
+    if (timeout_ms < 0) {
+      volandra_wait(-1);
+      continue;
+    }
+    const double left = deadline - emscripten_get_now();
+    if (timeout_ms == 0 || left <= 0) return {};
+    volandra_wait(static_cast<int>(std::ceil(left)));
+  }
+}
+
+}  // namespace volandra

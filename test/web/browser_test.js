@@ -1,0 +1,154 @@
+'use strict';
+// The browser edition in headless Chromium against the terminal edition in tmux: the scripted
+// run must show the same screens and cursor in both, and the exam files downloaded from the
+// page (one by one and as a .zip) must be byte for byte the files the terminal edition wrote.
+// Usage: node test/web/browser_test.js [SITE_DIR] [TERMINAL_BINARY]
+const {execFileSync} = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const {BrowserEdition} = require('./browser_edition');
+const {launchChromium} = require('./chromium');
+const {SEED, STEPS, FORMS} = require('./scenario');
+const {serve} = require('./static_server');
+const {TerminalEdition} = require('./terminal_edition');
+
+const root = path.resolve(__dirname, '../..');
+const siteFolder = path.resolve(process.argv[2] || path.join(root, 'build-web/site'));
+const binary = path.resolve(process.argv[3] || path.join(root, 'build/volandra'));
+
+const failures = [];
+function check(what, ok, detail = '') {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) failures.push(`${what}\n${detail}`);
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// Waits until `text` is on the screen and the screen has stopped changing.
+async function settled(edition, text) {
+  const deadline = Date.now() + 20000;
+  let before = null;
+  while (Date.now() < deadline) {
+    const rows = await edition.rows();
+    const joined = rows.join('\n');
+    if (joined.includes(text) && joined === before) return rows;
+    before = joined.includes(text) ? joined : null;
+    await sleep(100);
+  }
+  throw new Error(`"${text}" never showed; the screen was:\n${(await edition.rows()).join('\n')}`);
+}
+
+// Clicks a download link and returns the downloaded file's bytes.
+async function download(page, selector, folder, name) {
+  await page.click(selector);
+  const file = path.join(folder, name);
+  for (let i = 0; i < 100 && !fs.existsSync(file); ++i) await sleep(100);
+  return fs.readFileSync(file);
+}
+
+// The members of a .zip as {name: Buffer}, read (and their CRCs checked) by Python's zipfile.
+function unzip(file) {
+  const script = 'import json,sys,zipfile\n' +
+      'z=zipfile.ZipFile(sys.argv[1]); assert z.testzip() is None\n' +
+      'print(json.dumps({n: z.read(n).hex() for n in z.namelist()}))';
+  const members = JSON.parse(execFileSync('python3', ['-c', script, file], {encoding: 'utf8'}));
+  return Object.fromEntries(Object.entries(members).map(([n, hex]) => [n, Buffer.from(hex, 'hex')]));
+}
+
+async function runScenario(browser, terminal) {
+  for (const step of STEPS) {
+    const [terminalRows, browserRows] =
+        [await settled(terminal, step.expect), await settled(browser, step.expect)];
+    if (step.name) {
+      const differences = terminalRows.flatMap((row, i) => row === browserRows[i] ? [] :
+          [`row ${i + 1}\n  terminal: ${row}\n  browser:  ${browserRows[i]}`]);
+      check(`${step.name}: the same screen as the terminal edition`, differences.length === 0,
+            differences.join('\n'));
+      const [terminalCursor, browserCursor] = [terminal.cursor(), await browser.cursor()];
+      check(`${step.name}: the cursor where the terminal edition has it`,
+            terminalCursor.join() === browserCursor.join(),
+            `terminal ${terminalCursor}, browser ${browserCursor}`);
+    }
+    for (const key of step.keys) {
+      await terminal.press(key);
+      await browser.press(key);
+    }
+  }
+}
+
+async function main() {
+  const site = await serve(siteFolder);
+  const terminal = new TerminalEdition(binary, SEED);
+  const chromium = await launchChromium();
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'volandra-downloads-'));
+  try {
+    const page = await chromium.newPage();
+    page.on('pageerror', (error) => check(`no error in the page: ${error.message}`, false));
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+    const browser = new BrowserEdition(page);
+    await browser.open(`${site.url}?seed=${SEED}`);
+    await runScenario(browser, terminal);
+
+    check('the terminal edition wrote the forms', terminal.files().join() === FORMS.join(),
+          terminal.files().join());
+    check('"Exam files" lists the forms on B:', (await browser.listedFiles()).join() === FORMS.join(),
+          (await browser.listedFiles()).join());
+    for (const name of FORMS) {
+      const bytes = await download(page, `#exam-files a[download="${name}"]`, downloads, name);
+      check(`${name} downloaded is byte for byte the terminal edition's`,
+            bytes.equals(terminal.read(name)));
+    }
+    await download(page, '#all-files', downloads, 'volandra-files.zip');
+    const members = unzip(path.join(downloads, 'volandra-files.zip'));
+    check('the .zip holds the forms byte for byte',
+          Object.keys(members).join() === FORMS.join() &&
+              FORMS.every((name) => members[name].equals(terminal.read(name))),
+          Object.keys(members).join());
+
+    const jobs = await page.$$eval('#printed button', (buttons) => buttons.map((b) => b.textContent));
+    const printed = fs.readFileSync(terminal.printed);
+    // Form feeds part the pages; nothing but a line end follows the last one, if anything.
+    const pages = printed.toString().split('\f').filter((page) => page.trim() !== '').length;
+    check('"Printed" lists the one job with its pages',
+          jobs.length === 1 && jobs[0].endsWith(`(${pages} pages)`), jobs.join(', '));
+    await page.click('#printed button');
+    check('the opened job shows its pages',
+          (await page.$$eval('#print-pages .page', (p) => p.length)) === pages);
+    const name = await page.$eval('#print-text', (a) => a.download);
+    const text = await download(page, '#print-text', downloads, name);
+    check('the printed text downloaded is byte for byte what the terminal edition printed',
+          text.equals(printed), `${text.length} bytes, the terminal edition's ${printed.length}`);
+    await page.click('#print-close');
+
+    await browser.open(`${site.url}?seed=${SEED}`);
+    check('B: is still there after the page is opened again',
+          (await browser.listedFiles()).join() === FORMS.join());
+
+    await browser.open(`${site.url}?seed=${SEED}&mono&sound=none`);
+    await settled(browser, 'Press the <ENTER> Key to Continue');
+    const monochrome = new Set();
+    for (let row = 0; row < 25; ++row) {
+      for (const name of await browser.rowClasses(row)) monochrome.add(name);
+    }
+    check('?mono draws in the monochrome palette only',
+          [...monochrome].every((name) => ['f7 b0', 'f15 b0', 'f0 b7'].includes(name)),
+          [...monochrome].join(', '));
+  } finally {
+    await chromium.close();
+    terminal.close();
+    site.close();
+    fs.rmSync(downloads, {recursive: true, force: true});
+  }
+  if (failures.length > 0) {
+    console.error(`\n${failures.length} failed:\n\n${failures.join('\n\n')}`);
+    process.exit(1);
+  }
+  console.log('\nall passed');
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});
