@@ -3,7 +3,7 @@
 #include "app/startup_menu.h"
 #include "browse/search_dialog.h"
 #include "browse/summary_review.h"
-#include "exams/test_menu.h"
+#include "exams/exam_menu.h"
 #include "quiz/quiz_engine.h"
 
 namespace volandra {

@@ -3,7 +3,7 @@
 // the start-up and the main menu see it whole; each activity gets the parts it touches.
 
 #include "console/console.h"
-#include "exams/test_state.h"
+#include "exams/exam_state.h"
 #include "machine/machine.h"
 #include "quiz/quiz_state.h"
 #include "states/state_table.h"

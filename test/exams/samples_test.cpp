@@ -3,7 +3,7 @@
 #include <fstream>
 #include <set>
 
-#include "exams/test_file.h"
+#include "exams/tst_file.h"
 #include "states/built_in_data.h"
 #include "support/harness.h"
 #include "support/loaded_states.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "exams/test_menu.h"
+#include "exams/exam_menu.h"
 #include "states/built_in_data.h"
 #include "support/harness.h"
 #include "support/private_cups.h"

@@ -21,9 +21,11 @@ TEST(OptionsTest, AcceptedForms) {
   ASSERT_EQ(ParseOptions({"--drive", "c=/srv/tests", "--drive=B=exams"}, options, error),
             OptionsResult::kRun);
   EXPECT_EQ(options.drives, (std::vector<std::string>{"c=/srv/tests", "B=exams"}));
-  EXPECT_EQ(options.printer, "cups");
+  EXPECT_EQ(options.printer, kDefaultPrinter);
+#ifdef VOLANDRA_WITH_CUPS
   ASSERT_EQ(ParseOptions({"--printer=cups:exams"}, options, error), OptionsResult::kRun);
   EXPECT_EQ(options.printer, "cups:exams");
+#endif
   ASSERT_EQ(ParseOptions({"--printer", "file:/tmp/p.txt"}, options, error), OptionsResult::kRun);
   EXPECT_EQ(options.printer, "file:/tmp/p.txt");
   EXPECT_EQ(ParseOptions({"--help"}, options, error), OptionsResult::kHelp);

@@ -97,7 +97,12 @@ TEST(ManualTest, HelpAndPageNameTheSameOptions) {
   EXPECT_EQ(status, 0);
   const OptionForms in_page = OptionsIn(RenderedPage());
   ASSERT_GE(in_help.size(), 5u);
+#if defined(VOLANDRA_WITH_ALSA) && defined(VOLANDRA_WITH_CUPS)
   ExpectCovered(in_help, in_page, "the page", true);
+#else
+  // A build without some part lists fewer value forms than the page, which describes them all.
+  ExpectCovered(in_help, in_page, "the page", false);
+#endif
   // The page's examples use single values of the forms.
   ExpectCovered(in_page, in_help, "--help", false);
 }

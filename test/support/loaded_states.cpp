@@ -1,7 +1,7 @@
 #include "support/loaded_states.h"
 
-#include "exams/test_file.h"
-#include "exams/test_menu.h"
+#include "exams/exam_menu.h"
+#include "exams/tst_file.h"
 #include "states/state_table.h"
 
 namespace volandra {

@@ -1,4 +1,4 @@
-#include "exams/test_menu.h"
+#include "exams/exam_menu.h"
 
 #include <gtest/gtest.h>
 

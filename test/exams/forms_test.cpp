@@ -1,4 +1,4 @@
-#include "exams/test_forms.h"
+#include "exams/forms.h"
 
 #include <gtest/gtest.h>
 

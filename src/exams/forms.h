@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "exams/test_state.h"
+#include "exams/exam_state.h"
 
 namespace volandra {
 

@@ -1,4 +1,4 @@
-#include "exams/test_file.h"
+#include "exams/tst_file.h"
 
 #include <algorithm>
 #include <climits>

@@ -2,7 +2,7 @@
 // The on-screen test: the loaded test in a random order, answered by letter and scored.
 
 #include "console/console.h"
-#include "exams/test_state.h"
+#include "exams/exam_state.h"
 
 namespace volandra {
 

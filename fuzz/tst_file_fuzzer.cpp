@@ -7,8 +7,8 @@
 #include <optional>
 #include <string_view>
 
-#include "exams/test_file.h"
-#include "exams/test_forms.h"
+#include "exams/forms.h"
+#include "exams/tst_file.h"
 #include "states/state_table.h"
 #include "support/harness.h"
 

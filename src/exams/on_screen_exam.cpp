@@ -1,4 +1,4 @@
-#include "exams/on_screen_test.h"
+#include "exams/on_screen_exam.h"
 
 #include <cmath>
 #include <string>
@@ -8,7 +8,7 @@
 #include "console/prompts.h"
 #include "console/sound_operations.h"
 #include "console/string_helpers.h"
-#include "exams/test_forms.h"
+#include "exams/forms.h"
 
 namespace volandra {
 namespace {

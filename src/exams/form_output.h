@@ -4,7 +4,7 @@
 
 #include "console/console.h"
 #include "exams/exam_output.h"
-#include "exams/test_state.h"
+#include "exams/exam_state.h"
 #include "states/state_table.h"
 
 namespace volandra {

@@ -1,4 +1,4 @@
-#include "exams/test_output.h"
+#include "exams/form_output.h"
 
 #include <cmath>
 #include <optional>
@@ -11,8 +11,8 @@
 #include "console/prompts.h"
 #include "console/sound_operations.h"
 #include "console/string_helpers.h"
+#include "exams/forms.h"
 #include "exams/output_target.h"
-#include "exams/test_forms.h"
 #include "machine/cp437.h"
 
 namespace volandra {

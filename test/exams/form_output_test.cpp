@@ -1,11 +1,11 @@
-#include "exams/test_output.h"
+#include "exams/form_output.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "exams/test_forms.h"
-#include "exams/test_menu.h"
+#include "exams/exam_menu.h"
+#include "exams/forms.h"
 #include "states/built_in_data.h"
 #include "support/file_contents.h"
 #include "support/harness.h"

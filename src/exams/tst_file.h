@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "exams/test_state.h"
+#include "exams/exam_state.h"
 #include "states/state_table.h"
 
 namespace volandra {

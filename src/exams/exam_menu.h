@@ -6,7 +6,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "exams/test_state.h"
+#include "exams/exam_state.h"
 #include "states/state_table.h"
 
 namespace volandra {

@@ -1,10 +1,10 @@
-#include "exams/on_screen_test.h"
+#include "exams/on_screen_exam.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "exams/test_menu.h"
+#include "exams/exam_menu.h"
 #include "states/built_in_data.h"
 #include "support/harness.h"
 

@@ -1,4 +1,4 @@
-#include "exams/test_menu.h"
+#include "exams/exam_menu.h"
 
 #include <optional>
 #include <string>
@@ -9,9 +9,9 @@
 #include "console/prompts.h"
 #include "console/sound_operations.h"
 #include "console/string_helpers.h"
-#include "exams/on_screen_test.h"
-#include "exams/test_file.h"
-#include "exams/test_output.h"
+#include "exams/form_output.h"
+#include "exams/on_screen_exam.h"
+#include "exams/tst_file.h"
 #include "states/state_table.h"
 
 namespace volandra {
