@@ -30,14 +30,11 @@ std::optional<std::string> SgrParameters(std::string_view text) {
 // Joins attribute strings, folding neighbouring SGR sequences into one.
 class SgrBuilder {
  public:
-  explicit SgrBuilder(bool combine) : combine_(combine) {}
   void Add(const std::string& capability) {
     if (capability.empty()) return;
-    if (combine_) {
-      if (const auto parameters = SgrParameters(capability)) {
-        parameters_ += (parameters_.empty() ? "" : ";") + *parameters;
-        return;
-      }
+    if (const auto parameters = SgrParameters(capability)) {
+      parameters_ += (parameters_.empty() ? "" : ";") + *parameters;
+      return;
     }
     FlushParameters();
     out_ += capability;
@@ -53,7 +50,6 @@ class SgrBuilder {
     out_ += "\x1B[" + parameters_ + "m";
     parameters_.clear();
   }
-  bool combine_;
   std::string parameters_;
   std::string out_;
 };
@@ -70,7 +66,6 @@ CellPainter::CellPainter(TerminalCapabilities caps, ColourDepth depth,
     }
     canonical_[static_cast<std::size_t>(code)] = static_cast<std::uint8_t>(first);
   }
-  sgr_combines_ = SgrParameters(caps_.sgr0).has_value();
 }
 
 void CellPainter::Forget(int width, int height) {
@@ -137,7 +132,7 @@ std::string CellPainter::Sgr(const CellStyle& target) const {
                      (from.foreground != -1 && target.foreground == -1) ||
                      (from.background != -1 && target.background == -1);
   const CellStyle base = reset ? CellStyle{} : from;
-  SgrBuilder sgr(sgr_combines_);
+  SgrBuilder sgr;
   if (reset) sgr.Add(caps_.sgr0);
   if (target.bold && !base.bold) sgr.Add(caps_.bold);
   if (target.blink && !base.blink) sgr.Add(caps_.blink);

@@ -61,7 +61,6 @@ class CellPainter {
   ColourDepth depth_;
   std::array<std::string, 256> glyphs_;
   std::array<std::uint8_t, 256> canonical_{};
-  bool sgr_combines_ = false;
   int columns_;
   int rows_;
 
