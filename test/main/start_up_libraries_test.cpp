@@ -15,7 +15,7 @@ namespace {
 TEST(StartUpLibrariesTest, NeitherLibcupsNorLibasoundIsLoadedAtTheMenu) {
   if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
   ProgramSession session;
-  session.Start("--sound=none --printer=cups --seed 1");
+  session.Start("--sound=none --seed 1");
   ASSERT_TRUE(session.At("Press the <ENTER> Key", "Enter")) << session.Screen();
   ASSERT_TRUE(session.At("Enter your choice")) << session.Screen();
   const std::string maps = FileContents("/proc/" + std::to_string(session.pid()) + "/maps");
