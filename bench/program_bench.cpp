@@ -4,17 +4,22 @@
 //     asking for a key every millisecond without waiting;
 //   - peak memory (VmHWM) of a scripted session, against the bare terminal front end
 //     (terminal_demo) with its first screen drawn;
-//   - bytes sent to the terminal for the scripted session, against a full repaint (a change of
-//     every cell, measured on terminal_demo) for each screen of the script;
+//   - bytes sent to the terminal for each step of the scripted session, against a full repaint
+//     of the screen that step shows, with the bytes by class; and the same for dialog, whiptail,
+//     vim and less driven through comparable steps (bench/install-peers installs them);
+//   - time from start to the first byte on a pseudo-terminal, side by side with less;
 //   - time to write 26 exam forms with answer keys of a 200-question test, against a bare loop
 //     that writes the same bytes the same way (temporary file, fsync, rename).
 // Usage: program_bench [--idle-seconds N]
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -80,6 +85,23 @@ class Pane {
     return Shell(tmux_ + arguments + " 2>/dev/null");
   }
   std::string Screen() const { return Tmux("capture-pane -p"); }
+  // The screen with its attributes, every cell of every row.
+  std::string ColouredScreen() const { return Tmux("capture-pane -p -e -N"); }
+  std::string Sent() const { return Contents(folder_ / "sent"); }
+  // Waits until nothing more has arrived for a while.
+  void Settle() const {
+    const auto end = Clock::now() + 10s;
+    std::size_t size = Sent().size();
+    for (auto quiet_since = Clock::now();
+         Clock::now() - quiet_since < 400ms && Clock::now() < end;) {
+      std::this_thread::sleep_for(50ms);
+      const std::size_t now = Sent().size();
+      if (now != size) {
+        size = now;
+        quiet_since = Clock::now();
+      }
+    }
+  }
   void WaitFor(const std::string& text, std::chrono::milliseconds limit = 20s) const {
     const auto end = Clock::now() + limit;
     while (Screen().find(text) == std::string::npos) {
@@ -153,6 +175,240 @@ double PollingCpuMilliseconds(int seconds) {
     return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e6 + u.ru_utime.tv_usec + u.ru_stime.tv_usec;
   };
   return (us(after) - us(before)) / 1000.0;
+}
+
+// The attributes a capture's SGR sequences put in force, as one SGR's parameters.
+class SgrState {
+ public:
+  void Apply(const std::string& parameters) {
+    std::vector<std::string> list;
+    std::istringstream in(parameters);
+    for (std::string p; std::getline(in, p, ';');) list.push_back(p);
+    if (list.empty()) list.push_back("0");
+    for (std::size_t k = 0; k < list.size(); ++k) {
+      const int p = std::atoi(list[k].c_str());
+      if (p == 0) {
+        *this = SgrState();
+      } else if (p < 10) {
+        flags_[p] = true;
+      } else if (p >= 21 && p <= 29) {
+        flags_[p - 20] = false;
+        if (p == 22) flags_[1] = false;
+      } else if (p == 38 || p == 48) {
+        const std::size_t count = k + 1 < list.size() && list[k + 1] == "2" ? 4 : 2;
+        std::string colour = list[k];
+        for (std::size_t n = 1; n <= count && k + n < list.size(); ++n) colour += ";" + list[k + n];
+        (p == 38 ? foreground_ : background_) = colour;
+        k += count;
+      } else if (p == 39) {
+        foreground_.clear();
+      } else if (p == 49) {
+        background_.clear();
+      } else if ((p >= 30 && p <= 37) || (p >= 90 && p <= 97)) {
+        foreground_ = list[k];
+      } else if ((p >= 40 && p <= 47) || (p >= 100 && p <= 107)) {
+        background_ = list[k];
+      }
+    }
+  }
+  std::string Parameters() const {
+    std::string text = "0";
+    for (int flag = 1; flag < 10; ++flag) {
+      if (flags_[flag]) text += ";" + std::to_string(flag);
+    }
+    if (!foreground_.empty()) text += ";" + foreground_;
+    if (!background_.empty()) text += ";" + background_;
+    return text;
+  }
+
+ private:
+  bool flags_[10] = {};
+  std::string foreground_, background_;
+};
+
+// What a full repaint of a screen costs: every cell of the 80 x 25 screen written row by row from
+// the top left (CR LF between rows), each glyph in UTF-8, and one SGR of all attributes
+// ("ESC[0;...m") wherever a cell's attributes differ from the previous cell's. The screen is read
+// from tmux's capture with attributes.
+long FullRepaintBytes(const std::string& capture) {
+  long bytes = 3;  // ESC[H
+  SgrState state;
+  std::string previous = "none";
+  int row = 0;
+  std::istringstream lines(capture);
+  for (std::string line; row < 25 && std::getline(lines, line); ++row) {
+    int column = 0;
+    for (std::size_t i = 0; i < line.size() && column < 80;) {
+      if (line.compare(i, 2, "\x1B[") == 0) {
+        const std::size_t end = line.find('m', i);
+        if (end == std::string::npos) break;
+        state.Apply(line.substr(i + 2, end - i - 2));
+        i = end + 1;
+        continue;
+      }
+      std::size_t length = 1;
+      while (i + length < line.size() && (line[i + length] & 0xC0) == 0x80) ++length;
+      const std::string attributes = state.Parameters();
+      if (attributes != previous) bytes += static_cast<long>(attributes.size()) + 3;
+      previous = attributes;
+      bytes += static_cast<long>(length);
+      i += length;
+      ++column;
+    }
+    bytes += 80 - column;  // cells past the last one tmux reports are blanks
+    if (row > 0) bytes += 2;
+  }
+  return bytes + (25 - row) * 82L;
+}
+
+// Bytes sent, by class.
+struct ByteClasses {
+  long sgr = 0, glyphs = 0, blanks = 0, moves = 0, erases = 0, repeats = 0, other = 0;
+  void Add(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+      const char c = bytes[i];
+      if (c == '\x1B' && i + 1 < bytes.size() && bytes[i + 1] == '[') {
+        std::size_t end = i + 2;
+        while (end < bytes.size() && (bytes[end] < 0x40 || bytes[end] > 0x7E)) ++end;
+        const long length = static_cast<long>(std::min(end + 1, bytes.size()) - i);
+        const char final = end < bytes.size() ? bytes[end] : 0;
+        if (final == 'm') {
+          sgr += length;
+        } else if (std::string_view("HfdGABCDEF`").find(final) != std::string_view::npos) {
+          moves += length;
+        } else if (final == 'J' || final == 'K' || final == 'X') {
+          erases += length;
+        } else if (final == 'b') {
+          repeats += length;
+        } else {
+          other += length;
+        }
+        i = end + 1;
+      } else if (c == '\x1B') {
+        other += 2;
+        i += 2;
+      } else if (c == '\r' || c == '\b' || c == '\n') {
+        ++moves;
+        ++i;
+      } else if (c == ' ') {
+        ++blanks;
+        ++i;
+      } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+        ++other;
+        ++i;
+      } else {
+        ++glyphs;
+        ++i;
+      }
+    }
+  }
+};
+
+// Steps of one program: the bytes each sent, and a full repaint of each step's screen.
+struct StepBytes {
+  int steps = 0;
+  long sent = 0;
+  long repaints = 0;
+  ByteClasses classes;
+  std::size_t mark = 0;  // how much of the pane's output is counted
+
+  // Counts the step whose screen the pane shows now.
+  void Count(const Pane& pane) {
+    std::this_thread::sleep_for(200ms);  // let the pipe catch up
+    const std::string sent_so_far = pane.Sent();
+    const std::string_view step = std::string_view(sent_so_far).substr(mark);
+    mark = sent_so_far.size();
+    sent += static_cast<long>(step.size());
+    classes.Add(step);
+    repaints += FullRepaintBytes(pane.ColouredScreen());
+    ++steps;
+  }
+  void Print(const char* name) const {
+    std::printf(
+        "Bytes per step (%s): %d steps, %ld bytes; full repaints %ld; ratio %.3f; by class: "
+        "SGR %ld, glyphs %ld, blanks %ld, cursor moves %ld, erases %ld, repeats %ld, other %ld\n",
+        name, steps, sent, repaints, static_cast<double>(sent) / static_cast<double>(repaints),
+        classes.sgr, classes.glyphs, classes.blanks, classes.moves, classes.erases, classes.repeats,
+        classes.other);
+  }
+};
+
+// A text of some pages for the pager and the editor.
+std::string PeerText() {
+  std::string text;
+  for (int line = 1; line <= 300; ++line) {
+    text += "Line " + std::to_string(line) + ": the capital, the region and the year the state " +
+            "joined the union\n";
+  }
+  return text;
+}
+
+// A peer driven through `keys`, one step each; `quit` ends it uncounted.
+StepBytes PeerSteps(const fs::path& folder, const std::string& command,
+                    const std::vector<std::string>& keys, const std::string& quit) {
+  fs::create_directories(folder);
+  std::ofstream(folder / "text") << PeerText();
+  Pane pane(folder, command);
+  StepBytes bytes;
+  pane.Settle();
+  bytes.Count(pane);
+  for (const std::string& key : keys) {
+    pane.Keys(key);
+    pane.Settle();
+    bytes.Count(pane);
+  }
+  pane.Keys(quit);
+  return bytes;
+}
+
+// Milliseconds from the start of `argv` on a new pseudo-terminal of 80 x 25 to its first byte.
+double FirstByteMilliseconds(const std::vector<std::string>& argv, const fs::path& folder) {
+  winsize size{};
+  size.ws_row = 25;
+  size.ws_col = 80;
+  int master = -1;
+  const auto start = Clock::now();
+  const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
+  if (pid < 0) Fail("no pseudo-terminal");
+  if (pid == 0) {
+    if (chdir(folder.c_str()) != 0) _exit(127);
+    setenv("TERM", "xterm-256color", 1);
+    setenv("LC_ALL", "C.UTF-8", 1);
+    std::vector<char*> args;
+    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    execvp(args[0], args.data());
+    _exit(127);
+  }
+  pollfd fd{master, POLLIN, 0};
+  char byte;
+  while (poll(&fd, 1, 5000) > 0 && read(master, &byte, 1) != 1) {
+  }
+  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  kill(pid, SIGKILL);
+  int status;
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (read(master, &byte, 1) <= 0) std::this_thread::sleep_for(1ms);
+  }
+  close(master);
+  return ms;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// A quiz in dialog boxes, as a script would run it with dialog or whiptail (`tool`): a menu, an
+// answer typed in, a message, the menu again, then a text to page through.
+std::string DialogScript(const std::string& tool) {
+  std::string menu = tool + " --menu 'Enter your choice' 22 70 15";
+  for (int item = 1; item <= 15; ++item) {
+    menu += " " + std::to_string(item) + " 'Choice number " + std::to_string(item) + "'";
+  }
+  return "sh -c \"" + menu + "; " + tool + " --inputbox 'Type in your Answer:' 10 60; " + tool +
+         " --msgbox 'Wonderful' 8 40; " + menu + "; " + tool + " --textbox text 22 76" +
+         (tool == "whiptail" ? " --scrolltext" : "") + "\"";
 }
 
 struct Step {
@@ -241,21 +497,15 @@ int main(int argc, char** argv) {
   if (mkdtemp(pattern) == nullptr) Fail("no temporary folder");
   const fs::path root = pattern;
 
-  // The bare front end: its first screen's memory, and what a change of every cell sends.
+  if (std::system(VOLANDRA_SOURCE_DIR "/bench/install-peers") != 0) Fail("the peers are missing");
+
+  // The bare front end: its first screen's memory.
   fs::create_directories(root / "demo");
-  long demo_rss = 0, every_cell = 0;
+  long demo_rss = 0;
   {
     Pane demo(root / "demo", std::string(VOLANDRA_TERMINAL_DEMO) + " --log log");
     demo.WaitFor("Press q to end.");
     demo_rss = PeakRssKilobytes(demo.pid());
-    const long first = demo.BytesSent();
-    demo.Keys("f");
-    const auto end = Clock::now() + 5s;
-    while (Contents(root / "demo/log").find("drawn 2") == std::string::npos) {
-      if (Clock::now() > end) Fail("the demo did not draw");
-      std::this_thread::sleep_for(5ms);
-    }
-    every_cell = demo.BytesSent() - first;
     demo.Keys("q");
   }
 
@@ -264,6 +514,7 @@ int main(int argc, char** argv) {
   Pane pane(root / "session", std::string(VOLANDRA_BINARY) + " --sound=none --seed 1");
   std::map<std::string, IdleCpu> idle;
   const std::vector<Step> steps = {
+      {"Press the <ENTER> Key", "idle:title"},
       {"Press the <ENTER> Key", "Enter"},
       {"Enter your choice", "idle:menu"},
       {"Enter your choice", "2"},
@@ -301,22 +552,50 @@ int main(int argc, char** argv) {
       {"Select one (0-5)", "0"},
       {"Enter your choice", "0"},
   };
-  int screens = 0;
+  StepBytes session_bytes;
   for (const Step& step : steps) {
     pane.WaitFor(step.wait_for);
     const std::string keys = step.keys;
     if (keys.starts_with("idle:")) {
       idle[keys.substr(5)] = IdleCpuMilliseconds(pane, idle_seconds);
     } else if (!keys.empty()) {
+      session_bytes.Count(pane);
       pane.Keys(keys);
-      ++screens;
     }
   }
   pane.WaitFor("Are you sure you want to stop?");
+  session_bytes.Count(pane);
   const long session_rss = PeakRssKilobytes(pane.pid());
   pane.Keys("Enter");
   pane.WaitFor("END OF THE STATE REVIEW/QUIZ");
-  const long session_bytes = pane.BytesSent();
+
+  // The peers, through comparable steps: a quiz in dialog boxes; pages on, to the end and back
+  // and a search in a pager and an editor.
+  fs::create_directories(root / "peers");
+  std::ofstream(root / "peers/text") << PeerText();  // for the start-up times
+  const std::vector<std::string> dialog_keys = {"Down",  "Down",  "Enter", "-l Annapolis",
+                                                "Enter", "Enter", "Down",  "Enter",
+                                                "NPage", "NPage", "NPage"};
+  const std::vector<std::string> page_keys = {
+      "Space", "Space", "Space", "G", "g", "'/Line 150' Enter", "j", "j", "k"};
+  const std::vector<std::string> editor_keys = {
+      "C-f", "C-f", "C-f", "G", "g g", "'/Line 150' Enter", "j", "j", "k"};
+  std::vector<std::pair<std::string, StepBytes>> peers;
+  for (const char* tool : {"dialog", "whiptail"}) {
+    peers.emplace_back(tool,
+                       PeerSteps(root / "peers" / tool, DialogScript(tool), dialog_keys, "Enter"));
+  }
+  peers.emplace_back("vim", PeerSteps(root / "peers" / "vim", "vim -u DEFAULTS -i NONE text",
+                                      editor_keys, "':q!' Enter"));
+  peers.emplace_back("less", PeerSteps(root / "peers" / "less", "less text", page_keys, "q"));
+
+  // Start to the first byte, side by side with less.
+  std::vector<double> program_start, less_start;
+  for (int run = 0; run < 21; ++run) {
+    program_start.push_back(
+        FirstByteMilliseconds({VOLANDRA_BINARY, "--sound=none"}, root / "peers"));
+    less_start.push_back(FirstByteMilliseconds({"less", "text"}, root / "peers"));
+  }
 
   std::map<std::string, std::string> forms;
   const double forms_ms = ExamFormsMilliseconds(root / "exams", forms);
@@ -331,9 +610,11 @@ int main(int argc, char** argv) {
   }
   std::printf("Peak RSS of the session: %ld kB; terminal_demo: %ld kB; ratio %.2f\n", session_rss,
               demo_rss, static_cast<double>(session_rss) / static_cast<double>(demo_rss));
-  std::printf("Bytes sent for the session: %ld; %d screens x %ld (every cell): %ld; ratio %.3f\n",
-              session_bytes, screens, every_cell, screens * every_cell,
-              static_cast<double>(session_bytes) / static_cast<double>(screens * every_cell));
+  session_bytes.Print("volandra");
+  for (const auto& [name, bytes] : peers) bytes.Print(name.c_str());
+  std::printf("Start to first byte (median of 21): %.2f ms; less: %.2f ms; ratio %.2f\n",
+              Median(program_start), Median(less_start),
+              Median(program_start) / Median(less_start));
   long form_bytes = 0;
   for (const auto& [name, content] : forms) form_bytes += static_cast<long>(content.size());
   std::printf("26 exam forms (%ld bytes): %.1f ms; bare writes: %.1f ms; ratio %.2f\n", form_bytes,

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <vector>
 
+#include "host/alsa_library.h"
 #include "host/square_wave.h"
 
 namespace volandra {
@@ -22,10 +23,12 @@ constexpr double kStuckSeconds = 1.0;
 void DiscardAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 
 struct HwParamsDeleter {
-  void operator()(snd_pcm_hw_params_t* params) const { snd_pcm_hw_params_free(params); }
+  const AlsaLibrary* alsa;
+  void operator()(snd_pcm_hw_params_t* params) const { alsa->hw_params_free(params); }
 };
 struct SwParamsDeleter {
-  void operator()(snd_pcm_sw_params_t* params) const { snd_pcm_sw_params_free(params); }
+  const AlsaLibrary* alsa;
+  void operator()(snd_pcm_sw_params_t* params) const { alsa->sw_params_free(params); }
 };
 
 struct Setup {
@@ -35,63 +38,68 @@ struct Setup {
   snd_pcm_uframes_t buffer = 0;
 };
 
-bool Configure(snd_pcm_t* pcm, Setup& setup) {
+bool Configure(const AlsaLibrary& alsa, snd_pcm_t* pcm, Setup& setup) {
   snd_pcm_hw_params_t* raw_hw = nullptr;
-  if (snd_pcm_hw_params_malloc(&raw_hw) < 0) return false;
-  const std::unique_ptr<snd_pcm_hw_params_t, HwParamsDeleter> hw(raw_hw);
+  if (alsa.hw_params_malloc(&raw_hw) < 0) return false;
+  const std::unique_ptr<snd_pcm_hw_params_t, HwParamsDeleter> hw(raw_hw, HwParamsDeleter{&alsa});
   unsigned buffer_us = kWantedBufferMicroseconds;
   unsigned period_us = kWantedPeriodMicroseconds;
-  if (snd_pcm_hw_params_any(pcm, hw.get()) < 0 ||
-      snd_pcm_hw_params_set_access(pcm, hw.get(), SND_PCM_ACCESS_RW_INTERLEAVED) < 0 ||
-      snd_pcm_hw_params_set_format(pcm, hw.get(), SND_PCM_FORMAT_S16) < 0 ||
-      snd_pcm_hw_params_set_channels_near(pcm, hw.get(), &setup.channels) < 0 ||
-      snd_pcm_hw_params_set_rate_near(pcm, hw.get(), &setup.rate, nullptr) < 0 ||
-      snd_pcm_hw_params_set_buffer_time_near(pcm, hw.get(), &buffer_us, nullptr) < 0 ||
-      snd_pcm_hw_params_set_period_time_near(pcm, hw.get(), &period_us, nullptr) < 0 ||
-      snd_pcm_hw_params(pcm, hw.get()) < 0 ||
-      snd_pcm_hw_params_get_period_size(hw.get(), &setup.period, nullptr) < 0 ||
-      snd_pcm_hw_params_get_buffer_size(hw.get(), &setup.buffer) < 0) {
+  if (alsa.hw_params_any(pcm, hw.get()) < 0 ||
+      alsa.hw_params_set_access(pcm, hw.get(), SND_PCM_ACCESS_RW_INTERLEAVED) < 0 ||
+      alsa.hw_params_set_format(pcm, hw.get(), SND_PCM_FORMAT_S16) < 0 ||
+      alsa.hw_params_set_channels_near(pcm, hw.get(), &setup.channels) < 0 ||
+      alsa.hw_params_set_rate_near(pcm, hw.get(), &setup.rate, nullptr) < 0 ||
+      alsa.hw_params_set_buffer_time_near(pcm, hw.get(), &buffer_us, nullptr) < 0 ||
+      alsa.hw_params_set_period_time_near(pcm, hw.get(), &period_us, nullptr) < 0 ||
+      alsa.hw_params(pcm, hw.get()) < 0 ||
+      alsa.hw_params_get_period_size(hw.get(), &setup.period, nullptr) < 0 ||
+      alsa.hw_params_get_buffer_size(hw.get(), &setup.buffer) < 0) {
     return false;
   }
   if (setup.channels == 0 || setup.rate == 0 || setup.period == 0) return false;
 
   snd_pcm_sw_params_t* raw_sw = nullptr;
-  if (snd_pcm_sw_params_malloc(&raw_sw) < 0) return false;
-  const std::unique_ptr<snd_pcm_sw_params_t, SwParamsDeleter> sw(raw_sw);
+  if (alsa.sw_params_malloc(&raw_sw) < 0) return false;
+  const std::unique_ptr<snd_pcm_sw_params_t, SwParamsDeleter> sw(raw_sw, SwParamsDeleter{&alsa});
   // Start as soon as one period is there: a short tone alone must not wait for a full buffer.
-  return snd_pcm_sw_params_current(pcm, sw.get()) >= 0 &&
-         snd_pcm_sw_params_set_start_threshold(pcm, sw.get(), setup.period) >= 0 &&
-         snd_pcm_sw_params(pcm, sw.get()) >= 0;
+  return alsa.sw_params_current(pcm, sw.get()) >= 0 &&
+         alsa.sw_params_set_start_threshold(pcm, sw.get(), setup.period) >= 0 &&
+         alsa.sw_params(pcm, sw.get()) >= 0;
 }
 
 }  // namespace
 
 std::unique_ptr<AlsaOutput> AlsaOutput::Open() {
-  snd_lib_error_set_handler(DiscardAlsaMessage);
+  const AlsaLibrary* alsa = LoadAlsaLibrary();
+  if (alsa == nullptr) return nullptr;
+  alsa->lib_error_set_handler(DiscardAlsaMessage);
   snd_pcm_t* pcm = nullptr;
   // Non-blocking: a busy device must not hang the open, and writes wait in slices that a stop
   // request can cut short.
-  if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return nullptr;
+  if (alsa->pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
+    return nullptr;
+  }
   Setup setup;
-  if (!Configure(pcm, setup)) {
-    snd_pcm_close(pcm);
+  if (!Configure(*alsa, pcm, setup)) {
+    alsa->pcm_close(pcm);
     return nullptr;
   }
   return std::unique_ptr<AlsaOutput>(
-      new AlsaOutput(pcm, static_cast<int>(setup.rate), static_cast<int>(setup.channels),
+      new AlsaOutput(*alsa, pcm, static_cast<int>(setup.rate), static_cast<int>(setup.channels),
                      setup.period, static_cast<double>(setup.buffer) / setup.rate));
 }
 
-AlsaOutput::AlsaOutput(snd_pcm_t* pcm, int sample_rate, int channels, std::size_t period_frames,
-                       double buffer_seconds)
-    : pcm_(pcm),
+AlsaOutput::AlsaOutput(const AlsaLibrary& alsa, snd_pcm_t* pcm, int sample_rate, int channels,
+                       std::size_t period_frames, double buffer_seconds)
+    : alsa_(alsa),
+      pcm_(pcm),
       sample_rate_(sample_rate),
       channels_(channels),
       period_frames_(period_frames),
       buffer_seconds_(buffer_seconds) {}
 
 AlsaOutput::~AlsaOutput() {
-  snd_pcm_close(pcm_);
+  alsa_.pcm_close(pcm_);
 }
 
 void AlsaOutput::Play(const ToneEntry& entry) {
@@ -119,13 +127,13 @@ bool AlsaOutput::Write(const std::int16_t* frames, std::size_t count,
                        StopSignal::TimePoint give_up) {
   while (count > 0) {
     if (stop_.Stopped() || std::chrono::steady_clock::now() > give_up) return false;
-    const snd_pcm_sframes_t written = snd_pcm_writei(pcm_, frames, count);
+    const snd_pcm_sframes_t written = alsa_.pcm_writei(pcm_, frames, count);
     if (written >= 0) {
       frames += written * channels_;
       count -= static_cast<std::size_t>(written);
     } else if (written == -EAGAIN) {
-      snd_pcm_wait(pcm_, kWaitMilliseconds);
-    } else if (snd_pcm_recover(pcm_, static_cast<int>(written), 1) < 0) {
+      alsa_.pcm_wait(pcm_, kWaitMilliseconds);
+    } else if (alsa_.pcm_recover(pcm_, static_cast<int>(written), 1) < 0) {
       // An underrun (the queue had run empty) recovers; anything else ends the sound for the run.
       failed_ = true;
       return false;

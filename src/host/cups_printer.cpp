@@ -1,33 +1,35 @@
 #include "host/cups_printer.h"
 
-#include <cups/cups.h>
-
 #include <array>
 #include <memory>
+
+#include "host/cups_library.h"
 
 namespace volandra {
 namespace {
 
 struct DestDeleter {
-  void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
+  const CupsLibrary* cups;
+  void operator()(cups_dest_t* dest) const { cups->free_dests(1, dest); }
 };
 using DestPointer = std::unique_ptr<cups_dest_t, DestDeleter>;
 
 // Asks the server afresh each time, so that a queue stopped or started meanwhile is seen.
-DestPointer FindDest(const std::string& queue) {
+DestPointer FindDest(const CupsLibrary& cups, const std::string& queue) {
   return DestPointer(
-      cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.empty() ? nullptr : queue.c_str(), nullptr));
+      cups.get_named_dest(CUPS_HTTP_DEFAULT, queue.empty() ? nullptr : queue.c_str(), nullptr),
+      DestDeleter{&cups});
 }
 
-std::string_view DestOption(const cups_dest_t& dest, const char* name) {
-  const char* value = cupsGetOption(name, dest.num_options, dest.options);
+std::string_view DestOption(const CupsLibrary& cups, const cups_dest_t& dest, const char* name) {
+  const char* value = cups.get_option(name, dest.num_options, dest.options);
   return value == nullptr ? std::string_view() : std::string_view(value);
 }
 
-bool DestCanPrint(const cups_dest_t& dest) {
-  return QueueCanPrint(DestOption(dest, "printer-state"),
-                       DestOption(dest, "printer-is-accepting-jobs"),
-                       DestOption(dest, "printer-state-reasons"));
+bool DestCanPrint(const CupsLibrary& cups, const cups_dest_t& dest) {
+  return QueueCanPrint(DestOption(cups, dest, "printer-state"),
+                       DestOption(cups, dest, "printer-is-accepting-jobs"),
+                       DestOption(cups, dest, "printer-state-reasons"));
 }
 
 // Job refusals that mean the queue is not there or not taking work, as against a failed job.
@@ -64,29 +66,33 @@ bool QueueCanPrint(std::string_view printer_state, std::string_view accepting_jo
 }
 
 Printer::Readiness CupsPrinter::CheckReady() {
-  const DestPointer dest = FindDest(queue_);
-  return dest != nullptr && DestCanPrint(*dest) ? Readiness::kReady : Readiness::kNotReady;
+  const CupsLibrary* cups = load_();
+  if (cups == nullptr) return Readiness::kNotReady;
+  const DestPointer dest = FindDest(*cups, queue_);
+  return dest != nullptr && DestCanPrint(*cups, *dest) ? Readiness::kReady : Readiness::kNotReady;
 }
 
 Printer::JobResult CupsPrinter::SendJob(std::string_view title, std::string_view stream) {
-  const DestPointer dest = FindDest(queue_);
-  if (dest == nullptr || !DestCanPrint(*dest)) return JobResult::kNotReady;
+  const CupsLibrary* cups = load_();
+  if (cups == nullptr) return JobResult::kNotReady;
+  const DestPointer dest = FindDest(*cups, queue_);
+  if (dest == nullptr || !DestCanPrint(*cups, *dest)) return JobResult::kNotReady;
   const std::string job_title(title);
-  const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, dest->name, job_title.c_str(), 0, nullptr);
+  const int job = cups->create_job(CUPS_HTTP_DEFAULT, dest->name, job_title.c_str(), 0, nullptr);
   if (job == 0) {
-    return IsNotReadyStatus(cupsLastError()) ? JobResult::kNotReady : JobResult::kFailed;
+    return IsNotReadyStatus(cups->last_error()) ? JobResult::kNotReady : JobResult::kFailed;
   }
-  bool sent = cupsStartDocument(CUPS_HTTP_DEFAULT, dest->name, job, job_title.c_str(),
-                                CUPS_FORMAT_TEXT, 1) == HTTP_STATUS_CONTINUE;
+  bool sent = cups->start_document(CUPS_HTTP_DEFAULT, dest->name, job, job_title.c_str(),
+                                   CUPS_FORMAT_TEXT, 1) == HTTP_STATUS_CONTINUE;
   if (sent) {
-    sent = cupsWriteRequestData(CUPS_HTTP_DEFAULT, stream.data(), stream.size()) ==
+    sent = cups->write_request_data(CUPS_HTTP_DEFAULT, stream.data(), stream.size()) ==
            HTTP_STATUS_CONTINUE;
     // The document is closed either way; only a complete one may print.
-    sent =
-        cupsFinishDocument(CUPS_HTTP_DEFAULT, dest->name) <= IPP_STATUS_OK_EVENTS_COMPLETE && sent;
+    sent = cups->finish_document(CUPS_HTTP_DEFAULT, dest->name) <= IPP_STATUS_OK_EVENTS_COMPLETE &&
+           sent;
   }
   if (!sent) {
-    cupsCancelJob2(CUPS_HTTP_DEFAULT, dest->name, job, 0);
+    cups->cancel_job(CUPS_HTTP_DEFAULT, dest->name, job, 0);
     return JobResult::kFailed;
   }
   return JobResult::kOk;

@@ -1,10 +1,12 @@
 #pragma once
 // The printer as a CUPS queue, through libcups: the server named by CUPS_SERVER or the client
-// configuration.
+// configuration. libcups is loaded at the first check or job; where it cannot be, the printer is
+// not ready.
 
 #include <string>
 #include <string_view>
 
+#include "host/cups_library.h"
 #include "machine/printer.h"
 
 namespace volandra {
@@ -18,12 +20,15 @@ bool QueueCanPrint(std::string_view printer_state, std::string_view accepting_jo
 class CupsPrinter : public Printer {
  public:
   // An empty queue name stands for the default destination.
-  explicit CupsPrinter(std::string queue) : queue_(std::move(queue)) {}
+  using Loader = const CupsLibrary* (*)();
+  explicit CupsPrinter(std::string queue, Loader load = LoadCupsLibrary)
+      : queue_(std::move(queue)), load_(load) {}
   Readiness CheckReady() override;
   JobResult SendJob(std::string_view title, std::string_view stream) override;
 
  private:
   std::string queue_;
+  Loader load_;
 };
 
 }  // namespace volandra

@@ -26,7 +26,6 @@ using Clock = std::chrono::steady_clock;
 
 // A lone ESC is told from the start of a key's escape sequence by the pause after it.
 constexpr auto kEscapeWait = std::chrono::milliseconds(50);
-constexpr int kMessagePair = 7 * 8 + 0;  // light grey on black
 
 std::string Capability(const char* name) {
   const char* value = tigetstr(name);
@@ -58,8 +57,7 @@ NcursesTerminal::NcursesTerminal(std::optional<bool> monochrome)
   noecho();
   nonl();         // Enter gives 13, Ctrl+J gives 10
   typeahead(-1);  // a drawing is never cut short by typing
-  idlok(stdscr, TRUE);
-  curs_set(1);
+  curs_set(1);    // also sends what newterm has queued (the alternate screen)
   if (tty) {
     termios program{};
     tcgetattr(output_fd_, &program);
@@ -75,46 +73,39 @@ NcursesTerminal::NcursesTerminal(std::optional<bool> monochrome)
   alternate_screen_ = !Capability("rmcup").empty();
 
   const char* no_colour = std::getenv("NO_COLOR");
+  const int colours = tigetnum("colors");
   monochrome_ = monochrome.value_or((no_colour != nullptr && *no_colour != '\0') || !has_colors() ||
-                                    tigetnum("colors") < 8);
+                                    colours < 8);
   // A monochrome display shows attributes only, whatever the program asks for later.
-  if (!monochrome_) SetUpColours();
-  SetUpGlyphs();
+  const char* type = std::getenv("TERM");
+  const ColourDepth depth =
+      monochrome_ ? ColourDepth::kNone : ChooseColourDepth(colours, type ? type : "");
+  painter_.emplace(ReadCapabilities(), depth, SetUpGlyphs(), COLS, LINES);
   too_small_ = LINES < kScreenRows || COLS < kScreenColumns;
 }
 
 NcursesTerminal::~NcursesTerminal() {
+  // endwin moves from where curses last put the cursor, the top left: it is put there first.
+  if (const std::string home = Capability("cup"); !home.empty()) {
+    Send(tiparm(home.c_str(), 0, 0));
+  }
   endwin();
   if (alternate_screen_ && presented_) PrintLastScreen();
   delscreen(curses_);
 }
 
-void NcursesTerminal::SetUpColours() {
-  if (!has_colors() || start_color() == ERR) return;
-  depth_ = ChooseColourDepth(COLORS, COLOR_PAIRS);
-  const int black = TerminalColour(0, depth_);
-  for (int pair = 0; pair < ColourPairCount(depth_); ++pair) {
-    const int foreground = TerminalColour(PairForeground(pair), depth_);
-    const int background = TerminalColour(PairBackground(pair), depth_);
-    if (pair == 0) {
-      assume_default_colors(black, black);
-    } else {
-      init_pair(static_cast<short>(pair), static_cast<short>(foreground),
-                static_cast<short>(background));
-    }
-  }
-}
-
-void NcursesTerminal::SetUpGlyphs() {
+std::array<std::string, 256> NcursesTerminal::SetUpGlyphs() {
+  std::array<std::string, 256> glyphs;
   for (int code = 0; code < 256; ++code) {
     const auto byte = static_cast<std::uint8_t>(code);
-    wchar_t glyph = static_cast<wchar_t>(Cp437LookAlike(byte));
+    std::string glyph(1, Cp437LookAlike(byte));
     if (utf8_ && code != 255) {  // 255, the no-break space, is drawn as a plain blank
-      const auto unicode = static_cast<wchar_t>(Cp437Glyph(byte));
       // A glyph the terminal's locale thinks wider or narrower would shift the row.
-      if (wcwidth(unicode) == 1) glyph = unicode;
+      if (wcwidth(static_cast<wchar_t>(Cp437Glyph(byte))) == 1) {
+        glyph = Cp437ToUtf8(std::string(1, static_cast<char>(byte)));
+      }
     }
-    glyphs_[static_cast<std::size_t>(code)] = glyph;
+    glyphs[static_cast<std::size_t>(code)] = glyph;
   }
   if (!utf8_) {
     std::array<char32_t, 128> high{};
@@ -124,6 +115,7 @@ void NcursesTerminal::SetUpGlyphs() {
     }
     decoder_ = KeyDecoder(high);
   }
+  return glyphs;
 }
 
 void NcursesTerminal::PrepareRestore(const termios& shell, const termios& program) {
@@ -148,42 +140,29 @@ void NcursesTerminal::Draw() {
     DrawSizeMessage();
     return;
   }
-  if (full_redraw_) erase();
-  for (int row = 1; row <= kScreenRows; ++row) {
-    for (int column = 1; column <= kScreenColumns; ++column) {
-      const Cell& cell = shown_.At(row, column);
-      if (full_redraw_ || cell != drawn_.At(row, column)) DrawCell(row, column, cell);
-    }
-  }
-  drawn_ = shown_;
-  full_redraw_ = false;
-  move(shown_.CursorRow() - 1, shown_.CursorColumn() - 1);
-  refresh();
-}
-
-void NcursesTerminal::DrawCell(int row, int column, const Cell& cell) {
-  const CellStyle style = StyleOf(cell.attribute, depth_);
-  attr_t attributes = A_NORMAL;
-  if (style.bold) attributes |= A_BOLD;
-  if (style.blink) attributes |= A_BLINK;
-  if (style.reverse) attributes |= A_REVERSE;
-  const wchar_t text[2] = {glyphs_[cell.code], L'\0'};
-  cchar_t wide{};
-  setcchar(&wide, text, attributes, static_cast<short>(style.pair), nullptr);
-  mvadd_wch(row - 1, column - 1, &wide);
+  Send(painter_->Paint(shown_));
 }
 
 void NcursesTerminal::DrawSizeMessage() {
-  erase();
-  attr_t attributes = depth_ == ColourDepth::kNone ? A_NORMAL : COLOR_PAIR(kMessagePair);
-  attrset(attributes);
   char now[64];
   std::snprintf(now, sizeof now, "(it is %d x %d now)", COLS, LINES);
-  mvaddnstr(0, 0, "Please make the terminal at least 80 x 25.", COLS);
-  if (LINES > 1) mvaddnstr(1, 0, now, COLS);
-  attrset(A_NORMAL);
-  refresh();
-  full_redraw_ = true;
+  Send(painter_->Message({"Please make the terminal at least 80 x 25.", now}));
+}
+
+void NcursesTerminal::Send(std::string_view bytes) const {
+  while (!bytes.empty()) {
+    const ssize_t n = write(output_fd_, bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else if (n < 0 && errno == EAGAIN) {
+      pollfd fd{output_fd_, POLLOUT, 0};
+      poll(&fd, 1, -1);
+    } else {
+      return;  // the terminal has gone; the key wait will notice
+    }
+  }
 }
 
 std::string NcursesTerminal::ReadKey(int timeout_ms) {
@@ -244,10 +223,7 @@ void NcursesTerminal::TakeSignals() {
     ending_signal_ = events.ending_signal;
     InputEnded();
   }
-  if (events.resumed) {
-    clearok(curscr, TRUE);
-    full_redraw_ = true;
-  }
+  if (events.resumed) painter_->Forget(COLS, LINES);
   if (events.resized || events.resumed) FollowSize();
 }
 
@@ -256,8 +232,7 @@ void NcursesTerminal::FollowSize() {
   if (ioctl(output_fd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
       (size.ws_row != LINES || size.ws_col != COLS)) {
     resizeterm(size.ws_row, size.ws_col);
-    clearok(curscr, TRUE);
-    full_redraw_ = true;
+    painter_->Forget(COLS, LINES);
   }
   too_small_ = LINES < kScreenRows || COLS < kScreenColumns;
   if (presented_ || too_small_) Draw();

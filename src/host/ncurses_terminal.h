@@ -1,14 +1,17 @@
 #pragma once
-// The real display and keyboard: the terminal on standard input and output, through ncursesw.
-// Draws the 80 x 25 screen model at the terminal's top left, decodes keys itself (so that end of
-// input, signals and a lone ESC are all seen in one blocking wait), and gives the terminal back
-// on every way out.
+// The real display and keyboard: the terminal on standard input and output. ncursesw sets the
+// terminal up and gives it back, and its terminfo names the strings the cell painter writes the
+// 80 x 25 screen model with, at the terminal's top left. Keys are decoded here (so that end of
+// input, signals and a lone ESC are all seen in one blocking wait), and the terminal is given
+// back on every way out.
 
 #include <array>
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "host/cell_painter.h"
 #include "host/key_decoder.h"
 #include "host/terminal_signals.h"
 #include "host/terminal_style.h"
@@ -38,13 +41,12 @@ class NcursesTerminal : public Terminal {
   int EndingSignal() const { return ending_signal_; }
 
  private:
-  void SetUpColours();
-  void SetUpGlyphs();
+  std::array<std::string, 256> SetUpGlyphs();
   void PrepareRestore(const termios& shell, const termios& program);
   void TakeSignals();
   void FollowSize();
   void Draw();
-  void DrawCell(int row, int column, const Cell& cell);
+  void Send(std::string_view bytes) const;
   void DrawSizeMessage();
   void WaitForInput(int timeout_ms);
   [[noreturn]] void InputEnded();
@@ -58,14 +60,12 @@ class NcursesTerminal : public Terminal {
   bool alternate_screen_ = false;
   ColourDepth depth_ = ColourDepth::kNone;
   bool monochrome_ = false;
-  std::array<wchar_t, 256> glyphs_{};
+  std::optional<CellPainter> painter_;
   KeyDecoder decoder_;
   std::chrono::steady_clock::time_point last_input_{};
 
   Screen shown_;  // the model as last presented
-  Screen drawn_;  // what stands in the curses window
   bool presented_ = false;
-  bool full_redraw_ = true;
   bool too_small_ = false;
   bool gone_ = false;
   int ending_signal_ = 0;

@@ -1,5 +1,5 @@
 #pragma once
-// A tone output that plays nothing but keeps the timing, for machines without sound.
+// A tone output that plays nothing, for --sound=none: every entry finishes at once.
 
 #include <memory>
 

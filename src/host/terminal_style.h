@@ -1,34 +1,29 @@
 #pragma once
-// How a cell's attribute byte looks on a terminal with a given colour capability: colour pair,
-// bold, blink, reverse. Pure, so the mapping is tested apart from any terminal.
+// How a cell's attribute byte looks on a terminal of a given colour class: the terminal's colour
+// numbers for foreground and background, bold, blink, reverse. Pure, so the mapping is tested apart
+// from any terminal.
 
 #include <cstdint>
+#include <string_view>
 
 namespace volandra {
 
 enum class ColourDepth {
-  kNone,     // no colour: bright as bold, dark on light as reverse
-  kEight,    // 8 colours: bright foregrounds as bold
-  kSixteen,  // 16 colours: the terminal's own palette
-  kExact,    // 256 colours: the PC's own colours, from the 6 x 6 x 6 cube and the grey ramp
+  kNone,             // no colour: bright as bold, dark on light as reverse
+  kEight,            // 8 colours: bright foregrounds as bold, and a distinct colour where the
+                     // dark half of a bright foreground is the background
+  kEightBoldBright,  // 8 colours on a terminal that draws bold in the bright colours
+  kSixteen,          // 16 colours: the terminal's own palette
+  kExact,            // 256 colours: the PC's own colours, from the 6 x 6 x 6 cube and the grey ramp
+  kDirect,           // direct colour: the PC's own colours as red, green and blue
 };
 
-ColourDepth ChooseColourDepth(int colours, int colour_pairs);
-
-// The terminal's colour number for a PC colour (0 to 15; 0 to 7 for kEight).
-int TerminalColour(int pc_colour, ColourDepth depth);
-
-// Colour pairs are numbered foreground * 8 + background (PC colours); pair 0 is black on black.
-int ColourPairCount(ColourDepth depth);
-constexpr int PairForeground(int pair) {
-  return pair / 8;
-}
-constexpr int PairBackground(int pair) {
-  return pair % 8;
-}
+// From terminfo's number of colours and the terminal type (which tells a bold-as-bright console).
+ColourDepth ChooseColourDepth(int colours, std::string_view term);
 
 struct CellStyle {
-  int pair = 0;
+  int foreground = -1;  // the terminal's colour numbers; -1 is its default colour
+  int background = -1;
   bool bold = false;
   bool blink = false;
   bool reverse = false;

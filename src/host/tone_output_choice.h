@@ -8,8 +8,9 @@
 
 namespace volandra {
 
-// "alsa" (silent where no device opens), "wav:FILE", or "none". A WAV file that cannot be created
-// gives nullptr, so that the caller can say so before the screen takes over.
+// "alsa" (opened at the first tone; silent where no device opens), "wav:FILE", or "none". A WAV
+// file that cannot be created gives nullptr, so that the caller can say so before the screen takes
+// over.
 std::unique_ptr<ToneOutput> MakeToneOutput(const std::string& choice);
 
 }  // namespace volandra

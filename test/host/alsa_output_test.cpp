@@ -28,9 +28,12 @@ constexpr int kSkipped = 77;
                         << (dir / "out.raw").string() << "\"\n  format \"raw\"\n}\n";
   setenv("ALSA_CONFIG_PATH", config.c_str(), 1);
   {
+    const AlsaLibrary* alsa = LoadAlsaLibrary();
     snd_pcm_t* probe = nullptr;
-    if (snd_pcm_open(&probe, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) _exit(kSkipped);
-    snd_pcm_close(probe);
+    if (alsa == nullptr || alsa->pcm_open(&probe, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) {
+      _exit(kSkipped);
+    }
+    alsa->pcm_close(probe);
   }
   int rate = 0;
   {

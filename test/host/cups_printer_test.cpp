@@ -69,6 +69,14 @@ TEST(CupsPrinterTest, DefaultDestination) {
   EXPECT_EQ(cups->WaitForCapture("main", 3), "x\r\n");
 }
 
+TEST(CupsPrinterTest, WithoutLibcupsTheQueueIsNotReady) {
+  START_PRIVATE_CUPS(cups);
+  ASSERT_TRUE(cups->AddQueue("exams")) << cups->Log();
+  CupsPrinter printer("exams", []() -> const CupsLibrary* { return nullptr; });
+  EXPECT_EQ(printer.CheckReady(), Printer::Readiness::kNotReady);
+  EXPECT_EQ(printer.SendJob("t", "x\r\n"), Printer::JobResult::kNotReady);
+}
+
 TEST(CupsPrinterTest, StoppedRejectingOrMissingQueueIsNotReady) {
   START_PRIVATE_CUPS(cups);
   ASSERT_TRUE(cups->AddQueue("q")) << cups->Log();

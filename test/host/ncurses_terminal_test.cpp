@@ -60,9 +60,15 @@ Sgr SgrAt(const std::string& capture, const std::string& word) {
         sgr.bold = true;
       } else if (p == "5") {
         sgr.blink = true;
-      } else if ((p == "38" || p == "48") && k + 2 < parameters.size()) {
+      } else if ((p == "38" || p == "48") && k + 2 < parameters.size() &&
+                 parameters[k + 1] == "5") {
         (p == "38" ? sgr.foreground : sgr.background) = p + ";5;" + parameters[k + 2];
         k += 2;
+      } else if ((p == "38" || p == "48") && k + 4 < parameters.size() &&
+                 parameters[k + 1] == "2") {
+        (p == "38" ? sgr.foreground : sgr.background) =
+            p + ";2;" + parameters[k + 2] + ";" + parameters[k + 3] + ";" + parameters[k + 4];
+        k += 4;
       } else if (p.size() == 2 && (p[0] == '3' || p[0] == '9')) {
         sgr.foreground = p[1] == '9' ? "" : p;
       } else if (p.size() == 2 && p[0] == '4') {
@@ -158,13 +164,19 @@ TEST_F(TerminalInPty, GlyphsColoursAndBlinkArrive) {
     std::string term, prefix, options;
     bool bright_bold;
     std::string bright_foreground, bright_background, blink_background;
+    std::string yellow_foreground, yellow_background;  // yellow on brown
   };
   const Case cases[] = {
-      {"xterm-256color", "", "", false, "38;5;227", "48;5;19", "48;5;124"},  // the PC's colours
-      {"screen", "", "", true, "33", "44", "41"},               // 8 colours: yellow is bold brown
-      {"vt100", "", "", true, "", "", ""},                      // no colour
-      {"xterm-256color", "", "--mono", true, "", "", ""},       // a monochrome display
-      {"xterm-256color", "NO_COLOR=1 ", "", true, "", "", ""},  // colour not wanted
+      // The PC's colours, from the palette and as red, green and blue.
+      {"xterm-256color", "", "", false, "38;5;227", "48;5;19", "48;5;124", "38;5;227", "48;5;130"},
+      {"xterm-direct", "", "", false, "38;2;255;255;85", "48;2;0;0;170", "48;2;170;0;0",
+       "38;2;255;255;85", "48;2;170;85;0"},
+      // 8 colours: yellow is bold brown, but not on brown, where bold may not be drawn bright.
+      {"screen", "", "", true, "33", "44", "41", "37", "43"},
+      {"linux", "", "", true, "33", "44", "41", "33", "43"},            // where it is drawn bright
+      {"vt100", "", "", true, "", "", "", "", ""},                      // no colour
+      {"xterm-256color", "", "--mono", true, "", "", "", "", ""},       // a monochrome display
+      {"xterm-256color", "NO_COLOR=1 ", "", true, "", "", "", "", ""},  // colour not wanted
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.prefix + c.term + " " + c.options);
@@ -190,6 +202,9 @@ TEST_F(TerminalInPty, GlyphsColoursAndBlinkArrive) {
     const Sgr blink = SgrAt(coloured, "Blink");
     EXPECT_TRUE(blink.blink);
     EXPECT_EQ(blink.background, c.blink_background);
+    const Sgr yellow = SgrAt(coloured, "Yellow");
+    EXPECT_EQ(yellow.foreground, c.yellow_foreground);
+    EXPECT_EQ(yellow.background, c.yellow_background);
   }
 }
 

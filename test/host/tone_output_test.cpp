@@ -10,7 +10,9 @@
 #include <thread>
 #include <vector>
 
+#include "host/first_tone_output.h"
 #include "host/silent_output.h"
+#include "host/sound_queue.h"
 #include "host/wav_output.h"
 #include "support/sign_changes.h"
 
@@ -71,20 +73,54 @@ TEST(WavOutputTest, CannotBeCreatedInAMissingFolder) {
   EXPECT_EQ(WavOutput::Create("/nonexistent-volandra-dir/out.wav"), nullptr);
 }
 
-TEST(SilentOutputTest, KeepsTheTimeUntilInterrupted) {
-  auto output = MakeSilentOutput();
-  auto start = Clock::now();
-  output->Play(ToneEntry{440, 0.1, 0.05});
-  EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(150));
-
-  std::thread interrupter([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    output->Interrupt();
-  });
-  start = Clock::now();
-  output->Play(ToneEntry{440, 30, 0});
-  interrupter.join();
+TEST(SilentOutputTest, EntriesFinishAtOnceSoTheQueueNeverHoldsTheProgram) {
+  // More than a full queue of long tones: with no one to hear them, nothing waits.
+  const auto start = Clock::now();
+  {
+    ThreadedSoundQueue queue(MakeSilentOutput());
+    for (int i = 0; i < 40; ++i) queue.Add(ToneEntry{440, 10, 10});
+    queue.WaitUntilPlayed();
+  }
   EXPECT_LT(Clock::now() - start, std::chrono::seconds(5));
+}
+
+// A stand-in device that counts its openings and entries.
+struct CountingDevice {
+  int opened = 0;
+  int played = 0;
+  bool opens = true;
+  std::unique_ptr<ToneOutput> Open() {
+    ++opened;
+    if (!opens) return nullptr;
+    struct Output : ToneOutput {
+      explicit Output(int& played) : played(played) {}
+      void Play(const ToneEntry&) override { ++played; }
+      int& played;
+    };
+    return std::make_unique<Output>(played);
+  }
+};
+
+TEST(OpenedAtFirstToneTest, OpensOnceAtTheFirstToneAndFallsSilentWhenNoDeviceOpens) {
+  for (const bool opens : {true, false}) {
+    SCOPED_TRACE(opens);
+    CountingDevice device;
+    device.opens = opens;
+    auto output = MakeOpenedAtFirstTone([&] { return device.Open(); });
+    EXPECT_EQ(device.opened, 0);
+    output->Play(ToneEntry{440, 10, 0});  // finishes at once where nothing opened
+    output->Play(ToneEntry{440, 10, 0});
+    EXPECT_EQ(device.opened, 1);
+    EXPECT_EQ(device.played, opens ? 2 : 0);
+  }
+}
+
+TEST(OpenedAtFirstToneTest, StoppedBeforeTheFirstToneOpensNothing) {
+  CountingDevice device;
+  auto output = MakeOpenedAtFirstTone([&] { return device.Open(); });
+  output->Interrupt();
+  output->Play(ToneEntry{440, 10, 0});
+  EXPECT_EQ(device.opened, 0);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <sstream>
 #include <thread>
 
+#include "host/shared_library.h"
 #include "support/file_contents.h"
 
 extern char** environ;
@@ -231,7 +232,12 @@ void PrivateCups::UseInThisProcess() const {
   setenv("CUPS_SERVER", socket_.c_str(), 1);
   unsetenv("LPDEST");
   unsetenv("PRINTER");
-  cupsSetServer(socket_.c_str());
+  // The program's libcups, opened at run time as the printer opens it, would keep the server of
+  // an earlier test's scheduler.
+  decltype(&cupsSetServer) set_server = nullptr;
+  if (SharedLibrary("libcups.so.2").Resolve("cupsSetServer", set_server)) {
+    set_server(socket_.c_str());
+  }
 }
 
 bool PrivateCups::Tool(const std::vector<std::string>& arguments) const {

@@ -49,6 +49,7 @@ Screen KnownScreen() {
   }
   Put(screen, 6, 1, "Bright", MakeAttribute(14, 1, false));
   Put(screen, 6, 8, "Blink", MakeAttribute(15, 4, true));
+  Put(screen, 6, 14, "Yellow", MakeAttribute(14, 6, false));
   Put(screen, 24, 1, "Press q to end.", normal);
   screen.SetCursor(24, 16);
   return screen;
