@@ -24,6 +24,16 @@ set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Sound and printing libraries are opened at their first use, so they are not linked: without
+# them the program runs silent and reports the printer not ready.
+set(recommends)
+if(VOLANDRA_WITH_ALSA)
+  list(APPEND recommends libasound2)
+endif()
+if(VOLANDRA_WITH_CUPS)
+  list(APPEND recommends libcups2)
+endif()
+string(JOIN ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS ${recommends})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Seven quizzes with hints and reviews, a paged review of every state, a search
 of the built-in facts, and multiple-choice tests that teachers can take on
