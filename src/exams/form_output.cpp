@@ -259,7 +259,6 @@ VersionsEnd WriteVersions(Console& console, OutputRun& run, int& version) {
       MoveCursor(console, 12, 15);
       PrintText(console, " Writing #");
       PrintNumber(console, p);
-      if (run.target->Failed()) break;
       if (run.target->IsPrinter() && run.page_line_count > kPageLines && p != test.question_count) {
         run.target->FormFeed();
         WritePageHeader(console, run);
@@ -270,7 +269,7 @@ VersionsEnd WriteVersions(Console& console, OutputRun& run, int& version) {
       return VersionsEnd::kInFileOrder;
     }
     if (run.output == ExamOutput::kPrinterRandomized) run.target->FormFeed();
-    if (run.want_answer_key && !run.target->Failed()) WriteAnswerKey(console, run);
+    if (run.want_answer_key) WriteAnswerKey(console, run);
     if (run.output == ExamOutput::kDiskRandomized) {
       // A disk that fills up is treated like one that is not there: the earlier file stays.
       const bool written = run.target->CloseFile();

@@ -2,21 +2,10 @@
 
 namespace volandra {
 
-void OutputTarget::EndLine() {
-  layout_.EndLine();
-  if (file_ != nullptr) WriteOut();
-}
-
-void OutputTarget::WriteOut() {
-  const std::string bytes = layout_.TakeOutput();
-  if (!failed_ && !bytes.empty() && !file_->Write(bytes)) failed_ = true;
-}
-
 bool OutputTarget::CloseFile() {
-  WriteOut();
-  if (failed_ || !file_->Commit()) failed_ = true;
+  const bool written = file_->Write(layout_.TakeOutput()) && file_->Commit();
   file_.reset();
-  return !failed_;
+  return written;
 }
 
 }  // namespace volandra

@@ -1,7 +1,7 @@
 #pragma once
 // Where one version of a test goes: the printer, as one job of the whole version, or an exam file,
-// written as it goes. Both take CP437 text and lay it out as the printer would (tabs, line ends,
-// form feeds); only the printer has the 80-column line.
+// written with one write when the version is complete. Both take CP437 text and lay it out as the
+// printer would (tabs, line ends, form feeds); only the printer has the 80-column line.
 
 #include <memory>
 #include <string>
@@ -23,24 +23,19 @@ class OutputTarget {
   bool IsPrinter() const { return printer_; }
   void Text(std::string_view cp437) { layout_.Text(cp437); }
   void TabTo(int column) { layout_.TabTo(column); }
-  void EndLine();
+  void EndLine() { layout_.EndLine(); }
   void FormFeed() { layout_.FormFeed(); }
 
-  // Exam file: a write has failed; what follows is dropped.
-  bool Failed() const { return failed_; }
-  // Exam file: writes the rest and puts the file in place of any earlier one; false when
+  // Exam file: writes the version and puts the file in place of any earlier one; false when
   // anything failed (the earlier file then stays as it was).
   bool CloseFile();
   // Printer: the stream laid out so far, in UTF-8.
   std::string TakeJob() { return layout_.TakeOutput(); }
 
  private:
-  void WriteOut();
-
   bool printer_;
   PrintLayout layout_;
   std::unique_ptr<OutputFile> file_;
-  bool failed_ = false;
 };
 
 }  // namespace volandra
