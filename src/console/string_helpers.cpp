@@ -44,19 +44,17 @@ std::string NumberText(long n) {
   return std::to_string(n < 0 ? -n : n);
 }
 
-// Texts are built by appending: g++ 12 warns falsely (-Wrestrict) on a literal + std::string.
 std::string NumberWithSign(long n) {
-  std::string text(1, n < 0 ? '-' : ' ');
-  return text.append(NumberText(n));
+  return (n < 0 ? "-" : " ") + NumberText(n);
 }
 
 std::string NumberInTwoColumns(long n) {
   const std::string digits = NumberText(n);
-  return digits.size() < 2 ? std::string(1, ' ').append(digits) : digits;
+  return digits.size() < 2 ? " " + digits : digits;
 }
 
 std::string TwoDigitText(std::string_view text) {
-  const std::string padded = std::string(1, '0').append(text);
+  const std::string padded = "0" + std::string(text);
   return padded.size() < 2 ? padded : padded.substr(padded.size() - 2);
 }
 

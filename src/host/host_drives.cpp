@@ -251,15 +251,9 @@ std::unique_ptr<OutputFile> HostDrives::CreateFile(std::string_view typed_path) 
   struct stat status;
   if (stat(target.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return nullptr;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    // Appended, not "." + ...: g++ 12 warns falsely (-Wrestrict) on a literal + std::string.
-    std::string hidden_name(1, '.');
-    hidden_name.append(target.filename().string())
-        .append(".")
-        .append(std::to_string(getpid()))
-        .append(".")
-        .append(std::to_string(++temporary_count_))
-        .append(".new");
-    const fs::path temporary = target.parent_path() / hidden_name;
+    const fs::path temporary =
+        target.parent_path() / ("." + target.filename().string() + "." + std::to_string(getpid()) +
+                                "." + std::to_string(++temporary_count_) + ".new");
     const int fd =
         open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd >= 0) return std::make_unique<HostOutputFile>(fd, temporary, target);
