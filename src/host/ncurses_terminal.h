@@ -58,7 +58,6 @@ class NcursesTerminal : public Terminal {
   ::screen* curses_ = nullptr;
   bool utf8_ = false;
   bool alternate_screen_ = false;
-  ColourDepth depth_ = ColourDepth::kNone;
   bool monochrome_ = false;
   std::optional<CellPainter> painter_;
   KeyDecoder decoder_;
