@@ -165,7 +165,8 @@ TEST_F(LoadTestFileTest, ProgressNamesTheListedState) {
            {1, "      LOADING ** Alabama ** TEST FILE, Question # 2"},
            {8, "      LOADING ** Delaware ** TEST FILE, Question # 2"},
            {50, "      LOADING ** Wyoming ** TEST FILE, Question # 2"}}) {
-    ASSERT_TRUE(h.Run([&](Program& p) { LoadTest(p, "B:T.TST", list_number); }));
+    const int number = list_number;  // clang 14 lambdas cannot capture a structured binding
+    ASSERT_TRUE(h.Run([&](Program& p) { LoadTest(p, "B:T.TST", number); }));
     EXPECT_EQ(line, h.RowText(19));
   }
 }
