@@ -52,7 +52,7 @@ char Cp437Code(char32_t code_point) {
 }
 
 // The codes that the console acts on instead of showing them (the bell, line and page moves);
-// a tab stays, as editors put it in.
+// a tab stays, to be trimmed or expanded.
 bool IsConsoleControl(char code) {
   return code == 7 || (code >= 10 && code <= 13) || (code >= 28 && code <= 31);
 }
@@ -71,6 +71,25 @@ std::string FileTextToCp437(std::string_view line) {
     if (IsConsoleControl(code)) code = '?';
   }
   return text;
+}
+
+std::string TrimBlanksAndTabs(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return "";
+  const std::size_t last = text.find_last_not_of(" \t");
+  return std::string(text.substr(first, last - first + 1));
+}
+
+std::string ExpandTabs(std::string_view text) {
+  std::string expanded;
+  for (const char c : text) {
+    if (c == '\t') {
+      expanded.append(8 - expanded.size() % 8, ' ');
+    } else {
+      expanded += c;
+    }
+  }
+  return expanded;
 }
 
 }  // namespace volandra

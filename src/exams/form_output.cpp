@@ -11,6 +11,7 @@
 #include "console/prompts.h"
 #include "console/sound_operations.h"
 #include "console/string_helpers.h"
+#include "exams/exam_form.h"
 #include "exams/forms.h"
 #include "exams/output_target.h"
 #include "machine/cp437.h"
@@ -19,8 +20,6 @@ namespace volandra {
 namespace {
 
 constexpr int kMaxVersions = 26;
-// A printed page takes a page break once its count of lines is above this.
-constexpr int kPageLines = 54;
 
 // The state of one run, from the dialogue to the last version.
 struct OutputRun {
@@ -33,10 +32,6 @@ struct OutputRun {
   bool want_answer_key = false;
   char drive = 'B';
   std::string page_header;
-  int page_number = 1;
-  int page_line_count = 0;
-  // The answer key line of each position of the version; entry 0 unused.
-  std::vector<std::string> answer_key;
   std::optional<OutputTarget> target;
 };
 
@@ -146,64 +141,21 @@ bool AskTarget(Console& console, OutputRun& run) {
   return true;
 }
 
-void WritePageHeader(Console& console, OutputRun& run) {
-  OutputTarget& target = *run.target;
-  if (target.IsPrinter()) WaitForEnter(console);
-  target.EndLine();
-  target.Text(run.page_header);
-  target.TabTo(56);
-  target.Text("Page " + NumberInTwoColumns(run.page_number));
-  target.EndLine();
-  target.EndLine();
-  target.EndLine();
-  ++run.page_number;
-  run.page_line_count = 4;
-}
-
-// Writes the question shown at the position, and keeps its answer key line.
-void WriteQuestionBlock(Console& console, OutputRun& run, int position) {
-  const LoadedTest& test = run.tests.loaded;
-  const TestQuestion& question =
-      test.questions[static_cast<std::size_t>(run.tests.question_order[position])];
-  OutputTarget& target = *run.target;
-  const std::vector<int> choice_order = run.output == ExamOutput::kPrinterInFileOrder
-                                            ? IdentityOrder(test.choice_count)
-                                            : MakeRandomOrder(console, test.choice_count);
-  target.Text(NumberInTwoColumns(position) + (target.IsPrinter() ? "." : ":"));
-  const std::vector<ShownLine> lines = ShownQuestionLines(question);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const int column = i == 0 ? 6 : 3;
-    target.TabTo(lines[i].closing && target.IsPrinter() ? column + 1 : column);
-    target.Text(lines[i].text);
-    target.EndLine();
-  }
-  for (int j = 1; j <= test.choice_count; ++j) {
-    target.TabTo(5);
-    target.Text(std::string(1, static_cast<char>(96 + j)) + ") ");
-    target.Text(question.choices[static_cast<std::size_t>(choice_order[j])]);
-    target.EndLine();
-  }
-  target.EndLine();
-  run.page_line_count += static_cast<int>(lines.size()) + test.choice_count + 2;
-  run.answer_key[static_cast<std::size_t>(position)] = AnswerKeyLine(position, choice_order);
-}
-
-void WriteAnswerKey(Console& console, OutputRun& run) {
-  OutputTarget& target = *run.target;
-  PrintAt(console, 15, 5, "Printing your Answer Key for ");
-  PrintText(console, run.page_header);
-  if (!target.IsPrinter()) {
-    target.EndLine();
-    target.EndLine();
-  }
-  target.Text(run.page_header);
-  target.EndLine();
-  target.EndLine();
-  for (std::size_t p = 1; p < run.answer_key.size(); ++p) {
-    target.Text(run.answer_key[p]);
-    target.EndLine();
-  }
-  if (target.IsPrinter()) target.FormFeed();
+// The screen while a version is written: the wait for each sheet, the count of questions written
+// and the key's notice.
+FormSteps ScreenSteps(Console& console, const OutputRun& run) {
+  FormSteps steps;
+  steps.before_page = [&console] { WaitForEnter(console); };
+  steps.after_question = [&console](int position) {
+    MoveCursor(console, 12, 15);
+    PrintText(console, " Writing #");
+    PrintNumber(console, position);
+  };
+  steps.before_key = [&console, &run] {
+    PrintAt(console, 15, 5, "Printing your Answer Key for ");
+    PrintText(console, run.page_header);
+  };
+  return steps;
 }
 
 // Sends the version to the printer; a failure is reported and the run goes on.
@@ -214,27 +166,20 @@ void SendVersion(Console& console, OutputRun& run) {
   if (result != Printer::JobResult::kOk) ShowPrinterReport(console, result);
 }
 
-// The exam file's name: B:AL_A.EXM for list number 1, version 1, drive B.
-std::string ExamFileName(const OutputRun& run, int version) {
-  const std::string& postal_code =
-      run.data.postal_codes[static_cast<std::size_t>(run.tests.list_number)];
-  return std::string(1, run.drive) + ":" + postal_code + "_" + static_cast<char>(64 + version) +
-         ".EXM";
-}
-
 // Writes the versions from `version` on; on a disk failure, `version` is the one to write again.
 VersionsEnd WriteVersions(Console& console, OutputRun& run, int& version) {
   const LoadedTest& test = run.tests.loaded;
   for (; version <= run.version_count; ++version) {
     ClearScreen(console);
-    run.page_number = 1;
     if (run.output == ExamOutput::kDiskRandomized) {
       PrintAt(console, 8, 12, std::string("Opening your file on drive ") + run.drive);
       console.failure_flag = false;
       // Only a drive letter names a drive; any other key would make a file of the host.
       std::unique_ptr<OutputFile> file;
       if (run.drive >= 'A' && run.drive <= 'Z') {
-        file = console.machine.drives.CreateFile(ExamFileName(run, version));
+        file = console.machine.drives.CreateFile(ExamFileName(
+            std::string(1, run.drive) + ":",
+            run.data.postal_codes[static_cast<std::size_t>(run.tests.list_number)], version));
       }
       if (file == nullptr) {
         ShowDiskReport(console);
@@ -244,32 +189,20 @@ VersionsEnd WriteVersions(Console& console, OutputRun& run, int& version) {
     } else {
       run.target.emplace();
     }
-    if (run.output == ExamOutput::kPrinterInFileOrder) {
-      run.page_header = test.title;
-      run.tests.question_order = IdentityOrder(test.question_count);
-    } else {
-      run.page_header = test.title + " Form " + static_cast<char>(64 + version);
-      run.tests.question_order =
-          ShowRandomizingNotice(console, run.page_header, test.question_count);
-    }
-    run.answer_key.assign(static_cast<std::size_t>(test.question_count) + 1, "");
-    WritePageHeader(console, run);
-    for (int p = 1; p <= test.question_count; ++p) {
-      WriteQuestionBlock(console, run, p);
-      MoveCursor(console, 12, 15);
-      PrintText(console, " Writing #");
-      PrintNumber(console, p);
-      if (run.target->IsPrinter() && run.page_line_count > kPageLines && p != test.question_count) {
-        run.target->FormFeed();
-        WritePageHeader(console, run);
-      }
-    }
+    FormSpec form;
+    form.output = run.output;
+    form.page_header = run.page_header = PageHeader(test, run.output, version);
+    form.question_order =
+        run.output == ExamOutput::kPrinterInFileOrder
+            ? IdentityOrder(test.question_count)
+            : ShowRandomizingNotice(console, run.page_header, test.question_count);
+    run.tests.question_order = form.question_order;
+    form.answer_key = run.want_answer_key;
+    WriteForm(*run.target, test, form, console.random, ScreenSteps(console, run));
     if (run.output == ExamOutput::kPrinterInFileOrder) {
       SendVersion(console, run);
       return VersionsEnd::kInFileOrder;
     }
-    if (run.output == ExamOutput::kPrinterRandomized) run.target->FormFeed();
-    if (run.want_answer_key) WriteAnswerKey(console, run);
     if (run.output == ExamOutput::kDiskRandomized) {
       // A disk that fills up is treated like one that is not there: the earlier file stays.
       const bool written = run.target->CloseFile();

@@ -5,16 +5,20 @@
 
 namespace volandra {
 
-std::vector<int> MakeRandomOrder(Console& console, int n) {
+std::vector<int> MakeRandomOrder(Random& random, int n) {
   std::vector<int> slots(static_cast<std::size_t>(n) + 1, 0);
   for (int i = 1; i <= n; ++i) {
     int k;
     do {
-      k = console.random.Draw(n);
+      k = random.Draw(n);
     } while (slots[static_cast<std::size_t>(k)] != 0);
     slots[static_cast<std::size_t>(k)] = i;
   }
   return slots;
+}
+
+std::vector<int> MakeRandomOrder(Console& console, int n) {
+  return MakeRandomOrder(console.random, n);
 }
 
 std::vector<int> IdentityOrder(int n) {

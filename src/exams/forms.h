@@ -9,10 +9,12 @@
 
 #include "console/console.h"
 #include "exams/exam_state.h"
+#include "machine/random.h"
 
 namespace volandra {
 
 // A random permutation of 1..n.
+std::vector<int> MakeRandomOrder(Random& random, int n);
 std::vector<int> MakeRandomOrder(Console& console, int n);
 std::vector<int> IdentityOrder(int n);
 // Clears the screen, shows the notice for `header` and returns a new question order.

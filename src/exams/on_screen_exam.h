@@ -6,6 +6,9 @@
 
 namespace volandra {
 
+// The choices stand on rows 7 to 14, above the answer prompt; more go into columns.
+inline constexpr int kChoicesInOneColumn = 8;
+
 void RunScreenTest(Console& console, TestState& tests);
 
 }  // namespace volandra

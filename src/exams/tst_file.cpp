@@ -1,7 +1,6 @@
 #include "exams/tst_file.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <memory>
 
@@ -10,22 +9,21 @@
 #include "console/sound_operations.h"
 #include "console/string_helpers.h"
 #include "exams/file_text.h"
+#include "exams/on_screen_exam.h"
 
 namespace volandra {
 namespace {
 
-constexpr int kMostQuestionLines = 5;
-// Each choice needs a letter.
-constexpr int kMostChoices = 26;
+// The row of the format report that the program's own lines leave empty.
+constexpr int kProblemRow = 5;
 
-void Report(Console& console, std::initializer_list<std::string_view> lines) {
+void Report(Console& console, std::initializer_list<std::string_view> lines,
+            std::string_view problem = "") {
   ClearScreen(console);
   Beep(console);
   int row = 1;
-  for (const std::string_view line : lines) {
-    MoveCursor(console, row++, 1);
-    PrintText(console, line);
-  }
+  for (const std::string_view line : lines) PrintAt(console, row++, 1, line);
+  if (!problem.empty()) PrintAt(console, kProblemRow, 1, problem);
   WaitForEnter(console);
   console.failure_flag = true;
 }
@@ -35,24 +33,52 @@ void ReportNotOpened(Console& console) {
                    " BE sure the correct one is in place."});
 }
 
-void ReportBadFormat(Console& console) {
-  Report(console, {"  THE TEST IS APPARENTLY NOT FORMATED PROPERLY.  SEE THE",
-                   "TEST DOCUMENTATION AND THE QUIZ WITH AN ASCii WORDPROCESSOR.",
-                   "MAKE CHANGES AS REQUIRED."});
+void ReportBadFormat(Console& console, const TestFileProblem& error) {
+  Report(console,
+         {"  THE TEST IS APPARENTLY NOT FORMATED PROPERLY.  SEE THE",
+          "TEST DOCUMENTATION AND THE QUIZ WITH AN ASCii WORDPROCESSOR.",
+          "MAKE CHANGES AS REQUIRED."},
+         "Line " + NumberText(error.line) + ": " + error.words);
 }
 
-// The next line of the file as CP437 text without blanks at either end; false at the end of the
-// file or on a read failure.
-bool NextLine(InputFile& file, std::string& line) {
-  if (file.ReadLine(line) != InputFile::Result::kLine) return false;
-  line = TrimBlanks(FileTextToCp437(line));
-  return true;
+std::string Count(std::size_t n, std::string_view thing) {
+  return NumberText(static_cast<long>(n)) + " " + std::string(thing) + (n == 1 ? "" : "s");
 }
+
+// One reading of a file: the lines as they come, and the warnings found on them.
+class Reader {
+ public:
+  explicit Reader(InputFile& file) : file_(file) {}
+
+  // The next line as CP437 text without blanks or tabs at either end; false at the end of the
+  // file or on a read failure. `raw` keeps it as the file has it.
+  bool Next(std::string& line, std::string& raw) {
+    const InputFile::Result result = file_.ReadLine(raw);
+    if (result == InputFile::Result::kError) read_failed_ = true;
+    if (result != InputFile::Result::kLine) return false;
+    ++line_number_;
+    if (line_number_ == 1 && raw.starts_with("\xEF\xBB\xBF")) raw.erase(0, 3);  // a UTF-8 mark
+    raw = FileTextToCp437(raw);
+    line = TrimBlanksAndTabs(raw);
+    return true;
+  }
+
+  int LineNumber() const { return line_number_; }
+  bool ReadFailed() const { return read_failed_; }
+  void Warn(std::string words) { warnings_.push_back({line_number_, std::move(words)}); }
+  std::vector<TestFileProblem> TakeWarnings() { return std::move(warnings_); }
+
+ private:
+  InputFile& file_;
+  int line_number_ = 0;
+  bool read_failed_ = false;
+  std::vector<TestFileProblem> warnings_;
+};
 
 struct Header {
   std::string title;
-  double question_count = 0;
-  double choice_count = 0;
+  std::string_view question_count;
+  std::string_view choice_count;
 };
 
 void SkipBlanks(std::string_view& text) {
@@ -65,15 +91,15 @@ void SkipPastComma(std::string_view& text) {
   text.remove_prefix(comma == std::string_view::npos ? text.size() : comma + 1);
 }
 
-double CountField(std::string_view& text) {
+std::string_view CountField(std::string_view& text) {
   SkipBlanks(text);
-  const std::size_t end = std::min(text.find_first_of(", "), text.size());
-  const double value = NumericValue(text.substr(0, end));
+  const std::size_t end = std::min(text.find_first_of(", \t"), text.size());
+  const std::string_view field = text.substr(0, end);
   text.remove_prefix(end);
   // A blank ends the number as a comma does; a comma after the blanks still belongs to it.
   SkipBlanks(text);
   if (!text.empty() && text.front() == ',') text.remove_prefix(1);
-  return value;
+  return field;
 }
 
 Header ParseHeader(std::string_view line) {
@@ -87,18 +113,92 @@ Header ParseHeader(std::string_view line) {
   } else {
     header.title = line.substr(0, line.find(','));
   }
+  header.title = ExpandTabs(header.title);
   SkipPastComma(line);
   header.question_count = CountField(line);
   header.choice_count = CountField(line);
   return header;
 }
 
-// Sets `count` to the value rounded to a whole number; false when that is out of range.
-bool WholeCount(double value, int lowest, int highest, int& count) {
-  const double rounded = std::nearbyint(value);
-  if (!(rounded >= lowest && rounded <= highest)) return false;
-  count = static_cast<int>(rounded);
-  return true;
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// A number begins with a digit, or with a sign or a point before one.
+bool IsNumber(std::string_view field) {
+  if (!field.empty() && (field[0] == '+' || field[0] == '-')) field.remove_prefix(1);
+  if (!field.empty() && field[0] == '.') field.remove_prefix(1);
+  return !field.empty() && IsDigit(field[0]);
+}
+
+// The count as a whole number (rounded) from `lowest` to `highest`; else the error's words.
+std::optional<int> WholeCount(std::string_view field, std::string_view what, int lowest,
+                              int highest, std::string& error) {
+  const std::string range = NumberText(lowest) + " to " + NumberText(highest);
+  if (!IsNumber(field)) {
+    error = "the number of " + std::string(what) + " is missing or not a number (" + range + ").";
+    return std::nullopt;
+  }
+  const double rounded = std::nearbyint(NumericValue(field));
+  if (!(rounded >= lowest && rounded <= highest)) {
+    error = "the number of " + std::string(what) + " is " + std::string(field) + ", not " +
+            range + ".";
+    return std::nullopt;
+  }
+  return static_cast<int>(rounded);
+}
+
+void WarnOfLength(Reader& reader, std::string_view what, std::size_t length) {
+  if (length <= kLongestShownLine) return;
+  reader.Warn(std::string(what) + " is " + Count(length, "character") +
+              "; printed and screen lines take " + NumberText(kLongestShownLine) + ".");
+}
+
+void WarnOfLeadingTab(Reader& reader, std::string_view what, const std::string& raw) {
+  if (!raw.empty() && raw.front() == '\t') {
+    reader.Warn(std::string(what) + " starts with a tab, which is dropped like a blank.");
+  }
+}
+
+// Reads question `number`; the error's words when the file breaks the format.
+std::optional<std::string> ReadQuestion(Reader& reader, int number, int choice_count,
+                                        TestQuestion& question) {
+  const std::string name = "question " + NumberText(number);
+  std::string line;
+  std::string raw;
+  // Lines after the end marker are never shown.
+  bool closed = false;
+  for (int i = 1; i <= choice_count; ++i) {
+    for (;;) {
+      if (!reader.Next(line, raw)) {
+        if (reader.ReadFailed()) return "the file cannot be read after this line.";
+        return name + " ends after " + NumberText(i - 1) + " of " +
+               Count(static_cast<std::size_t>(choice_count), "choice") + ".";
+      }
+      if (line.empty() || line.front() != '\\') break;
+      if (question.LineCount() == kMostQuestionLines) {
+        return name + " has more than " + NumberText(kMostQuestionLines) + " question lines.";
+      }
+      WarnOfLeadingTab(reader, "question line", raw);
+      if (line.size() > 1 && line[1] == '\t') {
+        reader.Warn("question text starts with a tab, which becomes 8 blanks.");
+      }
+      const std::string& text = question.text_lines.emplace_back(ExpandTabs(line.substr(1)));
+      if (!closed) WarnOfLength(reader, "question line", TextBeforeBackslash(text).size());
+      closed = closed || text.find('\\') != std::string::npos;
+    }
+    WarnOfLeadingTab(reader, "choice", raw);
+    question.choices.push_back(ExpandTabs(line));
+    WarnOfLength(reader, "choice", question.choices.back().size());
+  }
+  return std::nullopt;
+}
+
+TestFileOutcome Failed(Reader& reader, std::string words) {
+  TestFileOutcome outcome;
+  outcome.error = {std::max(reader.LineNumber(), 1), std::move(words)};
+  outcome.warnings = reader.TakeWarnings();
+  return outcome;
 }
 
 // The states sorted by name stand in the order of the state list.
@@ -109,47 +209,50 @@ std::string ListedStateName(const StateData& data, int list_number) {
   return list_number >= 1 && list_number <= 50 ? names[list_number - 1] : "";
 }
 
-// Reads one question; false when the file breaks the format.
-bool ReadQuestion(InputFile& file, int choice_count, TestQuestion& question) {
-  std::string line;
-  for (int i = 1; i <= choice_count; ++i) {
-    if (!NextLine(file, line)) return false;
-    while (!line.empty() && line.front() == '\\') {
-      if (question.LineCount() == kMostQuestionLines) return false;
-      question.text_lines.push_back(line.substr(1));
-      if (!NextLine(file, line)) return false;
-    }
-    question.choices.push_back(line);
-  }
-  return true;
-}
+}  // namespace
 
-bool ReadTest(Console& console, const StateData& data, InputFile& file, int list_number,
-              LoadedTest& test) {
+TestFileOutcome ReadTestFile(InputFile& file, const std::function<void(int)>& before_question) {
+  Reader reader(file);
   std::string first_line;
-  if (file.ReadLine(first_line) != InputFile::Result::kLine) return false;
-  if (first_line.starts_with("\xEF\xBB\xBF")) first_line.erase(0, 3);  // an editor's UTF-8 mark
-  const Header header = ParseHeader(FileTextToCp437(first_line));
-  test.title = header.title;
-  if (!WholeCount(header.question_count, 0, INT_MAX, test.question_count) ||
-      !WholeCount(header.choice_count, 1, kMostChoices, test.choice_count)) {
-    return false;
+  std::string raw;
+  if (!reader.Next(first_line, raw)) {
+    return Failed(reader, reader.ReadFailed() ? "the file cannot be read." : "the file is empty.");
   }
-  const std::string progress =
-      "    LOADING ** " + ListedStateName(data, list_number) + " ** TEST FILE, Question #";
+  const Header header = ParseHeader(raw);
+  std::string error;
+  const std::optional<int> question_count =
+      WholeCount(header.question_count, "questions", 0, kMostQuestions, error);
+  if (!question_count) return Failed(reader, error);
+  const std::optional<int> choice_count =
+      WholeCount(header.choice_count, "choices", 1, kMostChoices, error);
+  if (!choice_count) return Failed(reader, error);
+  LoadedTest test;
+  test.title = header.title;
+  test.question_count = *question_count;
+  test.choice_count = *choice_count;
+  if (test.title.size() > kLongestTitle) {
+    reader.Warn("title is " + Count(test.title.size(), "character") +
+                "; the page header leaves room for " + NumberText(kLongestTitle) + ".");
+  }
+  if (test.choice_count > kChoicesInOneColumn) {
+    reader.Warn(Count(static_cast<std::size_t>(test.choice_count), "choice") +
+                " per question; the on-screen test shows more than " +
+                NumberText(kChoicesInOneColumn) + " in columns, with long choices cut short.");
+  }
   // Questions are added as they are read: the announced count is not trusted.
   for (int q = 1; q <= test.question_count; ++q) {
-    MoveCursor(console, 19, 3);
-    PrintText(console, progress);
-    PrintNumber(console, q);
+    if (before_question) before_question(q);
     TestQuestion question;
-    if (!ReadQuestion(file, test.choice_count, question)) return false;
+    if (std::optional<std::string> words = ReadQuestion(reader, q, test.choice_count, question)) {
+      return Failed(reader, std::move(*words));
+    }
     test.questions.push_back(std::move(question));
   }
-  return true;
+  TestFileOutcome outcome;
+  outcome.test = std::move(test);
+  outcome.warnings = reader.TakeWarnings();
+  return outcome;
 }
-
-}  // namespace
 
 std::optional<LoadedTest> LoadTestFile(Console& console, const StateData& data,
                                        std::string_view path, int list_number) {
@@ -160,12 +263,15 @@ std::optional<LoadedTest> LoadTestFile(Console& console, const StateData& data,
     ReportNotOpened(console);
     return std::nullopt;
   }
-  LoadedTest test;
-  if (!ReadTest(console, data, *file, list_number, test)) {
-    ReportBadFormat(console);
-    return std::nullopt;
-  }
-  return test;
+  const std::string progress =
+      "    LOADING ** " + ListedStateName(data, list_number) + " ** TEST FILE, Question #";
+  TestFileOutcome outcome = ReadTestFile(*file, [&](int question) {
+    MoveCursor(console, 19, 3);
+    PrintText(console, progress);
+    PrintNumber(console, question);
+  });
+  if (!outcome.test) ReportBadFormat(console, outcome.error);
+  return std::move(outcome.test);
 }
 
 }  // namespace volandra
