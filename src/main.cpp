@@ -8,6 +8,8 @@
 
 #include "app/program.h"
 #include "app/startup_menu.h"
+#include "cli/check_tests.h"
+#include "cli/make_exams.h"
 #include "host/host_drives.h"
 #include "host/ncurses_terminal.h"
 #include "host/options.h"
@@ -20,11 +22,28 @@
 
 namespace {
 
+volandra::HostDrives MakeDrives(const volandra::MachineOptions& options) {
+  volandra::DriveMap drive_map = volandra::DefaultDriveMap();
+  for (const std::string& drive : options.drives) ApplyDriveOption(drive_map, drive);
+  return volandra::HostDrives(std::move(drive_map));
+}
+
+// The teachers' tools, on the same drives and printer as the screens would use.
+int RunTool(const volandra::MachineOptions& options) {
+  using namespace volandra;
+  HostDrives drives = MakeDrives(options);
+  const ToolOptions& tool = options.tool;
+  if (tool.mode == ToolMode::kCheck) return CheckTestFiles(drives, tool.files, std::cout);
+  std::unique_ptr<Printer> printer = MakePrinter(options.printer);
+  return MakeExams(drives, *printer,
+                   {tool.files.front(), tool.forms, tool.answer_key, tool.out_folder.value_or(""),
+                    tool.print, options.seed},
+                   std::cout, std::cerr);
+}
+
 int Run(const volandra::MachineOptions& options) {
   using namespace volandra;
-  DriveMap drive_map = DefaultDriveMap();
-  for (const std::string& drive : options.drives) ApplyDriveOption(drive_map, drive);
-  HostDrives drives(std::move(drive_map));
+  HostDrives drives = MakeDrives(options);
   // The option has been checked, so there is a printer.
   std::unique_ptr<Printer> printer = MakePrinter(options.printer);
 
@@ -80,5 +99,5 @@ int main(int argc, char** argv) {
     case OptionsResult::kRun:
       break;
   }
-  return Run(options);
+  return options.tool.mode == ToolMode::kNone ? Run(options) : RunTool(options);
 }

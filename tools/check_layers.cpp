@@ -25,6 +25,7 @@ const std::map<std::string, std::set<std::string>>& AllowedIncludes() {
       {"quiz", {"quiz", "states", "console", "machine"}},
       {"browse", {"browse", "states", "console", "machine"}},
       {"exams", {"exams", "states", "console", "machine"}},
+      {"cli", {"cli", "exams", "states", "console", "machine"}},
       {"app", {"app", "quiz", "browse", "exams", "states", "console", "machine"}},
       {"web", {"web", "app", "quiz", "browse", "exams", "states", "console", "machine"}},
   };

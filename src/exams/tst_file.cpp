@@ -34,11 +34,11 @@ void ReportNotOpened(Console& console) {
 }
 
 void ReportBadFormat(Console& console, const TestFileProblem& error) {
-  Report(console,
-         {"  THE TEST IS APPARENTLY NOT FORMATED PROPERLY.  SEE THE",
-          "TEST DOCUMENTATION AND THE QUIZ WITH AN ASCii WORDPROCESSOR.",
-          "MAKE CHANGES AS REQUIRED."},
-         "Line " + NumberText(error.line) + ": " + error.words);
+  Report(
+      console,
+      {"  THE TEST IS APPARENTLY NOT FORMATED PROPERLY.  SEE THE",
+       "TEST DOCUMENTATION AND THE QUIZ WITH AN ASCii WORDPROCESSOR.", "MAKE CHANGES AS REQUIRED."},
+      "Line " + NumberText(error.line) + ": " + error.words);
 }
 
 std::string Count(std::size_t n, std::string_view thing) {
@@ -141,8 +141,8 @@ std::optional<int> WholeCount(std::string_view field, std::string_view what, int
   }
   const double rounded = std::nearbyint(NumericValue(field));
   if (!(rounded >= lowest && rounded <= highest)) {
-    error = "the number of " + std::string(what) + " is " + std::string(field) + ", not " +
-            range + ".";
+    error =
+        "the number of " + std::string(what) + " is " + std::string(field) + ", not " + range + ".";
     return std::nullopt;
   }
   return static_cast<int>(rounded);

@@ -10,11 +10,28 @@
 namespace volandra {
 namespace {
 
-// A value that names something this build lacks gets its own message.
+// A value that names something this build lacks, or a faulty mix of options, gets its own message.
 struct ValueCheck {
   bool ok = true;
   std::string missing;
 };
+
+ValueCheck SetMode(MachineOptions& options, ToolMode mode) {
+  if (options.tool.mode != ToolMode::kNone && options.tool.mode != mode) {
+    return {false, "--check and --make-exams do not go together"};
+  }
+  options.tool.mode = mode;
+  return {};
+}
+
+// A switch that takes no value.
+template <typename Set>
+std::function<ValueCheck(MachineOptions&, std::string_view)> Switch(Set set) {
+  return [set](MachineOptions& options, std::string_view) {
+    set(options);
+    return ValueCheck{};
+  };
+}
 
 ValueCheck ParseSound(MachineOptions& options, std::string_view value) {
 #ifndef VOLANDRA_WITH_ALSA
@@ -56,6 +73,21 @@ ValueCheck ParseSeed(MachineOptions& options, std::string_view value) {
   return {};
 }
 
+ValueCheck ParseForms(MachineOptions& options, std::string_view value) {
+  int forms = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), forms);
+  if (error != std::errc() || end != value.data() + value.size() || forms < 1 || forms > 26) {
+    return {false, "--forms takes a number from 1 to 26"};
+  }
+  options.tool.forms = forms;
+  return {};
+}
+
+ValueCheck ParseMakeExams(MachineOptions& options, std::string_view value) {
+  options.tool.files.emplace_back(value);
+  return SetMode(options, ToolMode::kMakeExams);
+}
+
 struct OptionRule {
   std::string_view name;  // "--name" alone, or "--name=" taking the rest as its value
   bool takes_value;
@@ -65,31 +97,61 @@ struct OptionRule {
 const std::vector<OptionRule>& Rules() {
   static const std::vector<OptionRule> rules = {
       {"--seed", true, ParseSeed},
-      {"--mono", false,
-       [](MachineOptions& o, std::string_view) {
-         o.monochrome = true;
-         return ValueCheck{};
-       }},
-      {"--colour", false,
-       [](MachineOptions& o, std::string_view) {
-         o.monochrome = false;
-         return ValueCheck{};
-       }},
+      {"--mono", false, Switch([](MachineOptions& o) { o.monochrome = true; })},
+      {"--colour", false, Switch([](MachineOptions& o) { o.monochrome = false; })},
       {"--sound", true, ParseSound},
       {"--drive", true, ParseDrive},
       {"--printer", true, ParsePrinter},
+      {"--check", false,
+       [](MachineOptions& o, std::string_view) { return SetMode(o, ToolMode::kCheck); }},
+      {"--make-exams", true, ParseMakeExams},
+      {"--forms", true, ParseForms},
+      {"--key", false, Switch([](MachineOptions& o) { o.tool.answer_key = true; })},
+      {"--out", true,
+       [](MachineOptions& o, std::string_view value) {
+         o.tool.out_folder = value;
+         return ValueCheck{!value.empty(), ""};
+       }},
+      {"--print", false, Switch([](MachineOptions& o) { o.tool.print = true; })},
   };
   return rules;
+}
+
+// The mix of options, once all are read: each tool's own options go with it alone.
+std::string MixError(const ToolOptions& tool, std::size_t loose_arguments) {
+  const bool exam_options = tool.forms != 0 || tool.answer_key || tool.out_folder || tool.print;
+  switch (tool.mode) {
+    case ToolMode::kNone:
+      if (exam_options) return "--forms, --key, --out and --print go with --make-exams";
+      return "";
+    case ToolMode::kCheck:
+      if (exam_options) return "--forms, --key, --out and --print go with --make-exams";
+      if (tool.files.empty()) return "--check needs at least one FILE";
+      return "";
+    case ToolMode::kMakeExams:
+      if (loose_arguments > 0) return "--make-exams takes one FILE";
+      if (tool.forms == 0) return "--make-exams needs --forms N";
+      if (tool.out_folder && tool.print) return "--out and --print do not go together";
+      return "";
+  }
+  return "";
 }
 
 }  // namespace
 
 OptionsResult ParseOptions(const std::vector<std::string>& arguments, MachineOptions& options,
                            std::string& error) {
+  std::size_t loose_arguments = 0;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     if (argument == "--help" || argument == "-h") return OptionsResult::kHelp;
     if (argument == "--version") return OptionsResult::kVersion;
+    // A plain argument is a file to check.
+    if (!argument.starts_with("-")) {
+      options.tool.files.emplace_back(argument);
+      ++loose_arguments;
+      continue;
+    }
     const std::string_view name = argument.substr(0, argument.find('='));
     const OptionRule* rule = nullptr;
     for (const OptionRule& candidate : Rules()) {
@@ -120,14 +182,21 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments, MachineOpt
       return OptionsResult::kError;
     }
   }
-  return OptionsResult::kRun;
+  if (loose_arguments > 0 && options.tool.mode == ToolMode::kNone) {
+    error = "unexpected argument: " + options.tool.files.front();
+    return OptionsResult::kError;
+  }
+  error = MixError(options.tool, loose_arguments);
+  return error.empty() ? OptionsResult::kRun : OptionsResult::kError;
 }
 
 std::string UsageText() {
   std::string text =
       "Usage: volandra [OPTION]...\n"
+      "       volandra --check FILE...\n"
+      "       volandra --make-exams FILE --forms N [OPTION]...\n"
       "A full-screen study and quiz program about the fifty United States.\n"
-      "The options only choose how the program's PC is made:\n"
+      "These options choose how the program's PC is made:\n"
       "  --seed N               seed the random generator (same seed and keys: same run)\n"
       "  --mono, --colour       answer the monochrome query (default: monochrome when\n"
       "                         NO_COLOR is set or the terminal has fewer than 8 colours)\n";
@@ -152,6 +221,13 @@ std::string UsageText() {
       "                         printer, which reports itself not ready)\n";
 #endif
   text +=
+      "Teachers' tools, which run instead of the screens:\n"
+      "  --check FILE...        check test files; problems are shown as FILE:LINE: error: ...\n"
+      "                         (exit 0: every file loads, 1: one does not)\n"
+      "  --make-exams FILE --forms N [--key] [--out DIR | --print] [--seed N]\n"
+      "                         write N randomized forms as exam files XX_A.EXM ... in DIR\n"
+      "                         (default: the current folder), with answer keys for --key,\n"
+      "                         or send them to the --printer; a seed repeats the forms\n"
       "  --help                 show this help and exit\n"
       "  --version              show the version and exit\n";
   return text;

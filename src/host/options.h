@@ -1,6 +1,6 @@
 #pragma once
-// The command-line options. The program itself takes no arguments: these only choose how the
-// emulated PC is made.
+// The command-line options. The program itself takes no arguments: these choose how the emulated
+// PC is made, or run one of the teachers' tools instead of the screens.
 
 #include <cstdint>
 #include <optional>
@@ -20,6 +20,21 @@ inline constexpr const char* kDefaultPrinter = "cups";
 inline constexpr const char* kDefaultPrinter = "";
 #endif
 
+// The tools that run without the screens.
+enum class ToolMode { kNone, kCheck, kMakeExams };
+
+struct ToolOptions {
+  ToolMode mode = ToolMode::kNone;
+  // --check: the files to check; --make-exams: the one test file.
+  std::vector<std::string> files;
+  int forms = 0;
+  bool answer_key = false;
+  // The folder the exam files go to; unset: the current folder.
+  std::optional<std::string> out_folder;
+  // The forms go to the printer instead of exam files.
+  bool print = false;
+};
+
 struct MachineOptions {
   std::optional<std::uint64_t> seed;
   // The display's answer to the monochrome query; unset: ask the terminal.
@@ -28,6 +43,7 @@ struct MachineOptions {
   std::vector<std::string> drives;
   // Empty: no printer was chosen and this build has none of its own.
   std::string printer = kDefaultPrinter;
+  ToolOptions tool;
 };
 
 enum class OptionsResult { kRun, kHelp, kVersion, kError };

@@ -124,8 +124,8 @@ TEST_F(LoadTestFileTest, Utf8AndCp437TextBothBecomeCp437) {
 }
 
 // The console rings at code 7 and moves the cursor at 10 to 13 and 28 to 31; from a file they
-// show as "?", in UTF-8 lines and in CP437 lines alike. A tab becomes blanks to the next multiple of
-// 8 columns; ESC is only a glyph.
+// show as "?", in UTF-8 lines and in CP437 lines alike. A tab becomes blanks to the next multiple
+// of 8 columns; ESC is only a glyph.
 TEST_F(LoadTestFileTest, ControlBytesNeitherRingNorMoveTheCursor) {
   h.machine().drives.Put("T.TST",
                          "Bell\x07,1,2\r\n"

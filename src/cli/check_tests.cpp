@@ -1,0 +1,52 @@
+#include "cli/check_tests.h"
+
+#include <memory>
+
+#include "console/string_helpers.h"
+#include "machine/cp437.h"
+
+namespace volandra {
+namespace {
+
+void PrintProblem(std::ostream& out, std::string_view file, std::string_view kind,
+                  const TestFileProblem& problem) {
+  out << file << ":" << problem.line << ": " << kind << ": " << Cp437ToUtf8(problem.words) << "\n";
+}
+
+std::string Count(int n, std::string_view thing) {
+  return NumberText(n) + " " + std::string(thing) + (n == 1 ? "" : "s");
+}
+
+// False when the file does not load.
+bool CheckTestFile(Drives& drives, const std::string& file, std::ostream& out) {
+  std::unique_ptr<InputFile> input = drives.OpenForReading(file);
+  if (input == nullptr) {
+    out << file << ": error: the file cannot be opened.\n";
+    return false;
+  }
+  const TestFileOutcome outcome = ReadTestFile(*input);
+  PrintProblems(out, file, outcome);
+  if (!outcome.test) return false;
+  const LoadedTest& test = *outcome.test;
+  out << file << ": " << Count(test.question_count, "question") << " of "
+      << Count(test.choice_count, "choice") << ", \"" << Cp437ToUtf8(test.title) << "\"\n";
+  return true;
+}
+
+}  // namespace
+
+void PrintProblems(std::ostream& out, std::string_view file, const TestFileOutcome& outcome) {
+  // The warnings come first: they stand on earlier lines than the error that stopped the reading.
+  for (const TestFileProblem& warning : outcome.warnings) {
+    PrintProblem(out, file, "warning", warning);
+  }
+  if (!outcome.test) PrintProblem(out, file, "error", outcome.error);
+}
+
+int CheckTestFiles(Drives& drives, const std::vector<std::string>& files, std::ostream& out) {
+  bool all_load = true;
+  for (const std::string& file : files) all_load = CheckTestFile(drives, file, out) && all_load;
+  return all_load ? 0 : 1;
+}
+
+}  // namespace volandra
