@@ -73,6 +73,23 @@ TEST_F(LoadTestFileTest, FilesThatLoadAndFilesThatBreakTheFormat) {
   for (const auto& c : cases) EXPECT_EQ(c.result, Load(c.content)) << c.name;
 }
 
+TEST_F(LoadTestFileTest, TheFormatReportSaysWhereTheFileBreaks) {
+  EXPECT_EQ(kBadFormat, Load("T,2,3\r\n" + Questions(1, 3) + "\\Q\\\r\nA\r\nB\r\n"));
+  const Screen& report = h.machine().terminal.LastPresented();
+  EXPECT_EQ("MAKE CHANGES AS REQUIRED.", TrimmedRow(report, 3));
+  EXPECT_EQ("", TrimmedRow(report, 4));
+  EXPECT_EQ("Line 8: question 2 ends after 2 of 3 choices.", TrimmedRow(report, 5));
+}
+
+TEST_F(LoadTestFileTest, TabsAtTheEndsAreTrimmedAndInsideBecomeBlanks) {
+  h.machine().drives.Put("T.TST",
+                         "\tTabbed\ttitle,1,2\t\r\n\t\\a\tb\\\t\r\n\tright\t\r\n12345678\tx\r\n");
+  ASSERT_EQ("loaded Tabbed  title", Load(h.machine().drives.Contents("T.TST")));
+  const TestQuestion& question = h.program().tests.loaded.questions[1];
+  EXPECT_EQ("a       b\\", question.text_lines[1]);
+  EXPECT_EQ((std::vector<std::string>{"", "right", "12345678        x"}), question.choices);
+}
+
 TEST_F(LoadTestFileTest, FieldsAndLinesAsTheFileGivesThem) {
   h.machine().drives.Put("T.TST",
                          "  \"Capitals, and more\" , 2.6 , 3.4\r\n"

@@ -28,26 +28,47 @@ TEST(OptionsTest, AcceptedForms) {
 #endif
   ASSERT_EQ(ParseOptions({"--printer", "file:/tmp/p.txt"}, options, error), OptionsResult::kRun);
   EXPECT_EQ(options.printer, "file:/tmp/p.txt");
+  ASSERT_EQ(ParseOptions({"--check", "a.tst", "B:B.TST"}, options, error), OptionsResult::kRun);
+  EXPECT_EQ(options.tool.mode, ToolMode::kCheck);
+  EXPECT_EQ(options.tool.files, (std::vector<std::string>{"a.tst", "B:B.TST"}));
+  MachineOptions exams;
+  ASSERT_EQ(
+      ParseOptions({"--make-exams=AL.TST", "--forms", "26", "--key", "--out", "x"}, exams, error),
+      OptionsResult::kRun);
+  EXPECT_EQ(exams.tool.mode, ToolMode::kMakeExams);
+  EXPECT_EQ(exams.tool.files, std::vector<std::string>{"AL.TST"});
+  EXPECT_EQ(exams.tool.forms, 26);
+  EXPECT_TRUE(exams.tool.answer_key);
+  EXPECT_EQ(exams.tool.out_folder, "x");
   EXPECT_EQ(ParseOptions({"--help"}, options, error), OptionsResult::kHelp);
   EXPECT_EQ(ParseOptions({"--version"}, options, error), OptionsResult::kVersion);
 }
 
 TEST(OptionsTest, RejectedForms) {
-  for (const std::vector<std::string>& arguments :
-       std::vector<std::vector<std::string>>{{"--bogus"},
-                                             {"file.txt"},
-                                             {"--seed"},
-                                             {"--seed=abc"},
-                                             {"--seed=-1"},
-                                             {"--seed="},
-                                             {"--mono=yes"},
-                                             {"--sound=beeper"},
-                                             {"--sound=wav:"},
-                                             {"--drive=1=dir"},
-                                             {"--drive", "C:dir"},
-                                             {"--printer=lpt1"},
-                                             {"--printer=cups:"},
-                                             {"--printer=file:"}}) {
+  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+           {"--bogus"},
+           {"file.txt"},
+           {"--seed"},
+           {"--seed=abc"},
+           {"--seed=-1"},
+           {"--seed="},
+           {"--mono=yes"},
+           {"--sound=beeper"},
+           {"--sound=wav:"},
+           {"--drive=1=dir"},
+           {"--drive", "C:dir"},
+           {"--printer=lpt1"},
+           {"--printer=cups:"},
+           {"--printer=file:"},
+           {"--check"},
+           {"--forms", "3"},
+           {"--check", "a", "--key"},
+           {"--make-exams", "a"},
+           {"--make-exams", "a", "--forms", "0"},
+           {"--make-exams", "a", "--forms", "27"},
+           {"--make-exams", "a", "b", "--forms", "1"},
+           {"--make-exams", "a", "--forms", "1", "--print", "--out", "x"},
+           {"--check", "b", "--make-exams", "a", "--forms", "1"}}) {
     MachineOptions options;
     std::string error;
     EXPECT_EQ(ParseOptions(arguments, options, error), OptionsResult::kError) << arguments[0];

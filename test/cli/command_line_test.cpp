@@ -1,0 +1,69 @@
+// The tools as a teacher runs them: the program's arguments, output and exit status.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "support/file_contents.h"
+#include "support/scripted_machine.h"
+
+namespace volandra {
+namespace {
+
+struct Ran {
+  std::string output;
+  int status = -1;
+};
+
+Ran RunIn(const std::filesystem::path& folder, const std::string& arguments) {
+  const std::string command =
+      "cd '" + folder.string() + "' && " VOLANDRA_BINARY " " + arguments + " 2>&1";
+  Ran ran;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return ran;
+  char buffer[4096];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    ran.output.append(buffer, n);
+  const int status = pclose(pipe);
+  ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return ran;
+}
+
+TEST(CommandLineTest, ExitStatusOfEachOutcome) {
+  TemporaryFolder folder;
+  std::ofstream(folder.path() / "AK.TST") << "Alaska,1,2\r\n\\Capital?\\\r\nJuneau\r\nNome\r\n";
+  std::ofstream(folder.path() / "AL.TST") << "Alabama,2,2\r\nA\r\nB\r\n";
+  const struct {
+    const char* arguments;
+    int status;
+    const char* output;
+  } cases[] = {
+      {"--check AK.TST", 0, "AK.TST: 1 question of 2 choices, \"Alaska\"\n"},
+      {"--check AK.TST AL.TST", 1,
+       "AK.TST: 1 question of 2 choices, \"Alaska\"\n"
+       "AL.TST:3: error: question 2 ends after 0 of 2 choices.\n"},
+      {"--check", 2,
+       "volandra: --check needs at least one FILE (volandra --help lists the options)\n"},
+      {"AK.TST", 2, "volandra: unexpected argument: AK.TST (volandra --help lists the options)\n"},
+      {"--make-exams AK.TST --forms 2 --seed 9", 0, "wrote AK_A.EXM\nwrote AK_B.EXM\n"},
+      {"--make-exams AK.TST", 2,
+       "volandra: --make-exams needs --forms N (volandra --help lists the options)\n"},
+      {"--make-exams AL.TST --forms 1", 1,
+       "AL.TST:3: error: question 2 ends after 0 of 2 choices.\n"},
+      {"--make-exams AK.TST --forms 1 --print --printer=file:paper.txt", 0,
+       "printed Alaska Form A\n"},
+  };
+  for (const auto& c : cases) {
+    const Ran ran = RunIn(folder.path(), c.arguments);
+    EXPECT_EQ(ran.status, c.status) << c.arguments;
+    EXPECT_EQ(ran.output, c.output) << c.arguments;
+  }
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "AK_B.EXM"));
+  const std::string printed = FileContents(folder.path() / "paper.txt");
+  EXPECT_TRUE(printed.starts_with("\r\nAlaska Form A")) << printed;
+}
+
+}  // namespace
+}  // namespace volandra

@@ -1,0 +1,111 @@
+#include "cli/make_exams.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "exams/exam_menu.h"
+#include "states/built_in_data.h"
+#include "support/file_contents.h"
+#include "support/harness.h"
+
+namespace volandra {
+namespace {
+
+using keys::kEnter;
+constexpr std::uint64_t kSeed = 3;
+
+// Two forms with keys made on the screens, from Alabama's test on B:, by test menu item 3 (exam
+// files) or 2 (the printer, with a sheet for each form and the alignment pause between them).
+Harness& MadeOnTheScreens(Harness& h, bool print) {
+  LoadStateData(h.program().data);
+  h.program().console.music_on = false;
+  h.machine().drives.Put("AL.TST", FileContents(VOLANDRA_TEST_DATA "/output/AL.TST"));
+  h.Keys({print ? "2" : "3"}).Line("1").Line("B").Keys({kEnter, "Y"}).Line("2").Keys({"Y"});
+  if (print) {
+    h.Keys({kEnter, kEnter, kEnter, kEnter, "0"});
+  } else {
+    h.Keys({kEnter, kEnter, "0"});
+  }
+  EXPECT_TRUE(h.Run([](Program& p) { RunTestMode(p.console, p.data, p.tests); }));
+  return h;
+}
+
+int Make(Harness& h, const ExamRequest& request, std::string& out) {
+  std::ostringstream out_stream;
+  std::ostringstream err_stream;
+  const int status =
+      MakeExams(h.machine().drives, h.machine().printer, request, out_stream, err_stream);
+  out = out_stream.str() + err_stream.str();
+  return status;
+}
+
+TEST(MakeExamsTest, ExamFilesOfASeedAreThoseOfTheScreensByteForByte) {
+  Harness h(kSeed);
+  MadeOnTheScreens(h, false);
+  ScriptedDrives& drives = h.machine().drives;
+  const std::string screens[] = {drives.Contents("AL_A.EXM"), drives.Contents("AL_B.EXM")};
+  ASSERT_FALSE(screens[0].empty());
+  std::filesystem::create_directories(drives.Folder() / "out");
+  std::string out;
+  for (int run = 0; run < 2; ++run) {
+    ASSERT_EQ(Make(h, {"al.tst", 2, true, "out", false, kSeed}, out), 0) << out;
+    EXPECT_EQ(out, "wrote out/AL_A.EXM\nwrote out/AL_B.EXM\n");
+    EXPECT_EQ(drives.Contents("out/AL_A.EXM"), screens[0]) << "run " << run;
+    EXPECT_EQ(drives.Contents("out/AL_B.EXM"), screens[1]) << "run " << run;
+  }
+  ASSERT_EQ(Make(h, {"AL.TST", 1, false, "B:", false, std::nullopt}, out), 0) << out;
+  const std::string first = drives.Contents("AL_A.EXM");
+  ASSERT_EQ(Make(h, {"AL.TST", 1, false, "B:", false, std::nullopt}, out), 0) << out;
+  EXPECT_NE(drives.Contents("AL_A.EXM"), first) << "without a seed the forms differ";
+}
+
+TEST(MakeExamsTest, PrintedFormsOfASeedAreThoseOfTheScreens) {
+  Harness screens(kSeed);
+  MadeOnTheScreens(screens, true);
+  Harness h(kSeed);
+  h.machine().drives.Put("AL.TST", FileContents(VOLANDRA_TEST_DATA "/output/AL.TST"));
+  std::string out;
+  ASSERT_EQ(Make(h, {"AL.TST", 2, true, "", true, kSeed}, out), 0) << out;
+  EXPECT_EQ(out,
+            "printed Alabama, the Heart of Dixie Form A\n"
+            "printed Alabama, the Heart of Dixie Form B\n");
+  const auto& expected = screens.machine().printer.Jobs();
+  const auto& jobs = h.machine().printer.Jobs();
+  ASSERT_EQ(jobs.size(), 2u);
+  ASSERT_EQ(expected.size(), 2u);
+  for (std::size_t v = 0; v < 2; ++v) {
+    EXPECT_EQ(jobs[v].title, expected[v].title);
+    EXPECT_EQ(jobs[v].stream, expected[v].stream);
+  }
+}
+
+TEST(MakeExamsTest, FailuresGiveTheReasonAndStatus1) {
+  Harness h(kSeed);
+  ScriptedDrives& drives = h.machine().drives;
+  drives.Put("BAD.TST", "Bad,1,4\r\n\\Q?\\\r\nA\r\n");
+  drives.Put("AL.TST", "Good,1,2\r\nA\r\nB\r\n");
+  const struct {
+    ExamRequest request;
+    std::string reason;
+  } cases[] = {
+      {{"BAD.TST", 1, false, "", false, kSeed},
+       "BAD.TST:3: error: question 1 ends after 1 of 4 choices.\n"},
+      {{"NONE.TST", 1, false, "", false, kSeed}, "NONE.TST: error: the file cannot be opened.\n"},
+      {{"AL.TST", 1, false, "no/such/folder", false, kSeed},
+       "volandra: no/such/folder/AL_A.EXM: the file cannot be created\n"},
+  };
+  for (const auto& c : cases) {
+    std::string out;
+    EXPECT_EQ(Make(h, c.request, out), 1) << c.reason;
+    EXPECT_EQ(out, c.reason);
+  }
+  h.machine().printer.SetReady(false);
+  std::string out;
+  EXPECT_EQ(Make(h, {"AL.TST", 1, false, "", true, kSeed}, out), 1);
+  EXPECT_EQ(out, "volandra: the printer is not ready (not on, off line or out of paper)\n");
+}
+
+}  // namespace
+}  // namespace volandra
