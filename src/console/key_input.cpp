@@ -74,41 +74,125 @@ void DiscardPendingKeys(Console& console) {
   }
 }
 
+namespace {
+
+// The line being typed and where the cursor stands in it.
+class LineEntry {
+ public:
+  explicit LineEntry(Console& console)
+      : screen_(console.screen),
+        row_(screen_.CursorRow()),
+        start_column_(screen_.CursorColumn()),
+        longest_(start_column_ < kScreenColumns ? kScreenColumns - start_column_ : 0) {}
+
+  // False when the key is refused: the line is as long as the row lets it be.
+  bool Type(char code) {
+    if (overwrite_ && cursor_ < line_.size()) {
+      line_[cursor_] = code;
+    } else if (line_.size() >= longest_) {
+      return false;
+    } else {
+      line_.insert(cursor_, 1, code);
+    }
+    ++cursor_;
+    return true;
+  }
+  void Backspace() {
+    if (cursor_ > 0) line_.erase(--cursor_, 1);
+  }
+  void Delete() {
+    if (cursor_ < line_.size()) line_.erase(cursor_, 1);
+  }
+  void Left() {
+    if (cursor_ > 0) --cursor_;
+  }
+  void Right() {
+    if (cursor_ < line_.size()) ++cursor_;
+  }
+  void Home() { cursor_ = 0; }
+  void End() { cursor_ = line_.size(); }
+  void ToggleOverwrite() { overwrite_ = !overwrite_; }
+
+  // Echoes the line, a blank where a removed character stood, and puts the cursor in place.
+  void Show() {
+    for (std::size_t i = 0; i <= line_.size() && i <= longest_; ++i) {
+      const auto code = static_cast<std::uint8_t>(i < line_.size() ? line_[i] : ' ');
+      const std::uint8_t shown = code == 9 || code == 10 ? ' ' : code;
+      screen_.Put(row_, start_column_ + static_cast<int>(i),
+                  Cell{shown, screen_.CurrentAttribute()});
+    }
+    screen_.SetCursor(row_, start_column_ + static_cast<int>(cursor_));
+  }
+
+  std::string Take() { return std::move(line_); }
+
+ private:
+  Screen& screen_;
+  int row_;
+  int start_column_;
+  std::size_t longest_;
+  std::string line_;
+  std::size_t cursor_ = 0;
+  bool overwrite_ = false;
+};
+
+// Acts on an editing key; false when the key edits nothing.
+bool Edit(LineEntry& entry, const std::string& key) {
+  if (key.size() == 1 && key[0] == kBackspace) {
+    entry.Backspace();
+    return true;
+  }
+  if (!IsExtendedKey(key)) return false;
+  switch (static_cast<unsigned char>(key[1])) {
+    case kScanLeft:
+      entry.Left();
+      return true;
+    case kScanRight:
+      entry.Right();
+      return true;
+    case kScanHome:
+      entry.Home();
+      return true;
+    case kScanEnd:
+      entry.End();
+      return true;
+    case kScanDelete:
+      entry.Delete();
+      return true;
+    case kScanInsert:
+      entry.ToggleOverwrite();
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 std::string ReadWholeLine(Console& console) {
-  Screen& screen = console.screen;
-  const int row = screen.CursorRow();
-  const int start_column = screen.CursorColumn();
-  const std::size_t longest = start_column < kScreenColumns ? kScreenColumns - start_column : 0;
-  std::string line;
+  LineEntry entry(console);
+  bool escaped = false;
   for (;;) {
     const std::string key = WaitKey(console);
-    if (key[0] == kEnter && key.size() == 1) break;
-    if (key[0] == kEscape && key.size() == 1) {
-      line += kEscape;
+    if (key.size() == 1 && key[0] == kEnter) break;
+    if (key.size() == 1 && key[0] == kEscape) {
+      escaped = true;
       break;
     }
-    if (key[0] == kBackspace && key.size() == 1) {
-      if (!line.empty()) {
-        line.pop_back();
-        screen.Put(row, start_column + static_cast<int>(line.size()),
-                   Cell{' ', screen.CurrentAttribute()});
-        screen.SetCursor(row, start_column + static_cast<int>(line.size()));
-      }
+    if (Edit(entry, key)) {
+      entry.Show();
       continue;
     }
     if (!IsEntryCharacter(key)) continue;
-    if (line.size() >= longest) {
+    if (!entry.Type(key[0])) {
       Beep(console);
       continue;
     }
-    const auto code = static_cast<unsigned char>(key[0]);
-    screen.Put(row, screen.CursorColumn(),
-               Cell{code == 9 || code == 10 ? static_cast<std::uint8_t>(' ') : code,
-                    screen.CurrentAttribute()});
-    line += key[0];
-    screen.SetCursor(row, start_column + static_cast<int>(line.size()));
+    entry.Show();
   }
   EndLine(console);
+  std::string line = entry.Take();
+  if (escaped) line += kEscape;
   return line;
 }
 

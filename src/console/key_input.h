@@ -3,11 +3,13 @@
 // F10 is remembered for the main menu, and F1 to F4 (once the music and colour section has been
 // opened) set the options; neither ever reaches the caller.
 //
-// Line entry: printable keys (and tab and Ctrl+J, shown as blanks) are echoed and appended,
-// Backspace removes the last character, Enter ends the line, and ESC ends it at once with ESC as
-// its last character, so one key press leaves a question. The longest entry is what fits on the
-// rest of the row, up to column 79, so that an entry never wraps or scrolls the screen; a key
-// beyond that beeps.
+// Line entry: printable keys (and tab and Ctrl+J, shown as blanks) are echoed and put in at the
+// cursor, or over the character there after Insert has switched to overwriting (Insert again
+// switches back). Left, Right, Home and End move the cursor in the line, Backspace removes the
+// character before it and Delete the one under it. Enter ends the line, and ESC ends it at once
+// with ESC as its last character, so one key press leaves a question. The longest entry is what
+// fits on the rest of the row, up to column 79, so that an entry never wraps or scrolls the
+// screen; a key beyond that beeps.
 
 #include <string>
 #include <string_view>

@@ -162,5 +162,42 @@ TEST(ReadLineTest, EscapeEndsTheLineAtOnceAndLongLinesStopAtColumn79) {
   EXPECT_EQ(line, "ab\x1b");
 }
 
+TEST(ReadLineTest, EditingKeysEditTheLineAsInAnyTextField) {
+  using keys::kBackspace, keys::kEnd, keys::kHome, keys::kLeft, keys::kRight, keys::kUp;
+  const std::string kDelete = ExtendedKey(kScanDelete);
+  const std::string kInsert = ExtendedKey(kScanInsert);
+  const struct {
+    std::vector<std::string> keys;
+    const char* line;
+  } cases[] = {
+      {{"a", "b", "c", kLeft, kLeft, "X"}, "aXbc"},
+      {{"a", "b", "c", kHome, "X"}, "Xabc"},
+      {{"a", "b", "c", kHome, kEnd, "X"}, "abcX"},
+      {{"a", "b", "c", kLeft, kBackspace}, "ac"},
+      {{"a", "b", "c", kHome, kBackspace, kDelete}, "bc"},
+      {{"a", "b", "c", kLeft, kDelete, kDelete}, "ab"},
+      {{"a", "b", "c", kHome, kInsert, "X", "Y"}, "XYc"},
+      {{"a", "b", "c", kHome, kInsert, kInsert, "X"}, "Xabc"},
+      {{"a", "b", kLeft, kInsert, "X", "Y", "Z"}, "aXYZ"},
+      {{"a", "b", kRight, kLeft, kLeft, kLeft, "X", kUp, kRight, "Y"}, "XaYb"},
+      // At column 70 the line holds ten characters; the eleventh beeps, even in the middle.
+      {{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", kHome, "X", kDelete, "X", "Y"},
+       "X123456789"},
+      {{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", kHome, kInsert, "X", kEnd, "Y"},
+       "X123456789"},
+  };
+  for (const auto& c : cases) {
+    Harness h;
+    MoveCursor(h.console(), 5, 70);
+    for (const std::string& key : c.keys) h.Keys({key});
+    h.Keys({kEnter});
+    std::string line;
+    ASSERT_TRUE(h.Run([&](Console& console) { line = ReadWholeLine(console); }));
+    EXPECT_EQ(line, c.line);
+    EXPECT_EQ(h.Row(5).substr(69), std::string(c.line) + std::string(11 - line.size(), ' '))
+        << c.line << ": the echo shows the line and never passes column 80";
+  }
+}
+
 }  // namespace
 }  // namespace volandra
