@@ -29,33 +29,66 @@ void ShowCounts(Console& console, int position, const ScreenTestTally& tally) {
   EndLine(console);
 }
 
-// The letters an answer may use: A to D, and for a test of more choices every letter it has, so
-// that a right choice under E or later can be answered at all.
+// Where a choice stands: its "-=>" mark at the column, its letter three columns on. Up to
+// kChoicesInOneColumn choices stand one per row from row 7, each whole under the wrap rule; more
+// go into columns side by side, each choice cut to its column's width.
+struct ChoicePlace {
+  int row = 7;
+  int column = 1;
+  // The longest text of the choice; 0: no limit.
+  std::size_t longest = 0;
+};
+
+ChoicePlace PlaceOfChoice(int j, int choice_count) {
+  if (choice_count <= kChoicesInOneColumn) return {6 + j, 1, 0};
+  const int columns = (choice_count + kChoicesInOneColumn - 1) / kChoicesInOneColumn;
+  const int rows = (choice_count + columns - 1) / columns;
+  const int width = kScreenColumns / columns;
+  // The mark and the letter with ") " take six columns; one blank parts a column from the next.
+  return {7 + (j - 1) % rows, 1 + (j - 1) / rows * width, static_cast<std::size_t>(width - 7)};
+}
+
+void ShowChoice(Console& console, const ChoicePlace& place, int j, std::string_view text) {
+  // The letter and the text are separate pieces under the wrap rule.
+  MoveCursor(console, place.row, place.column + 3);
+  PrintText(console, std::string(1, static_cast<char>(64 + j)) + ") ");
+  PrintText(console, place.longest == 0 ? text : text.substr(0, place.longest));
+  if (place.longest == 0) EndLine(console);
+}
+
+// The letters shown, which are the letters an answer may use.
 std::string AnswerLetters(int choice_count) {
-  std::string letters = "ABCD";
-  for (int j = 5; j <= choice_count; ++j) letters += static_cast<char>(64 + j);
+  std::string letters;
+  for (int j = 1; j <= choice_count; ++j) letters += static_cast<char>(64 + j);
   return letters;
 }
 
-// A run of consecutive characters of "ABCD/"; for a wider test, a run of its letters, and a "/"
-// may end any of them as it may end "D".
+// A run of consecutive characters of the letters and "/" ("ABCD/" for four choices); for a test
+// of more than four, a "/" may end any run of its letters, as it may end "D".
 bool IsAnswerForm(const std::string& answer, const std::string& letters) {
   if (answer.empty()) return false;
-  if (letters.size() == 4) return std::string("ABCD/").find(answer) != std::string::npos;
+  if (letters.size() <= 4) return (letters + "/").find(answer) != std::string::npos;
   const std::string run = answer.back() == '/' ? answer.substr(0, answer.size() - 1) : answer;
   return run.empty() || letters.find(run) != std::string::npos;
+}
+
+// "A, B, C or D" up to four letters, "A to F" beyond.
+std::string LettersInWords(const std::string& letters) {
+  if (letters.size() > 4) return std::string("A to ") + letters.back();
+  std::string words(1, letters[0]);
+  for (std::size_t i = 1; i < letters.size(); ++i) {
+    words += (i + 1 == letters.size() ? " or " : ", ") + std::string(1, letters[i]);
+  }
+  return words;
 }
 
 // The answer, upper-cased.
 std::string ReadAnswer(Console& console, int choice_count) {
   const std::string letters = AnswerLetters(choice_count);
-  const bool wide = letters.size() > 4;
-  const std::string prompt = wide ? "Type your Answer by letter (A-" +
-                                        letters.substr(letters.size() - 1) + ") or / & ENTER."
-                                  : "Type your Answer by letter (A-D) or / & ENTER.";
-  const std::string message =
-      wide ? "Type letters A to " + letters.substr(letters.size() - 1) + " [or /] only"
-           : "Type letters A, B, C or D [or /] only";
+  const std::string prompt =
+      std::string("Type your Answer by letter (A-") + letters.back() + ") or / & ENTER.";
+  const std::string message = (letters.size() == 1 ? "Type letter " : "Type letters ") +
+                              LettersInWords(letters) + " [or /] only";
   for (;;) {
     MoveCursor(console, 15, 1);
     PrintText(console, prompt);
@@ -90,11 +123,8 @@ void RunScreenTest(Console& console, TestState& tests) {
     }
     const std::vector<int> choice_order = MakeRandomOrder(console, test.choice_count);
     for (int j = 1; j <= test.choice_count; ++j) {
-      // The letter and the text are separate pieces under the wrap rule.
-      MoveCursor(console, 6 + j, 4);
-      PrintText(console, std::string(1, static_cast<char>(64 + j)) + ") ");
-      PrintText(console, question.choices[choice_order[j]]);
-      EndLine(console);
+      ShowChoice(console, PlaceOfChoice(j, test.choice_count), j,
+                 question.choices[choice_order[j]]);
     }
     const int right_position = RightPosition(choice_order);
     const char right_letter = RightLetter(choice_order);
@@ -103,8 +133,8 @@ void RunScreenTest(Console& console, TestState& tests) {
     if (answer.find('/') != std::string::npos) return;
 
     SetColours(console, 0, console.colour_on ? 4 : 7);
-    MoveCursor(console, right_position + 6, 1);
-    PrintText(console, "-=>");
+    const ChoicePlace right_place = PlaceOfChoice(right_position, test.choice_count);
+    PrintAt(console, right_place.row, right_place.column, "-=>");
     ApplyTextColours(console);
     const std::string& right_choice = question.choices[1];
     MoveCursor(console, 17, 1);

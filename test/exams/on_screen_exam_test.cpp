@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "exams/exam_menu.h"
 #include "states/built_in_data.h"
@@ -157,6 +158,50 @@ TEST(ScreenTestTest, ATestOfSixChoicesTakesEveryLetterItHas) {
   EXPECT_EQ(answered.TestSounds().size(), 0u) << "a right answer, music off: no wrong tones";
   const ScreenTestRun left({"F/\r"}, false, true, six);
   EXPECT_EQ("TEST MENU FOR VOLANDRA", left.Row(3).substr(21, 22)) << "F/ ends the test";
+}
+
+TEST(ScreenTestTest, EveryChoiceShowsAboveThePromptAndOnlyItsLettersAreTaken) {
+  const struct {
+    int choices;
+    const char* prompt;
+    const char* refusal;
+  } cases[] = {
+      {2, "(A-B)", "Type letters A or B [or /] only"},
+      {4, "(A-D)", "Type letters A, B, C or D [or /] only"},
+      {5, "(A-E)", "Type letters A to E [or /] only"},
+      {9, "(A-I)", "Type letters A to I [or /] only"},
+      {26, "(A-Z)", "Type letters A to Z [or /] only"},
+  };
+  for (const auto& c : cases) {
+    std::string test = "Wide,1," + std::to_string(c.choices) + "\r\n\\Q?\\\r\n";
+    for (int j = 1; j <= c.choices; ++j) test += "choice " + std::to_string(j) + "\r\n";
+    const ScreenTestRun shown({}, false, true, test.c_str());
+    EXPECT_EQ("Type your Answer by letter " + std::string(c.prompt) + " or / & ENTER.?",
+              shown.Row(15));
+    std::set<int> seen;
+    for (int j = 1; j <= c.choices; ++j) {
+      const std::string label = std::string(1, char('A' + j - 1)) + ") choice ";
+      int found = 0;
+      for (int row = 7; row <= 14; ++row) {
+        for (std::size_t at = shown.Row(row).find(label); at != std::string::npos;
+             at = shown.Row(row).find(label, at + 1)) {
+          ++found;
+          seen.insert(std::stoi(shown.Row(row).substr(at + label.size())));
+        }
+      }
+      EXPECT_EQ(found, 1) << c.choices << " choices, letter " << label;
+    }
+    EXPECT_EQ(seen.size(), static_cast<std::size_t>(c.choices)) << "each choice once";
+    EXPECT_EQ("", shown.Row(16)) << c.choices;
+
+    const std::string last(1, char('A' + c.choices - 1));
+    const ScreenTestRun judged({last + "\r"}, false, true, test.c_str());
+    EXPECT_TRUE(judged.Row(17).starts_with("The Correct answer is: ")) << c.choices;
+    if (c.choices == 26) continue;
+    const ScreenTestRun refused({std::string(1, char('A' + c.choices)) + "\r"}, false, true,
+                                test.c_str());
+    EXPECT_EQ("    " + std::string(c.refusal) + " + [ENTER] .", refused.Row(24)) << c.choices;
+  }
 }
 
 TEST(ScreenTestTest, NoQuestionsGiveTheNoticeThenTheEnterPause) {
