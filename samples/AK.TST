@@ -95,7 +95,7 @@ Escalante 1776
 Oglethorpe Charter 1732
 Pilgrims-Plymouth 1620
 \Which of these belongs to the later history of Alaska?\
-Klondike gold 1896
+Juneau gold 1880
 Charter Oak 1687
 Horseshoe Bend 1814
 Seminole Wars

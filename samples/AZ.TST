@@ -37,8 +37,8 @@ Utah
 \Where did Arizona rank among the states in population in 1986?\
 27th
 23rd
-25th
 30th
+31st
 \How many people lived in Arizona in 1986, in thousands?\
 3,317
 3,267

@@ -37,8 +37,8 @@ West Virginia
 \Where did Colorado rank among the states in population in 1986?\
 26th
 23rd
-27th
 29th
+22nd
 \How many people lived in Colorado in 1986, in thousands?\
 3,267
 3,305
@@ -96,6 +96,6 @@ Sault Ste. Marie 1668
 Gray-Columbia River 1792
 \Which of these belongs to the later history of Colorado?\
 Pike's Peak gold rush 1858
-Klondike gold 1896
+Juneau gold 1880
 Sioux Uprising 1862
 Sutter's Mill gold 1848

@@ -38,7 +38,7 @@ Massachusetts
 41st
 36th
 44th
-40th
+37th
 \How many people lived in New Hampshire in 1986, in thousands?\
 1,027
 1,003

@@ -20,10 +20,10 @@ Southeast
 1791
 1790
 \On what date did New York become a state?\
-June 26, 1788
-January 26, 1788
-August 26, 1788
+July 26, 1788
 February 26, 1788
+September 26, 1788
+March 26, 1788
 \What is New York's place in the order of admission?\
 11th
 12th

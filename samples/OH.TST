@@ -98,4 +98,4 @@ Roger Williams-Providence 1636
 Perry-Lake Erie 1813
 Horseshoe Bend 1814
 Yellowstone first National Park 1872
-Klondike gold 1896
+Juneau gold 1880

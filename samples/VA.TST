@@ -20,10 +20,10 @@ Great Lakes
 1792
 1784
 \On what date did Virginia become a state?\
-June 26, 1788
-January 26, 1788
-July 26, 1788
-November 26, 1788
+June 25, 1788
+January 25, 1788
+July 25, 1788
+November 25, 1788
 \What is Virginia's place in the order of admission?\
 10th
 14th

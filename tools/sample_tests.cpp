@@ -74,6 +74,14 @@ int Rank(const std::string& entry) {
   return static_cast<int>(NumericValue(entry.substr(0, 2)));
 }
 
+long FigureValue(const std::string& entry) {
+  std::string digits;
+  for (const char c : ParenText(entry)) {
+    if (c >= '0' && c <= '9') digits += c;
+  }
+  return std::stol(digits);
+}
+
 const char* const kMonths[] = {"",        "January",  "February", "March",  "April",
                                "May",     "June",     "July",     "August", "September",
                                "October", "November", "December"};
@@ -247,8 +255,15 @@ class SampleMaker {
                         const std::string& rank_question, const std::string& figure_question,
                         Entry entry_of) {
     const int rank = Rank(entry);
+    // A few stated ranks disagree with the figures; the rank the figures give is no wrong answer.
+    int figure_rank = 1;
+    for (int s = 1; s <= kStates; ++s) {
+      if (FigureValue(entry_of(Record(s))) > FigureValue(entry)) ++figure_rank;
+    }
     std::vector<std::string> ranks;
-    for (const int r : Nearby(rank, 5, 1, kStates)) ranks.push_back(Ordinal(r));
+    for (const int r : Nearby(rank, 5, 1, kStates)) {
+      if (r != figure_rank) ranks.push_back(Ordinal(r));
+    }
     Add(questions, rank_question, Ordinal(rank), ranks);
     // The figures of the states ranked nearest, which are the most alike.
     std::vector<int> states = Neighbours();

@@ -5,7 +5,10 @@ namespace volandra {
 // Record fields, in order: name, region, capital, admission date, "population rank (thousands,
 // 1986 estimate)", "area rank (square miles, land and water)", nicknames, bird/flower/tree, and two
 // history notes. The irregular forms (a rank without its leading blank, a figure without its
-// comma, figures ending in "-", a one-digit day) are part of the data and stay as they are.
+// comma, figures ending in "-", a one-digit day) are part of the data and stay as they are, and
+// so do two stated population ranks that the figures contradict (New Hampshire 41, Arizona 27).
+// Plain errors of fact are mended: Virginia ratified on 06/25/1788 and New York on 07/26/1788 (not
+// both on 06/26/1788), and Alaska's gold rush is Juneau's of 1880 (the Klondike lies in Canada).
 // Laid out by hand: a record at a time, a feedback pair to a line.
 // clang-format off
 const std::array<std::string_view, kBuiltInItemCount + 1> BuiltInData = {
@@ -67,12 +70,12 @@ const std::array<std::string_view, kBuiltInItemCount + 1> BuiltInData = {
     "(13),Portsmouth 1623,Royal colony 1679,first state constitution 1776",
     "Ft. William and Mary 1774,Daniel Webster,first primary",
     // 10
-    "Virginia", "3", "Richmond", "06/26/1788", "13 (5,787)", "36 (40,817)", "Old Dominion",
+    "Virginia", "3", "Richmond", "06/25/1788", "13 (5,787)", "36 (40,817)", "Old Dominion",
     "Cardinal/Dogwood/Dogwood",
     "(13),Jamestown 1607,House of Burgesses 1619,Williamsburg",
     "Yorktown 1781,Washington,Jefferson,Madison,Appomattox 1865",
     // 11
-    "New York", "2", "Albany", "06/26/1788", " 2 (17,772)", "30 (49,576)", "Empire",
+    "New York", "2", "Albany", "07/26/1788", " 2 (17,772)", "30 (49,576)", "Empire",
     "Bluebird/Rose/Sugar Maple",
     "(13),Hudson 1609,New Amsterdam 1625,English 1664,Saratoga 1777",
     "Erie Canal 1825,first U.S. capital,Washington inaugurated 1789",
@@ -265,7 +268,7 @@ const std::array<std::string_view, kBuiltInItemCount + 1> BuiltInData = {
     "Alaska", "9", "Juneau", "01/03/1959", "49 (534)", " 1 (586,412)", "Last Frontier",
     "Willow Ptarmigan/Forget-me-not/Sitka Spruce",
     "Bering 1741,Russian America,Seward's Purch 1867,Org. 1912",
-    "Klondike gold 1896,Alaska Highway 1942,Prudhoe Bay oil,Pipeline 1977",
+    "Juneau gold 1880,Alaska Highway 1942,Prudhoe Bay oil,Pipeline 1977",
     // 50
     "Hawaii", "9", "Honolulu", "08/21/1959", "39 (1,062)", "47 (6,450)", "Aloha",
     "Hawaiian Goose/Hibiscus/Kukui or Candlenut",

@@ -2,7 +2,9 @@
 
 #include <fstream>
 #include <set>
+#include <sstream>
 
+#include "console/string_helpers.h"
 #include "exams/tst_file.h"
 #include "states/built_in_data.h"
 #include "support/harness.h"
@@ -57,6 +59,50 @@ TEST_F(SamplesTest, EverySampleLoadsWithFourDifferentChoicesPerQuestion) {
       EXPECT_EQ(4u, choices.size()) << path << " question " << q;
       EXPECT_EQ(1, question.LineCount()) << path << " question " << q;
       EXPECT_LE(question.text_lines[1].size(), 73u) << path << " question " << q;
+    }
+  }
+}
+
+// A few stated ranks disagree with the figures (New Hampshire's 41 would be 40 by its population):
+// the rank that the figures give is never offered as a wrong answer.
+TEST_F(SamplesTest, NoWrongChoiceIsTheRankTheFiguresGive) {
+  const StateData& data = h.program().data;
+  const auto figure = [](const std::string& entry) {
+    std::string digits;
+    for (const char c : ParenText(entry)) {
+      if (c >= '0' && c <= '9') digits += c;
+    }
+    return std::stol(digits);
+  };
+  for (int s = 1; s <= 50; ++s) {
+    const StateRecord& record = data.state_table[s];
+    for (const bool population : {true, false}) {
+      const auto entry = [&](const StateRecord& r) {
+        return population ? r.population_entry : r.area_entry;
+      };
+      int figure_rank = 1;
+      for (int other = 1; other <= 50; ++other) {
+        if (figure(entry(data.state_table[other])) > figure(entry(record))) ++figure_rank;
+      }
+      const std::string question =
+          population ? "\\Where did " + record.name + " rank among the states in population"
+                     : "\\Where does " + record.name + " rank among the states in area";
+      // The state list is in the order of the names.
+      int list_number = 1;
+      for (int other = 1; other <= 50; ++other) {
+        if (data.state_table[other].name < record.name) ++list_number;
+      }
+      const std::string text = SampleTestText(data, list_number);
+      const std::size_t at = text.find(question);
+      ASSERT_NE(at, std::string::npos) << record.name;
+      std::istringstream lines(text.substr(at));
+      std::string line;
+      std::getline(lines, line);
+      std::getline(lines, line);  // the right answer
+      for (int d = 0; d < 3; ++d) {
+        std::getline(lines, line);
+        EXPECT_NE(static_cast<int>(NumericValue(line)), figure_rank) << record.name << " " << line;
+      }
     }
   }
 }
