@@ -6,9 +6,9 @@
 #include "cli/check_tests.h"
 #include "console/string_helpers.h"
 #include "exams/exam_form.h"
+#include "exams/forms.h"
 #include "exams/output_target.h"
 #include "exams/tst_file.h"
-#include "exams/forms.h"
 #include "machine/cp437.h"
 #include "machine/random.h"
 
