@@ -13,10 +13,6 @@ void PrintProblem(std::ostream& out, std::string_view file, std::string_view kin
   out << file << ":" << problem.line << ": " << kind << ": " << Cp437ToUtf8(problem.words) << "\n";
 }
 
-std::string Count(int n, std::string_view thing) {
-  return NumberText(n) + " " + std::string(thing) + (n == 1 ? "" : "s");
-}
-
 // False when the file does not load.
 bool CheckTestFile(Drives& drives, const std::string& file, std::ostream& out) {
   std::unique_ptr<InputFile> input = drives.OpenForReading(file);
@@ -28,8 +24,8 @@ bool CheckTestFile(Drives& drives, const std::string& file, std::ostream& out) {
   PrintProblems(out, file, outcome);
   if (!outcome.test) return false;
   const LoadedTest& test = *outcome.test;
-  out << file << ": " << Count(test.question_count, "question") << " of "
-      << Count(test.choice_count, "choice") << ", \"" << Cp437ToUtf8(test.title) << "\"\n";
+  out << file << ": " << CountText(test.question_count, "question") << " of "
+      << CountText(test.choice_count, "choice") << ", \"" << Cp437ToUtf8(test.title) << "\"\n";
   return true;
 }
 

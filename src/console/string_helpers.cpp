@@ -48,6 +48,10 @@ std::string NumberWithSign(long n) {
   return (n < 0 ? "-" : " ") + NumberText(n);
 }
 
+std::string CountText(long n, std::string_view thing) {
+  return NumberText(n) + " " + std::string(thing) + (n == 1 ? "" : "s");
+}
+
 std::string NumberInTwoColumns(long n) {
   const std::string digits = NumberText(n);
   return digits.size() < 2 ? " " + digits : digits;

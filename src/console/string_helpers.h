@@ -13,6 +13,8 @@ double NumericValue(std::string_view text);
 std::string NumberText(long n);
 // A blank, or "-" for a negative number, then the digits.
 std::string NumberWithSign(long n);
+// The count and the thing, with an "s" unless the count is 1: "1 question", "4 choices".
+std::string CountText(long n, std::string_view thing);
 // The digits of a whole number 0 or above, right-aligned in a field of two.
 std::string NumberInTwoColumns(long n);
 // The last two characters of "0" followed by the text.

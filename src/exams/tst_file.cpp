@@ -41,10 +41,6 @@ void ReportBadFormat(Console& console, const TestFileProblem& error) {
       "Line " + NumberText(error.line) + ": " + error.words);
 }
 
-std::string Count(std::size_t n, std::string_view thing) {
-  return NumberText(static_cast<long>(n)) + " " + std::string(thing) + (n == 1 ? "" : "s");
-}
-
 // One reading of a file: the lines as they come, and the warnings found on them.
 class Reader {
  public:
@@ -150,7 +146,7 @@ std::optional<int> WholeCount(std::string_view field, std::string_view what, int
 
 void WarnOfLength(Reader& reader, std::string_view what, std::size_t length) {
   if (length <= kLongestShownLine) return;
-  reader.Warn(std::string(what) + " is " + Count(length, "character") +
+  reader.Warn(std::string(what) + " is " + CountText(static_cast<long>(length), "character") +
               "; printed and screen lines take " + NumberText(kLongestShownLine) + ".");
 }
 
@@ -173,7 +169,7 @@ std::optional<std::string> ReadQuestion(Reader& reader, int number, int choice_c
       if (!reader.Next(line, raw)) {
         if (reader.ReadFailed()) return "the file cannot be read after this line.";
         return name + " ends after " + NumberText(i - 1) + " of " +
-               Count(static_cast<std::size_t>(choice_count), "choice") + ".";
+               CountText(choice_count, "choice") + ".";
       }
       if (line.empty() || line.front() != '\\') break;
       if (question.LineCount() == kMostQuestionLines) {
@@ -231,11 +227,11 @@ TestFileOutcome ReadTestFile(InputFile& file, const std::function<void(int)>& be
   test.question_count = *question_count;
   test.choice_count = *choice_count;
   if (test.title.size() > kLongestTitle) {
-    reader.Warn("title is " + Count(test.title.size(), "character") +
+    reader.Warn("title is " + CountText(static_cast<long>(test.title.size()), "character") +
                 "; the page header leaves room for " + NumberText(kLongestTitle) + ".");
   }
   if (test.choice_count > kChoicesInOneColumn) {
-    reader.Warn(Count(static_cast<std::size_t>(test.choice_count), "choice") +
+    reader.Warn(CountText(test.choice_count, "choice") +
                 " per question; the on-screen test shows more than " +
                 NumberText(kChoicesInOneColumn) + " in columns, with long choices cut short.");
   }
