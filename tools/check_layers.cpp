@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <regex>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -37,19 +37,37 @@ bool MaySeeSystemHeaders(const std::string& layer) {
   return layer == "host" || layer == "web";
 }
 
+struct Include {
+  bool angled;
+  std::string target;
+};
+
+// The header an #include line names, if the line is one.
+std::optional<Include> IncludeOf(const std::string& line) {
+  std::size_t at = line.find_first_not_of(" \t");
+  if (at == std::string::npos || line[at] != '#') return std::nullopt;
+  at = line.find_first_not_of(" \t", at + 1);
+  if (at == std::string::npos || line.compare(at, 7, "include") != 0) return std::nullopt;
+  at = line.find_first_not_of(" \t", at + 7);
+  if (at == std::string::npos || (line[at] != '<' && line[at] != '"')) return std::nullopt;
+  const char close = line[at] == '<' ? '>' : '"';
+  const std::size_t end = line.find(close, at + 1);
+  if (end == std::string::npos) return std::nullopt;
+  return Include{line[at] == '<', line.substr(at + 1, end - at - 1)};
+}
+
 int CheckFile(const fs::path& file, const std::string& layer, const fs::path& root) {
-  static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
   std::ifstream in(file);
   int faults = 0;
   int number = 0;
   for (std::string line; std::getline(in, line);) {
     ++number;
-    std::smatch match;
-    if (!std::regex_search(line, match, include)) continue;
-    const std::string target = match[2];
+    const std::optional<Include> include = IncludeOf(line);
+    if (!include) continue;
+    const std::string& target = include->target;
     const std::string where =
         fs::relative(file, root.parent_path()).string() + ":" + std::to_string(number) + ": ";
-    if (match[1] == "<") {
+    if (include->angled) {
       // C++'s own headers have no extension and no folder.
       const bool system_header =
           target.find('.') != std::string::npos || target.find('/') != std::string::npos;
