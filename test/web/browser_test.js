@@ -1,7 +1,9 @@
 'use strict';
 // The browser edition in headless Chromium against the terminal edition in tmux: the scripted
-// run must show the same screens and cursor in both, and the exam files downloaded from the
-// page (one by one and as a .zip) must be byte for byte the files the terminal edition wrote.
+// run must show the same screens and cursor in both, and the files downloaded from the page (one
+// by one and as a .zip) must be byte for byte those on the terminal edition's B:. The page runs
+// as on a touch screen, so that its buttons can be tapped; what only the page shows (colours,
+// blinking, the cursor as drawn, the keys kept from the browser, the site folder) is checked too.
 // Usage: node test/web/browser_test.js [SITE_DIR] [TERMINAL_BINARY]
 const {execFileSync} = require('child_process');
 const fs = require('fs');
@@ -9,7 +11,8 @@ const os = require('os');
 const path = require('path');
 const {BrowserEdition} = require('./browser_edition');
 const {launchChromium} = require('./chromium');
-const {SEED, STEPS, FORMS} = require('./scenario');
+const {checkSite, checkStep} = require('./page_checks');
+const {SEED, STEPS, DRIVE_B} = require('./scenario');
 const {serve} = require('./static_server');
 const {TerminalEdition} = require('./terminal_edition');
 
@@ -19,24 +22,28 @@ const binary = path.resolve(process.argv[3] || path.join(root, 'build/volandra')
 
 const failures = [];
 function check(what, ok, detail = '') {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${ok || !detail ? '' : `\n${detail}`}`);
   if (!ok) failures.push(`${what}\n${detail}`);
 }
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// Waits until `text` is on the screen and the screen has stopped changing.
-async function settled(edition, text) {
+// Waits until `expected` (a text, or texts that must all show) is on the screen and the screen
+// has stopped changing.
+async function settled(edition, expected) {
+  const texts = [expected].flat();
   const deadline = Date.now() + 20000;
   let before = null;
   while (Date.now() < deadline) {
     const rows = await edition.rows();
     const joined = rows.join('\n');
-    if (joined.includes(text) && joined === before) return rows;
-    before = joined.includes(text) ? joined : null;
+    const shows = texts.every((text) => joined.includes(text));
+    if (shows && joined === before) return rows;
+    before = shows ? joined : null;
     await sleep(100);
   }
-  throw new Error(`"${text}" never showed; the screen was:\n${(await edition.rows()).join('\n')}`);
+  throw new Error(`"${texts.join('", "')}" never showed; the screen was:\n` +
+                  (await edition.rows()).join('\n'));
 }
 
 // Clicks a download link and returns the downloaded file's bytes.
@@ -69,6 +76,7 @@ async function runScenario(browser, terminal) {
       check(`${step.name}: the cursor where the terminal edition has it`,
             terminalCursor.join() === browserCursor.join(),
             `terminal ${terminalCursor}, browser ${browserCursor}`);
+      await checkStep(browser, step.name, check);
     }
     for (const key of step.keys) {
       await terminal.press(key);
@@ -87,24 +95,33 @@ async function main() {
     page.on('pageerror', (error) => check(`no error in the page: ${error.message}`, false));
     const cdp = await page.createCDPSession();
     await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+    await page.setViewport({width: 1280, height: 800, hasTouch: true});
     const browser = new BrowserEdition(page);
     await browser.open(`${site.url}?seed=${SEED}`);
+    checkSite(siteFolder, site, browser.loaded, check);
     await runScenario(browser, terminal);
 
-    check('the terminal edition wrote the forms', terminal.files().join() === FORMS.join(),
-          terminal.files().join());
-    check('"Exam files" lists the forms on B:', (await browser.listedFiles()).join() === FORMS.join(),
+    const keys = await browser.keyDowns();
+    const left = keys.filter((k) => !k.kept).map((k) => k.key);
+    check('every key typed to the program is kept from the browser',
+          keys.length > 0 && left.length === 0, `left to the browser: ${left}`);
+    check('no key made the browser leave or reload the page', browser.navigations === 0,
+          `${browser.navigations} navigations`);
+    check('the terminal edition wrote the forms beside the opened test',
+          terminal.files().join() === DRIVE_B.join(), terminal.files().join());
+    check('"Exam files" lists the files on B:',
+          (await browser.listedFiles()).join() === DRIVE_B.join(),
           (await browser.listedFiles()).join());
-    for (const name of FORMS) {
+    for (const name of DRIVE_B) {
       const bytes = await download(page, `#exam-files a[download="${name}"]`, downloads, name);
       check(`${name} downloaded is byte for byte the terminal edition's`,
             bytes.equals(terminal.read(name)));
     }
     await download(page, '#all-files', downloads, 'volandra-files.zip');
     const members = unzip(path.join(downloads, 'volandra-files.zip'));
-    check('the .zip holds the forms byte for byte',
-          Object.keys(members).join() === FORMS.join() &&
-              FORMS.every((name) => members[name].equals(terminal.read(name))),
+    check('the .zip holds the files byte for byte',
+          Object.keys(members).join() === DRIVE_B.join() &&
+              DRIVE_B.every((name) => members[name].equals(terminal.read(name))),
           Object.keys(members).join());
 
     const jobs = await page.$$eval('#printed button', (buttons) => buttons.map((b) => b.textContent));
@@ -124,7 +141,7 @@ async function main() {
 
     await browser.open(`${site.url}?seed=${SEED}`);
     check('B: is still there after the page is opened again',
-          (await browser.listedFiles()).join() === FORMS.join());
+          (await browser.listedFiles()).join() === DRIVE_B.join());
 
     await browser.open(`${site.url}?seed=${SEED}&mono&sound=none`);
     await settled(browser, 'Press the <ENTER> Key to Continue');

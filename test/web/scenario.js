@@ -1,42 +1,80 @@
 'use strict';
 // The scripted run, the same for the terminal edition and the browser edition: each step waits
-// until its text is on the screen, then types its keys. Keys are key names (Enter, Escape,
-// ArrowDown) or {text}.
-const SEED = 7;
+// until its text is on the screen, then does its keys. A key is a key name as the browser gives
+// it (Enter, Escape, ArrowDown, F5), {text} typed on a keyboard, {soft} typed on an on-screen
+// keyboard, {tap} a key name given by its touch button, or {open} a file copied onto B: (in the
+// browser by "Open test files").
+const path = require('path');
 
-const chooseAlabama = [
+const SEED = 7;
+const OPENED_TEST = path.resolve(__dirname, '../fixtures/output/AL.TST');
+
+const MENU = 'Enter your choice (0 to 8, <D>, <S>, or <T>)';
+// Sounds may hold a screen half drawn for a while (a full sound queue shows the screen as it
+// is): steps that make sounds wait for the screen's last words too.
+const PRESS_ENTER = 'Press the <ENTER> Key to Continue';
+
+const chooseAlabama = (drive) => [
   {expect: 'Select the STATE by number (1-50)', keys: [{text: '1'}, 'Enter']},
-  {expect: 'Enter the Drive (& Path) [A:] ?', keys: [{text: 'A'}, 'Enter']},
-  {expect: 'Be sure A:AL.TST is correct?', keys: ['Enter']},
+  {expect: 'Enter the Drive (& Path) [A:] ?', keys: [{text: drive}, 'Enter']},
+  {expect: `Be sure ${drive}:AL.TST is correct?`, keys: ['Enter']},
 ];
 
+// F5 to F9 have no use at the menu: each is echoed (its scan code shows as a character) and
+// refused.
+const unusedFunctionKeys = ['F5', 'F6', 'F7', 'F8', 'F9'].flatMap((key, i) => [
+  {expect: MENU, keys: [key]},
+  {name: `${key} at the menu`,
+   expect: [`--> ${String.fromCharCode(63 + i)}`, 'Try one of the single keys given in the list.'],
+   keys: ['Enter']},
+]);
+
+// Keys the review of all summaries does not move by; it only beeps at them.
+const notMoving = ['Insert', 'Delete', 'ArrowLeft', 'ArrowRight', 'Tab', 'Backspace',
+                   {tap: 'ArrowLeft'}, {tap: 'ArrowRight'}];
+
 const STEPS = [
-  {name: 'title', expect: '-=**    V O L A N D R A  **=-', keys: []},
-  {expect: 'Press the <ENTER> Key to Continue', keys: ['Enter']},
-  {name: 'menu', expect: 'Enter your choice (0 to 8, <D>, <S>, or <T>)', keys: [{text: '2'}]},
+  {name: 'title', expect: ['-=**    V O L A N D R A  **=-', PRESS_ENTER], keys: ['Enter']},
+  {name: 'menu', expect: MENU, keys: []},
+  ...unusedFunctionKeys,
+  {expect: MENU, keys: ['F10']},
+  {name: 'music and colour section',
+   expect: 'This section will allow you to turn Music and Color on/off.',
+   keys: ['F2', 'F1', 'F3', 'F4', {text: 'x'}]},
+  {name: 'menu without colour', expect: MENU, keys: [{tap: 'F10'}]},
+  {expect: 'This section will allow you to turn Music and Color on/off.',
+   keys: [{tap: 'F4'}, {tap: 'F2'}, {tap: 'F1'}, {tap: 'F3'}, {tap: 'Enter'}]},
+  {name: 'menu in colour again', expect: MENU, keys: [{text: '2'}]},
   {expect: 'Guess The Capital:', keys: ['Enter']},
-  {name: 'right answer', expect: 'The Capital of Colorado is ...?',
-   keys: [{text: 'Denver'}, 'Enter']},
-  {expect: '**  You Know It **', keys: ['Enter']},
-  {name: 'wrong answer', expect: 'The Capital of New Jersey is ...?',
-   keys: [{text: 'Boston'}, 'Enter']},
-  {expect: '## Bad Guess  - Review Question (Y/N) <N>?', keys: [{text: 'Y'}]},
-  {name: 'state review', expect: 'STATE # 3 : New Jersey', keys: ['Enter']},
-  {expect: 'Question  3', keys: [{text: '/'}, 'Enter']},
-  {expect: 'Enter your choice (0 to 8', keys: [{text: '8'}]},
+  {name: 'right answer', expect: 'Name the Capital of Virginia.',
+   keys: [{text: 'Richmondd'}, 'Backspace', 'Enter']},
+  {name: 'praise', expect: ['**  In the Grove **', PRESS_ENTER], keys: ['Enter']},
+  {name: 'wrong answer', expect: 'Name the Capital of Pennsylvania.',
+   keys: [{soft: 'Boston'}, {tap: 'Enter'}]},
+  {expect: '## Bad Guess  - Review Question (Y/N) <N>?', keys: [{soft: 'Y'}]},
+  {name: 'state review', expect: ['STATE # 2 : Pennsylvania', PRESS_ENTER], keys: ['Enter']},
+  {expect: 'Question  3', keys: [{tap: 'Escape'}]},
+  {name: 'menu after the quiz', expect: 'Enter your choice (0 to 8', keys: [{text: '8'}]},
   {expect: 'Review of all Data:', keys: ['Enter']},
-  {name: 'review of all summaries', expect: 'STATE # 1 : Delaware', keys: ['ArrowDown']},
-  {expect: 'STATE # 2 : Pennsylvania', keys: ['End']},
-  {expect: 'STATE # 50 : Hawaii', keys: ['Escape']},
+  {name: 'review of all summaries', expect: 'STATE # 1 : Delaware',
+   keys: [...notMoving, 'PageDown']},
+  {name: 'PgDn in the review', expect: 'STATE # 2 : Pennsylvania', keys: ['End']},
+  {name: 'End in the review', expect: 'STATE # 50 : Hawaii', keys: ['PageUp']},
+  {name: 'PgUp in the review', expect: 'STATE # 49 : Alaska', keys: ['Home']},
+  {name: 'Home in the review', expect: 'STATE # 1 : Delaware', keys: [{tap: 'ArrowDown'}]},
+  {expect: 'STATE # 2 : Pennsylvania', keys: [{tap: 'ArrowUp'}]},
+  {expect: 'STATE # 1 : Delaware', keys: ['ArrowDown']},
+  {expect: 'STATE # 2 : Pennsylvania', keys: ['ArrowUp']},
+  {expect: 'STATE # 1 : Delaware', keys: ['Escape']},
   {expect: 'End of State Data Review.', keys: ['Enter']},
   {expect: 'Enter your choice (0 to 8', keys: [{text: 'T'}]},
   {expect: 'TEST MENU FOR VOLANDRA', keys: [{text: '1'}]},
-  ...chooseAlabama,
+  ...chooseAlabama('A'),
   {name: 'sample test on screen',
-   expect: 'Where did Alabama rank among the states in population in 1986?',
+   expect: 'Which nickname belongs to Alabama?',
    keys: [{text: '/'}, 'Enter']},
   {expect: 'TEST MENU FOR VOLANDRA', keys: [{text: '3'}]},
-  ...chooseAlabama,
+  ...chooseAlabama('A'),
   {expect: 'The number of questions for ( Alabama - State Facts ) are ( 20 )',
    keys: [{text: 'Y'}]},
   {expect: 'How many versions do you wish (26 max.) [1] ...?', keys: [{text: '2'}, 'Enter']},
@@ -44,15 +82,18 @@ const STEPS = [
   {expect: 'Enter drive on which you wish the test printed [B]', keys: ['Enter']},
   {name: 'forms written', expect: 'Your exam(s) has been printed.', keys: ['Enter']},
   {expect: 'TEST MENU FOR VOLANDRA', keys: [{text: '4'}]},
-  ...chooseAlabama,
+  ...chooseAlabama('A'),
   {expect: 'The header is ... ( Alabama - State Facts ).', keys: [{text: 'Y'}]},
   {expect: 'Press the <ENTER> Key to Continue', keys: ['Enter']},
   {expect: 'Writing # 8', keys: ['Enter']},
   {name: 'printing', expect: 'Writing # 16', keys: ['Enter']},
+  {expect: 'TEST MENU FOR VOLANDRA', keys: [{open: OPENED_TEST}, {text: '1'}]},
+  ...chooseAlabama('B'),
+  {name: 'opened test on screen', expect: 'Café or café? Choose', keys: [{text: '/'}, 'Enter']},
   {expect: 'TEST MENU FOR VOLANDRA', keys: []},
 ];
 
-// The files the forms step writes on B:.
-const FORMS = ['AL_A.EXM', 'AL_B.EXM'];
+// The files on B: at the end, in order: the test the run opened and the forms it wrote.
+const DRIVE_B = ['AL.TST', 'AL_A.EXM', 'AL_B.EXM'];
 
-module.exports = {SEED, STEPS, FORMS};
+module.exports = {SEED, STEPS, DRIVE_B};

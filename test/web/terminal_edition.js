@@ -6,7 +6,12 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 
-const TMUX_KEYS = {Enter: 'Enter', Escape: 'Escape', ArrowDown: 'Down', End: 'End'};
+const TMUX_KEYS = {
+  Enter: 'Enter', Escape: 'Escape', Tab: 'Tab', Backspace: 'BSpace', Insert: 'IC', Delete: 'DC',
+  Home: 'Home', End: 'End', PageUp: 'PPage', PageDown: 'NPage', ArrowUp: 'Up', ArrowDown: 'Down',
+  ArrowLeft: 'Left', ArrowRight: 'Right',
+  ...Object.fromEntries(Array.from({length: 10}, (_, i) => [`F${i + 1}`, `F${i + 1}`])),
+};
 
 class TerminalEdition {
   constructor(binary, seed) {
@@ -39,9 +44,12 @@ class TerminalEdition {
         .trim().split(' ').map(Number);
   }
 
+  // A touch button is its key here, and text is text however it is typed.
   async press(key) {
-    if (typeof key === 'string') this.tmux('send-keys', '-t', 'volandra', TMUX_KEYS[key]);
-    else this.tmux('send-keys', '-t', 'volandra', '-l', key.text);
+    const name = typeof key === 'string' ? key : key.tap;
+    if (name) this.tmux('send-keys', '-t', 'volandra', TMUX_KEYS[name]);
+    else if (key.open) fs.copyFileSync(key.open, path.join(this.drive, path.basename(key.open)));
+    else this.tmux('send-keys', '-t', 'volandra', '-l', key.text ?? key.soft);
   }
 
   files() {

@@ -25,7 +25,10 @@ Volandra.Keys = class {
       this.push(key);
     });
     display.addEventListener('pointerdown', (event) => {
-      if (event.pointerType === 'touch') touchField.focus({preventScroll: true});
+      if (event.pointerType !== 'touch') return;
+      // Else the tap's mouse events, which follow, take the focus away from the field again.
+      event.preventDefault();
+      touchField.focus({preventScroll: true});
     });
     // Characters from an on-screen keyboard arrive as text, not as key events.
     touchField.addEventListener('beforeinput', (event) => {
