@@ -42,13 +42,23 @@ TEST_F(FilePrinterTest, NoFolderIsNotReady) {
 }
 
 TEST(MakePrinterTest, Choices) {
-  EXPECT_NE(MakePrinter("cups"), nullptr);
-  EXPECT_NE(MakePrinter("cups:exams"), nullptr);
   EXPECT_NE(dynamic_cast<FilePrinter*>(MakePrinter("file:/tmp/x").get()), nullptr);
-  for (const char* bad : {"", "cups:", "file:", "lpt1", "CUPS"}) {
+  for (const char* bad : {"cups:", "file:", "lpt1", "CUPS"}) {
     EXPECT_FALSE(IsPrinterChoice(bad)) << bad;
     EXPECT_EQ(MakePrinter(bad), nullptr) << bad;
   }
+  EXPECT_FALSE(IsPrinterChoice(""));
+#ifdef VOLANDRA_WITH_CUPS
+  EXPECT_NE(MakePrinter("cups"), nullptr);
+  EXPECT_NE(MakePrinter("cups:exams"), nullptr);
+  EXPECT_EQ(MakePrinter(""), nullptr);
+#else
+  // No printer chosen in a build without CUPS: one that is never ready stands in.
+  EXPECT_EQ(MakePrinter("cups"), nullptr);
+  const std::unique_ptr<Printer> none = MakePrinter("");
+  ASSERT_NE(none, nullptr);
+  EXPECT_EQ(none->CheckReady(), Printer::Readiness::kNotReady);
+#endif
 }
 
 }  // namespace
