@@ -10,7 +10,8 @@
 //   - time from start to the first byte on a pseudo-terminal, side by side with less;
 //   - time to write 26 exam forms with answer keys of a 200-question test, against a bare loop
 //     that writes the same bytes the same way (temporary file, fsync, rename).
-// Usage: program_bench [--idle-seconds N]
+// Usage: program_bench [--idle-seconds N] [--only start|forms]
+//   --only start: the start to first byte figure alone; --only forms: the exam forms alone.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -486,17 +487,41 @@ double BareWritesMilliseconds(const fs::path& folder,
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  int idle_seconds = 10;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    if (std::string(argv[i]) == "--idle-seconds") idle_seconds = std::atoi(argv[i + 1]);
+// Start to the first byte, side by side with less, alternating runs.
+void PrintStartFigure(const fs::path& root) {
+  fs::create_directories(root / "start");
+  std::ofstream(root / "start/text") << PeerText();
+  std::vector<double> program_start, less_start;
+  for (int run = 0; run < 21; ++run) {
+    program_start.push_back(
+        FirstByteMilliseconds({VOLANDRA_BINARY, "--sound=none"}, root / "start"));
+    less_start.push_back(FirstByteMilliseconds({"less", "text"}, root / "start"));
   }
-  char pattern[] = "/tmp/volandra-bench-XXXXXX";
-  if (mkdtemp(pattern) == nullptr) Fail("no temporary folder");
-  const fs::path root = pattern;
+  std::printf("Start to first byte (median of 21): %.2f ms; less: %.2f ms; ratio %.2f\n",
+              Median(program_start), Median(less_start),
+              Median(program_start) / Median(less_start));
+}
 
+// Both are timed five times, turn about, as each is mostly waiting for the disk, whose pace moves
+// with the other work on the machine.
+void PrintFormsFigure(const fs::path& root) {
+  constexpr int kRuns = 5;
+  std::map<std::string, std::string> forms;
+  std::vector<double> forms_ms, bare_ms;
+  for (int run = 0; run < kRuns; ++run) {
+    const std::string suffix = std::to_string(run);
+    forms.clear();
+    forms_ms.push_back(ExamFormsMilliseconds(root / ("exams" + suffix), forms));
+    bare_ms.push_back(BareWritesMilliseconds(root / ("bare" + suffix), forms));
+  }
+  long form_bytes = 0;
+  for (const auto& [name, content] : forms) form_bytes += static_cast<long>(content.size());
+  std::printf(
+      "26 exam forms (%ld bytes, median of %d): %.1f ms; bare writes: %.1f ms; ratio %.2f\n",
+      form_bytes, kRuns, Median(forms_ms), Median(bare_ms), Median(forms_ms) / Median(bare_ms));
+}
+
+void PrintAllFigures(const fs::path& root, int idle_seconds) {
   if (std::system(VOLANDRA_SOURCE_DIR "/bench/install-peers") != 0) Fail("the peers are missing");
 
   // The bare front end: its first screen's memory.
@@ -572,7 +597,6 @@ int main(int argc, char** argv) {
   // The peers, through comparable steps: a quiz in dialog boxes; pages on, to the end and back
   // and a search in a pager and an editor.
   fs::create_directories(root / "peers");
-  std::ofstream(root / "peers/text") << PeerText();  // for the start-up times
   const std::vector<std::string> dialog_keys = {"Down",  "Down",  "Enter", "-l Annapolis",
                                                 "Enter", "Enter", "Down",  "Enter",
                                                 "NPage", "NPage", "NPage"};
@@ -589,17 +613,6 @@ int main(int argc, char** argv) {
                                       editor_keys, "':q!' Enter"));
   peers.emplace_back("less", PeerSteps(root / "peers" / "less", "less text", page_keys, "q"));
 
-  // Start to the first byte, side by side with less.
-  std::vector<double> program_start, less_start;
-  for (int run = 0; run < 21; ++run) {
-    program_start.push_back(
-        FirstByteMilliseconds({VOLANDRA_BINARY, "--sound=none"}, root / "peers"));
-    less_start.push_back(FirstByteMilliseconds({"less", "text"}, root / "peers"));
-  }
-
-  std::map<std::string, std::string> forms;
-  const double forms_ms = ExamFormsMilliseconds(root / "exams", forms);
-  const double bare_ms = BareWritesMilliseconds(root / "bare", forms);
   const double polling_ms = PollingCpuMilliseconds(idle_seconds);
 
   for (const auto& [place, cpu] : idle) {
@@ -612,13 +625,33 @@ int main(int argc, char** argv) {
               demo_rss, static_cast<double>(session_rss) / static_cast<double>(demo_rss));
   session_bytes.Print("volandra");
   for (const auto& [name, bytes] : peers) bytes.Print(name.c_str());
-  std::printf("Start to first byte (median of 21): %.2f ms; less: %.2f ms; ratio %.2f\n",
-              Median(program_start), Median(less_start),
-              Median(program_start) / Median(less_start));
-  long form_bytes = 0;
-  for (const auto& [name, content] : forms) form_bytes += static_cast<long>(content.size());
-  std::printf("26 exam forms (%ld bytes): %.1f ms; bare writes: %.1f ms; ratio %.2f\n", form_bytes,
-              forms_ms, bare_ms, forms_ms / bare_ms);
+  PrintStartFigure(root);
+  PrintFormsFigure(root);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int idle_seconds = 10;
+  std::string only;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string flag = argv[i];
+    if (flag == "--idle-seconds") idle_seconds = std::atoi(argv[i + 1]);
+    if (flag == "--only") only = argv[i + 1];
+  }
+  char pattern[] = "/tmp/volandra-bench-XXXXXX";
+  if (mkdtemp(pattern) == nullptr) Fail("no temporary folder");
+  const fs::path root = pattern;
+
+  if (only == "start") {
+    PrintStartFigure(root);
+  } else if (only == "forms") {
+    PrintFormsFigure(root);
+  } else if (!only.empty()) {
+    Fail("--only takes start or forms");
+  } else {
+    PrintAllFigures(root, idle_seconds);
+  }
   fs::remove_all(root);
   return 0;
 }

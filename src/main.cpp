@@ -1,6 +1,7 @@
-// Builds the emulated PC from real parts and runs the program on it.
+// Builds the emulated PC from real parts and runs the program on it. Its messages go through
+// stdio: with iostream, the standard streams and their locale would be set up at every start.
 
-#include <iostream>
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -49,7 +50,8 @@ int Run(const volandra::MachineOptions& options) {
 
   std::unique_ptr<ToneOutput> output = MakeToneOutput(options.sound);
   if (!output) {
-    std::cerr << "volandra: cannot write the sound file " << options.sound.substr(4) << "\n";
+    std::fprintf(stderr, "volandra: cannot write the sound file %s\n",
+                 options.sound.substr(4).c_str());
     return 1;
   }
   ThreadedSoundQueue sound(std::move(output));
@@ -62,7 +64,7 @@ int Run(const volandra::MachineOptions& options) {
     try {
       terminal = std::make_unique<NcursesTerminal>(options.monochrome);
     } catch (const std::runtime_error& error) {
-      std::cerr << "volandra: " << error.what() << "\n";
+      std::fprintf(stderr, "volandra: %s\n", error.what());
       return 1;
     }
     Machine machine{*terminal, *clock, sound, drives, *printer, options.seed};
@@ -88,13 +90,13 @@ int main(int argc, char** argv) {
   std::string error;
   switch (ParseOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
     case OptionsResult::kHelp:
-      std::cout << UsageText();
+      std::fputs(UsageText().c_str(), stdout);
       return 0;
     case OptionsResult::kVersion:
-      std::cout << "volandra " VOLANDRA_VERSION "\n";
+      std::fputs("volandra " VOLANDRA_VERSION "\n", stdout);
       return 0;
     case OptionsResult::kError:
-      std::cerr << "volandra: " << error << " (volandra --help lists the options)\n";
+      std::fprintf(stderr, "volandra: %s (volandra --help lists the options)\n", error.c_str());
       return 2;
     case OptionsResult::kRun:
       break;

@@ -59,12 +59,11 @@ class SgrBuilder {
 CellPainter::CellPainter(TerminalCapabilities caps, ColourDepth depth,
                          const std::array<std::string, 256>& glyphs, int width, int height)
     : caps_(std::move(caps)), depth_(depth), glyphs_(glyphs), columns_(width), rows_(height) {
-  for (int code = 0; code < 256; ++code) {
-    int first = 0;
-    while (glyphs_[static_cast<std::size_t>(first)] != glyphs_[static_cast<std::size_t>(code)]) {
-      ++first;
-    }
-    canonical_[static_cast<std::size_t>(code)] = static_cast<std::uint8_t>(first);
+  // Each code stands for the first code with the same glyph.
+  std::map<std::string_view, std::uint8_t> first_code;
+  for (std::size_t code = 0; code < 256; ++code) {
+    canonical_[code] =
+        first_code.emplace(glyphs_[code], static_cast<std::uint8_t>(code)).first->second;
   }
 }
 

@@ -105,10 +105,21 @@ std::optional<std::uint8_t> Cp437FromUnicode(char32_t glyph) {
   return std::nullopt;
 }
 
+void AppendCp437AsUtf8(std::string& out, std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    // Printable ASCII is its own UTF-8: such runs go in whole.
+    std::size_t end = i;
+    while (end < text.size() && text[end] >= 32 && text[end] < 127) ++end;
+    out.append(text, i, end - i);
+    if (end < text.size()) AppendUtf8(out, Cp437Glyph(static_cast<std::uint8_t>(text[end++])));
+    i = end;
+  }
+}
+
 std::string Cp437ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (char c : text) AppendUtf8(out, Cp437Glyph(static_cast<std::uint8_t>(c)));
+  AppendCp437AsUtf8(out, text);
   return out;
 }
 

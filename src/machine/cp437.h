@@ -22,5 +22,7 @@ std::optional<std::uint8_t> Cp437FromUnicode(char32_t glyph);
 
 // The CP437 text as UTF-8 glyphs.
 std::string Cp437ToUtf8(std::string_view text);
+// The same, appended to `out`.
+void AppendCp437AsUtf8(std::string& out, std::string_view text);
 
 }  // namespace volandra

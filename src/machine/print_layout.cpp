@@ -10,10 +10,15 @@ namespace volandra {
 void PrintLayout::Text(std::string_view cp437) {
   const int length = static_cast<int>(cp437.size());
   if (width_ > 0 && column_ > 1 && column_ + length - 1 > width_ && length <= width_) EndLine();
-  for (const char c : cp437) {
+  // The text goes in pieces that end at the line's last column.
+  while (!cp437.empty()) {
     if (width_ > 0 && column_ > width_) EndLine();
-    output_ += Cp437ToUtf8(std::string_view(&c, 1));
-    ++column_;
+    const std::size_t room =
+        width_ > 0 ? static_cast<std::size_t>(width_ - column_ + 1) : cp437.size();
+    const std::string_view piece = cp437.substr(0, room);
+    AppendCp437AsUtf8(output_, piece);
+    column_ += static_cast<int>(piece.size());
+    cp437.remove_prefix(piece.size());
   }
 }
 
