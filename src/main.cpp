@@ -14,6 +14,7 @@
 #include "host/printer_choice.h"
 #include "host/sound_queue.h"
 #include "host/system_clock.h"
+#include "host/terminal_check.h"
 #include "host/terminal_signals.h"
 #include "host/tone_output_choice.h"
 #include "machine/input_gone.h"
@@ -22,6 +23,10 @@ namespace {
 
 int Run(const volandra::MachineOptions& options) {
   using namespace volandra;
+  if (const std::string problem = TerminalProblem(); !problem.empty()) {
+    std::cerr << "volandra: " << problem << "\n";
+    return 1;
+  }
   DriveMap drive_map = DefaultDriveMap();
   for (const std::string& drive : options.drives) ApplyDriveOption(drive_map, drive);
   HostDrives drives(std::move(drive_map));

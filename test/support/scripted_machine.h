@@ -24,6 +24,8 @@ namespace volandra {
 class VirtualSoundQueue : public SoundQueue {
  public:
   void Add(const ToneEntry& entry) override;
+  bool TryAdd(const ToneEntry& entry) override;
+  bool Waiting(const ToneEntry& entry) const override;
   std::size_t Queued() const override { return pending_.size(); }
   void WaitUntilPlayed() override;
   void FinishAll() { WaitUntilPlayed(); }
