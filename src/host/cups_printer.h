@@ -1,6 +1,7 @@
 #pragma once
 // The printer as a CUPS queue, through libcups: the server named by CUPS_SERVER or the client
-// configuration.
+// configuration. No call to the server takes longer than a few seconds; a server that does not
+// answer in time makes the printer not ready.
 
 #include <string>
 #include <string_view>
@@ -21,9 +22,11 @@ class CupsPrinter : public Printer {
   explicit CupsPrinter(std::string queue) : queue_(std::move(queue)) {}
   Readiness CheckReady() override;
   JobResult SendJob(std::string_view title, std::string_view stream) override;
+  std::string LastFailure() const override { return failure_; }
 
  private:
   std::string queue_;
+  std::string failure_;
 };
 
 }  // namespace volandra

@@ -131,6 +131,7 @@ class RecordingPrinter : public Printer {
   };
   Readiness CheckReady() override;
   JobResult SendJob(std::string_view title, std::string_view stream) override;
+  std::string LastFailure() const override { return ready_ ? "the job failed" : "not ready"; }
 
   // Not ready: checks say so and jobs are refused.
   void SetReady(bool ready) { ready_ = ready; }
