@@ -1,0 +1,90 @@
+// Input that comes too fast or a print server that never answers: the program keeps up, and
+// Ctrl+C still gets through.
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "support/program_session.h"
+#include "support/silent_server.h"
+
+namespace volandra {
+namespace {
+
+using namespace std::chrono_literals;
+
+// From the title screen to the path prompt of Alabama's on-screen test.
+void ToPathPrompt(ProgramSession& session) {
+  for (const auto& [text, keys] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"Press the <ENTER> Key", "Enter"},
+           {"Enter your choice", "T"},
+           {"Select one (0-5)", "1"},
+           {"Select the STATE by number", "1 Enter"},
+       }) {
+    ASSERT_TRUE(session.At(text, keys)) << text << "\n" << session.Screen();
+  }
+  ASSERT_TRUE(session.At("Enter the Drive (& Path) [A:]")) << session.Screen();
+}
+
+// Pastes 10,000 characters into the pane, far more than the field takes: each one past its end
+// asks for a beep.
+void PasteTenThousand(ProgramSession& session) {
+  const auto paste = session.folder() / "paste";
+  std::ofstream(paste) << std::string(10000, 'x');
+  session.tmux().Tmux("load-buffer " + paste.string());
+  session.tmux().Tmux("paste-buffer -t :0");
+}
+
+TEST(HostileInputTest, APasteAtThePathPromptNeitherFreezesTheProgramNorHoldsOffCtrlC) {
+  if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  for (const char* then : {"Enter", "C-c"}) {
+    SCOPED_TRACE(then);
+    ProgramSession session;
+    session.Start();
+    ToPathPrompt(session);
+    PasteTenThousand(session);
+    session.tmux().SendKeys(then);
+    if (std::string(then) == "Enter") {
+      EXPECT_TRUE(session.At("AL.TST is correct?", "", 2s)) << session.Screen();
+    } else {
+      EXPECT_TRUE(session.WaitForEnd(2s));
+      EXPECT_EQ(session.ExitStatus(), 128 + SIGINT);
+      EXPECT_EQ(session.ModesAfter(), session.ModesBefore());
+    }
+  }
+}
+
+TEST(HostileInputTest, APrintServerThatNeverAnswersIsReportedNotReadyAndKeysStayLive) {
+  if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  SilentServer server;
+  ASSERT_TRUE(server.Listening());
+  ProgramSession session;
+  std::ofstream(session.folder() / "AL.TST", std::ios::binary)
+      << "Alabama,1,4\r\n\\Capital?\\\r\nMontgomery\r\nMobile\r\nSelma\r\nHuntsville\r\n";
+  session.Start("--sound=none --seed 1 --printer=cups:q",
+                "env CUPS_SERVER=" + server.Socket().string() + " " + VOLANDRA_BINARY);
+  for (const auto& [text, keys] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"Press the <ENTER> Key", "Enter"},
+           {"Enter your choice", "T"},
+           {"Select one (0-5)", "4"},
+           {"Select the STATE by number", "1 Enter"},
+           {"Enter the Drive (& Path) [A:]", "B Enter"},
+           {"Be sure B:AL.TST is correct?", "Enter"},
+           {"Correct (Y/N)?", "Y"},
+       }) {
+    ASSERT_TRUE(session.At(text, keys)) << text << "\n" << session.Screen();
+  }
+  // The screen is drawn before the server is asked.
+  EXPECT_TRUE(session.At("Check Printer: (On?  Top of Page?)", "", 2s)) << session.Screen();
+  ASSERT_TRUE(session.At("PRINTER device not ready. Not on or out of paper", "Enter", 6s))
+      << session.Screen();
+  // On to the page header's Enter wait, then the job, refused in its turn.
+  ASSERT_TRUE(session.At("Press the <ENTER> Key", "Enter", 2s)) << session.Screen();
+  ASSERT_TRUE(session.At("PRINTER device not ready. Not on or out of paper", "Enter", 6s))
+      << session.Screen();
+  EXPECT_TRUE(session.At("Select one (0-5)", "", 2s)) << session.Screen();
+}
+
+}  // namespace
+}  // namespace volandra
