@@ -56,6 +56,9 @@ TEST(HostileInputTest, APasteAtThePathPromptNeitherFreezesTheProgramNorHoldsOffC
 }
 
 TEST(HostileInputTest, APrintServerThatNeverAnswersIsReportedNotReadyAndKeysStayLive) {
+#ifndef VOLANDRA_WITH_CUPS
+  GTEST_SKIP() << "built without CUPS";
+#endif
   if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
   SilentServer server;
   ASSERT_TRUE(server.Listening());
