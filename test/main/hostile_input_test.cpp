@@ -46,7 +46,9 @@ TEST(HostileInputTest, APasteAtThePathPromptNeitherFreezesTheProgramNorHoldsOffC
     PasteTenThousand(session);
     session.tmux().SendKeys(then);
     if (std::string(then) == "Enter") {
-      EXPECT_TRUE(session.At("AL.TST is correct?", "", 2s)) << session.Screen();
+      // The field's 45 characters, then the file name.
+      EXPECT_TRUE(session.At(" Be sure " + std::string(45, 'x') + "AL.TST", "", 2s))
+          << session.Screen();
     } else {
       EXPECT_TRUE(session.WaitForEnd(2s));
       EXPECT_EQ(session.ExitStatus(), 128 + SIGINT);
