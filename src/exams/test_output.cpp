@@ -11,6 +11,7 @@
 #include "console/prompts.h"
 #include "console/sound_operations.h"
 #include "console/string_helpers.h"
+#include "exams/file_text.h"
 #include "exams/output_target.h"
 #include "exams/test_forms.h"
 #include "machine/cp437.h"
@@ -38,6 +39,7 @@ struct OutputRun {
   // The answer key line of each position of the version; entry 0 unused.
   std::vector<std::string> answer_key;
   std::optional<OutputTarget> target;
+  int printed_count = 0;  // versions the printer took
 };
 
 enum class VersionsEnd { kFinished, kInFileOrder, kDiskFailed };
@@ -107,15 +109,26 @@ bool AskAnswerKey(Console& console, OutputRun& run) {
   return true;
 }
 
+// Each failed check or job shows one report; below its lines stands what the printer ran into.
 void ShowPrinterReport(Console& console, Printer::JobResult result) {
   ClearScreen(console);
   Beep(console);
   if (result == Printer::JobResult::kNotReady) {
     PrintAt(console, 1, 1, "PRINTER device not ready. Not on or out of paper");
     PrintAt(console, 2, 1, "CHECK IT OUT.");
+  } else {
+    PrintAt(console, 1, 1, "The PRINTER did not print this form.");
   }
+  const std::string reason = FileTextToCp437(console.machine.printer.LastFailure());
+  PrintAt(console, 4, 1, reason.substr(0, kScreenColumns - 1));
   WaitForEnter(console);
   console.failure_flag = true;
+}
+
+// The libraries of a printer may take seconds to answer: what the user is asked to check shows
+// first.
+void ShowScreen(Console& console) {
+  console.machine.terminal.Present(console.screen);
 }
 
 void ShowDiskReport(Console& console) {
@@ -140,6 +153,7 @@ bool AskTarget(Console& console, OutputRun& run) {
   PrintAt(console, 7, 10, "Check Printer: (On?  Top of Page?). Press [ENTER] when ready.");
   // The queue is asked for its state: a character sent to try the printer would be printed.
   console.failure_flag = false;
+  ShowScreen(console);
   if (console.machine.printer.CheckReady() == Printer::Readiness::kNotReady) {
     ShowPrinterReport(console, Printer::JobResult::kNotReady);
   }
@@ -209,9 +223,14 @@ void WriteAnswerKey(Console& console, OutputRun& run) {
 // Sends the version to the printer; a failure is reported and the run goes on.
 void SendVersion(Console& console, OutputRun& run) {
   console.failure_flag = false;
+  ShowScreen(console);
   const Printer::JobResult result =
       console.machine.printer.SendJob(Cp437ToUtf8(run.page_header), run.target->TakeJob());
-  if (result != Printer::JobResult::kOk) ShowPrinterReport(console, result);
+  if (result == Printer::JobResult::kOk) {
+    ++run.printed_count;
+  } else {
+    ShowPrinterReport(console, result);
+  }
 }
 
 // The exam file's name: B:AL_A.EXM for list number 1, version 1, drive B.
@@ -309,7 +328,14 @@ void RunTestOutput(Console& console, const StateData& data, TestState& tests, Ex
     if (end == VersionsEnd::kFinished) break;
   }
   ClearScreen(console);
-  PrintAt(console, 1, 1, "Your exam(s) has been printed.");
+  if (output == ExamOutput::kDiskRandomized || run.printed_count == run.version_count) {
+    PrintAt(console, 1, 1, "Your exam(s) has been printed.");
+  } else {
+    // A form that failed is never reported printed.
+    PrintAt(console, 1, 1,
+            std::to_string(run.printed_count) + " of your " + std::to_string(run.version_count) +
+                " exam(s) have been printed.");
+  }
   WaitForEnter(console);
 }
 

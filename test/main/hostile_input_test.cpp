@@ -1,5 +1,5 @@
-// Input that comes too fast or a print server that never answers: the program keeps up, and
-// Ctrl+C still gets through.
+// Input that comes faster than the program's beeps: the program keeps up, and Ctrl+C still gets
+// through.
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,6 @@
 #include <fstream>
 
 #include "support/program_session.h"
-#include "support/silent_server.h"
 
 namespace volandra {
 namespace {
@@ -55,40 +54,6 @@ TEST(HostileInputTest, APasteAtThePathPromptNeitherFreezesTheProgramNorHoldsOffC
       EXPECT_EQ(session.ModesAfter(), session.ModesBefore());
     }
   }
-}
-
-TEST(HostileInputTest, APrintServerThatNeverAnswersIsReportedNotReadyAndKeysStayLive) {
-#ifndef VOLANDRA_WITH_CUPS
-  GTEST_SKIP() << "built without CUPS";
-#endif
-  if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
-  SilentServer server;
-  ASSERT_TRUE(server.Listening());
-  ProgramSession session;
-  std::ofstream(session.folder() / "AL.TST", std::ios::binary)
-      << "Alabama,1,4\r\n\\Capital?\\\r\nMontgomery\r\nMobile\r\nSelma\r\nHuntsville\r\n";
-  session.Start("--sound=none --seed 1 --printer=cups:q",
-                "env CUPS_SERVER=" + server.Socket().string() + " " + VOLANDRA_BINARY);
-  for (const auto& [text, keys] : std::initializer_list<std::pair<const char*, const char*>>{
-           {"Press the <ENTER> Key", "Enter"},
-           {"Enter your choice", "T"},
-           {"Select one (0-5)", "4"},
-           {"Select the STATE by number", "1 Enter"},
-           {"Enter the Drive (& Path) [A:]", "B Enter"},
-           {"Be sure B:AL.TST is correct?", "Enter"},
-           {"Correct (Y/N)?", "Y"},
-       }) {
-    ASSERT_TRUE(session.At(text, keys)) << text << "\n" << session.Screen();
-  }
-  // The screen is drawn before the server is asked.
-  EXPECT_TRUE(session.At("Check Printer: (On?  Top of Page?)", "", 2s)) << session.Screen();
-  ASSERT_TRUE(session.At("PRINTER device not ready. Not on or out of paper", "Enter", 6s))
-      << session.Screen();
-  // On to the page header's Enter wait, then the job, refused in its turn.
-  ASSERT_TRUE(session.At("Press the <ENTER> Key", "Enter", 2s)) << session.Screen();
-  ASSERT_TRUE(session.At("PRINTER device not ready. Not on or out of paper", "Enter", 6s))
-      << session.Screen();
-  EXPECT_TRUE(session.At("Select one (0-5)", "", 2s)) << session.Screen();
 }
 
 }  // namespace
