@@ -1,7 +1,6 @@
 #include "exams/test_file.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <memory>
 
@@ -109,15 +108,23 @@ std::string ListedStateName(const StateData& data, int list_number) {
   return list_number >= 1 && list_number <= 50 ? names[list_number - 1] : "";
 }
 
-// Reads one question; false when the file breaks the format.
-bool ReadQuestion(InputFile& file, int choice_count, TestQuestion& question) {
+// Reads one question; false when the file breaks the format or the test's text grows past
+// kMostTestTextBytes (`text_bytes` counts it up).
+bool ReadQuestion(InputFile& file, int choice_count, TestQuestion& question,
+                  std::size_t& text_bytes) {
   std::string line;
-  for (int i = 1; i <= choice_count; ++i) {
+  const auto next = [&] {
     if (!NextLine(file, line)) return false;
+    text_bytes += line.size();
+    return text_bytes <= kMostTestTextBytes;
+  };
+  question.choices.reserve(static_cast<std::size_t>(choice_count) + 1);
+  for (int i = 1; i <= choice_count; ++i) {
+    if (!next()) return false;
     while (!line.empty() && line.front() == '\\') {
       if (question.LineCount() == kMostQuestionLines) return false;
       question.text_lines.push_back(line.substr(1));
-      if (!NextLine(file, line)) return false;
+      if (!next()) return false;
     }
     question.choices.push_back(line);
   }
@@ -131,19 +138,20 @@ bool ReadTest(Console& console, const StateData& data, InputFile& file, int list
   if (first_line.starts_with("\xEF\xBB\xBF")) first_line.erase(0, 3);  // an editor's UTF-8 mark
   const Header header = ParseHeader(FileTextToCp437(first_line));
   test.title = header.title;
-  if (!WholeCount(header.question_count, 0, INT_MAX, test.question_count) ||
+  if (!WholeCount(header.question_count, 0, kMostTestQuestions, test.question_count) ||
       !WholeCount(header.choice_count, 1, kMostChoices, test.choice_count)) {
     return false;
   }
   const std::string progress =
       "    LOADING ** " + ListedStateName(data, list_number) + " ** TEST FILE, Question #";
   // Questions are added as they are read: the announced count is not trusted.
+  std::size_t text_bytes = test.title.size();
   for (int q = 1; q <= test.question_count; ++q) {
     MoveCursor(console, 19, 3);
     PrintText(console, progress);
     PrintNumber(console, q);
     TestQuestion question;
-    if (!ReadQuestion(file, test.choice_count, question)) return false;
+    if (!ReadQuestion(file, test.choice_count, question, text_bytes)) return false;
     test.questions.push_back(std::move(question));
   }
   return true;

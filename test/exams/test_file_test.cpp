@@ -73,6 +73,35 @@ TEST_F(LoadTestFileTest, FilesThatLoadAndFilesThatBreakTheFormat) {
   for (const auto& c : cases) EXPECT_EQ(c.result, Load(c.content)) << c.name;
 }
 
+TEST_F(LoadTestFileTest, TheLimitsOfATestHoldToTheQuestionAndToTheByte) {
+  const std::string at_most = std::to_string(kMostTestQuestions);
+  const std::string over = std::to_string(kMostTestQuestions + 1);
+  // A test "T" of one-choice questions whose choices hold `bytes` of text in all.
+  const auto text_of = [](std::size_t bytes) {
+    std::string choices;
+    int count = 0;
+    for (std::size_t left = bytes; left > 0; ++count) {
+      const std::size_t part = std::min<std::size_t>(left, 60000);
+      choices += std::string(part, 'c') + "\r\n";
+      left -= part;
+    }
+    return "T," + std::to_string(count) + ",1\r\n" + choices;
+  };
+  const struct {
+    const char* name;
+    std::string content;
+    std::string result;
+  } cases[] = {
+      {"the most questions", "T," + at_most + ",1\r\n" + std::string(kMostTestQuestions, '\n'),
+       "loaded T"},
+      {"one more announced", "T," + over + ",1\r\n" + std::string(kMostTestQuestions + 1, '\n'),
+       kBadFormat},
+      {"the most text", text_of(kMostTestTextBytes - 1), "loaded T"},
+      {"one byte more", text_of(kMostTestTextBytes), kBadFormat},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.result, Load(c.content)) << c.name;
+}
+
 TEST_F(LoadTestFileTest, FieldsAndLinesAsTheFileGivesThem) {
   h.machine().drives.Put("T.TST",
                          "  \"Capitals, and more\" , 2.6 , 3.4\r\n"
