@@ -7,7 +7,9 @@
 //   - bytes sent to the terminal for the scripted session, against a full repaint (a change of
 //     every cell, measured on terminal_demo) for each screen of the script;
 //   - time to write 26 exam forms with answer keys of a 200-question test, against a bare loop
-//     that writes the same bytes the same way (temporary file, fsync, rename).
+//     that writes the same bytes the same way (temporary file, fsync, rename);
+//   - the rise of peak memory while loading a test at both of the loader's limits (10,000
+//     questions, 8 MB of text), against the 64 MB that two such tests may take together.
 // Usage: program_bench [--idle-seconds N]
 
 #include <fcntl.h>
@@ -232,6 +234,37 @@ double BareWritesMilliseconds(const fs::path& folder,
 
 }  // namespace
 
+// The test at both limits: 10,000 questions of five question lines and 26 choices of 30
+// characters, just under 8 MB of text.
+std::string LargestTest() {
+  std::string question = "\\Q1\r\n\\Q2\r\n\\Q3\r\n\\Q4\r\n\\Q5\\\r\n";
+  for (int c = 0; c < 26; ++c) question += std::string(30, 'c') + "\r\n";
+  std::string text = "Largest,10000,26\r\n";
+  for (int q = 0; q < 10000; ++q) text += question;
+  return text;
+}
+
+// Peak memory (VmHWM, kB) at the path prompt and once the largest test is loaded.
+std::pair<long, long> LargestTestMemory(const fs::path& folder) {
+  fs::create_directories(folder);
+  std::ofstream(folder / "AL.TST", std::ios::binary) << LargestTest();
+  Pane pane(folder, std::string(VOLANDRA_BINARY) + " --sound=none --seed 1");
+  for (const Step& step : std::vector<Step>{{"Press the <ENTER> Key", "Enter"},
+                                            {"Enter your choice", "T"},
+                                            {"Select one (0-5)", "1"},
+                                            {"Select the STATE by number", "1 Enter"}}) {
+    pane.WaitFor(step.wait_for);
+    pane.Keys(step.keys);
+  }
+  pane.WaitFor("Enter the Drive (& Path) [A:]");
+  const long before = PeakRssKilobytes(pane.pid());
+  pane.Keys("B Enter");
+  pane.WaitFor("Be sure B:AL.TST is correct?");
+  pane.Keys("Enter");
+  pane.WaitFor("Type your Answer by letter", 60s);
+  return {before, PeakRssKilobytes(pane.pid())};
+}
+
 int main(int argc, char** argv) {
   int idle_seconds = 10;
   for (int i = 1; i + 1 < argc; i += 2) {
@@ -322,6 +355,7 @@ int main(int argc, char** argv) {
   const double forms_ms = ExamFormsMilliseconds(root / "exams", forms);
   const double bare_ms = BareWritesMilliseconds(root / "bare", forms);
   const double polling_ms = PollingCpuMilliseconds(idle_seconds);
+  const auto [before_load_kb, after_load_kb] = LargestTestMemory(root / "largest");
 
   for (const auto& [place, cpu] : idle) {
     std::printf(
@@ -338,6 +372,11 @@ int main(int argc, char** argv) {
   for (const auto& [name, content] : forms) form_bytes += static_cast<long>(content.size());
   std::printf("26 exam forms (%ld bytes): %.1f ms; bare writes: %.1f ms; ratio %.2f\n", form_bytes,
               forms_ms, bare_ms, forms_ms / bare_ms);
+  std::printf(
+      "Peak RSS loading the largest test: %ld kB before, %ld kB after: %ld kB more; 64 MB: %d kB; "
+      "ratio %.2f\n",
+      before_load_kb, after_load_kb, after_load_kb - before_load_kb, 64 * 1024,
+      static_cast<double>(after_load_kb - before_load_kb) / (64 * 1024));
   fs::remove_all(root);
   return 0;
 }
