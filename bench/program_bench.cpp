@@ -9,9 +9,11 @@
 //     vim and less driven through comparable steps (bench/install-peers installs them);
 //   - time from start to the first byte on a pseudo-terminal, side by side with less;
 //   - time to write 26 exam forms with answer keys of a 200-question test, against a bare loop
-//     that writes the same bytes the same way (temporary file, fsync, rename).
-// Usage: program_bench [--idle-seconds N] [--only start|forms]
-//   --only start: the start to first byte figure alone; --only forms: the exam forms alone.
+//     that writes the same bytes the same way (temporary file, fsync, rename);
+//   - the rise of peak memory while loading a test at both of the reader's limits (10,000
+//     questions, 8 MB of text), against the 64 MB that two such tests may take together.
+// Usage: program_bench [--idle-seconds N] [--only start|forms|memory]
+//   --only start, forms or memory: that figure alone.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -521,6 +523,43 @@ void PrintFormsFigure(const fs::path& root) {
       form_bytes, kRuns, Median(forms_ms), Median(bare_ms), Median(forms_ms) / Median(bare_ms));
 }
 
+// The test at both limits: 10,000 questions of five question lines and 26 choices of 30
+// characters, just under 8 MB of text.
+std::string LargestTest() {
+  std::string question = "\\Q1\r\n\\Q2\r\n\\Q3\r\n\\Q4\r\n\\Q5\\\r\n";
+  for (int c = 0; c < 26; ++c) question += std::string(30, 'c') + "\r\n";
+  std::string text = "Largest,10000,26\r\n";
+  for (int q = 0; q < 10000; ++q) text += question;
+  return text;
+}
+
+// Peak memory (VmHWM) at the path prompt and once the largest test is loaded.
+void PrintMemoryFigure(const fs::path& root) {
+  const fs::path folder = root / "largest";
+  fs::create_directories(folder);
+  std::ofstream(folder / "AL.TST", std::ios::binary) << LargestTest();
+  Pane pane(folder, std::string(VOLANDRA_BINARY) + " --sound=none --seed 1");
+  for (const Step& step : std::vector<Step>{{"Press the <ENTER> Key", "Enter"},
+                                            {"Enter your choice", "T"},
+                                            {"Select one (0-5)", "1"},
+                                            {"Select the STATE by number", "1 Enter"}}) {
+    pane.WaitFor(step.wait_for);
+    pane.Keys(step.keys);
+  }
+  pane.WaitFor("Enter the Drive (& Path) [A:]");
+  const long before_kb = PeakRssKilobytes(pane.pid());
+  pane.Keys("B Enter");
+  pane.WaitFor("Be sure B:AL.TST is correct?");
+  pane.Keys("Enter");
+  pane.WaitFor("Type your Answer by letter", 60s);
+  const long after_kb = PeakRssKilobytes(pane.pid());
+  std::printf(
+      "Peak RSS loading the largest test: %ld kB before, %ld kB after: %ld kB more; 64 MB: %d kB; "
+      "ratio %.2f\n",
+      before_kb, after_kb, after_kb - before_kb, 64 * 1024,
+      static_cast<double>(after_kb - before_kb) / (64 * 1024));
+}
+
 void PrintAllFigures(const fs::path& root, int idle_seconds) {
   if (std::system(VOLANDRA_SOURCE_DIR "/bench/install-peers") != 0) Fail("the peers are missing");
 
@@ -627,6 +666,7 @@ void PrintAllFigures(const fs::path& root, int idle_seconds) {
   for (const auto& [name, bytes] : peers) bytes.Print(name.c_str());
   PrintStartFigure(root);
   PrintFormsFigure(root);
+  PrintMemoryFigure(root);
 }
 
 }  // namespace
@@ -647,8 +687,10 @@ int main(int argc, char** argv) {
     PrintStartFigure(root);
   } else if (only == "forms") {
     PrintFormsFigure(root);
+  } else if (only == "memory") {
+    PrintMemoryFigure(root);
   } else if (!only.empty()) {
-    Fail("--only takes start or forms");
+    Fail("--only takes start, forms or memory");
   } else {
     PrintAllFigures(root, idle_seconds);
   }

@@ -2,6 +2,7 @@
 // stdio: with iostream, the standard streams and their locale would be set up at every start.
 
 #include <cstdio>
+#include <iostream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -17,6 +18,7 @@
 #include "host/printer_choice.h"
 #include "host/sound_queue.h"
 #include "host/system_clock.h"
+#include "host/terminal_check.h"
 #include "host/terminal_signals.h"
 #include "host/tone_output_choice.h"
 #include "machine/input_gone.h"
@@ -44,6 +46,10 @@ int RunTool(const volandra::MachineOptions& options) {
 
 int Run(const volandra::MachineOptions& options) {
   using namespace volandra;
+  if (const std::string problem = TerminalProblem(); !problem.empty()) {
+    std::fprintf(stderr, "volandra: %s\n", problem.c_str());
+    return 1;
+  }
   HostDrives drives = MakeDrives(options);
   // The option has been checked, so there is a printer.
   std::unique_ptr<Printer> printer = MakePrinter(options.printer);

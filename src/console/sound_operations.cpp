@@ -24,12 +24,17 @@ void PlayMusic(Console& console, std::string_view text) {
   }
 }
 
+// Tones and beeps are feedback: they never hold up the program, or keys typed fast (a paste) would
+// each wait for a beep. They are dropped when the queue is full.
 void PlayTone(Console& console, double frequency_hz, double ticks) {
-  Enqueue(console, ToneEntry{frequency_hz, ticks / kTicksPerSecond, 0});
+  console.machine.sound.TryAdd(ToneEntry{frequency_hz, ticks / kTicksPerSecond, 0});
 }
 
+// A beep that still waits its turn stands for this one too.
 void Beep(Console& console) {
-  Enqueue(console, ToneEntry{800, 0.25, 0});
+  static constexpr ToneEntry kBeep{800, 0.25, 0};
+  SoundQueue& queue = console.machine.sound;
+  if (!queue.Waiting(kBeep)) queue.TryAdd(kBeep);
 }
 
 void Pause(Console& console, double seconds) {

@@ -12,6 +12,7 @@
 #include "console/sound_operations.h"
 #include "console/string_helpers.h"
 #include "exams/exam_form.h"
+#include "exams/file_text.h"
 #include "exams/forms.h"
 #include "exams/output_target.h"
 #include "machine/cp437.h"
@@ -33,6 +34,7 @@ struct OutputRun {
   char drive = 'B';
   std::string page_header;
   std::optional<OutputTarget> target;
+  int printed_count = 0;  // versions the printer took
 };
 
 enum class VersionsEnd { kFinished, kInFileOrder, kDiskFailed };
@@ -102,15 +104,26 @@ bool AskAnswerKey(Console& console, OutputRun& run) {
   return true;
 }
 
+// Each failed check or job shows one report; below its lines stands what the printer ran into.
 void ShowPrinterReport(Console& console, Printer::JobResult result) {
   ClearScreen(console);
   Beep(console);
   if (result == Printer::JobResult::kNotReady) {
     PrintAt(console, 1, 1, "PRINTER device not ready. Not on or out of paper");
     PrintAt(console, 2, 1, "CHECK IT OUT.");
+  } else {
+    PrintAt(console, 1, 1, "The PRINTER did not print this form.");
   }
+  const std::string reason = FileTextToCp437(console.machine.printer.LastFailure());
+  PrintAt(console, 4, 1, reason.substr(0, kScreenColumns - 1));
   WaitForEnter(console);
   console.failure_flag = true;
+}
+
+// The libraries of a printer may take seconds to answer: what the user is asked to check shows
+// first.
+void ShowScreen(Console& console) {
+  console.machine.terminal.Present(console.screen);
 }
 
 void ShowDiskReport(Console& console) {
@@ -135,6 +148,7 @@ bool AskTarget(Console& console, OutputRun& run) {
   PrintAt(console, 7, 10, "Check Printer: (On?  Top of Page?). Press [ENTER] when ready.");
   // The queue is asked for its state: a character sent to try the printer would be printed.
   console.failure_flag = false;
+  ShowScreen(console);
   if (console.machine.printer.CheckReady() == Printer::Readiness::kNotReady) {
     ShowPrinterReport(console, Printer::JobResult::kNotReady);
   }
@@ -161,9 +175,14 @@ FormSteps ScreenSteps(Console& console, const OutputRun& run) {
 // Sends the version to the printer; a failure is reported and the run goes on.
 void SendVersion(Console& console, OutputRun& run) {
   console.failure_flag = false;
+  ShowScreen(console);
   const Printer::JobResult result =
       console.machine.printer.SendJob(Cp437ToUtf8(run.page_header), run.target->TakeJob());
-  if (result != Printer::JobResult::kOk) ShowPrinterReport(console, result);
+  if (result == Printer::JobResult::kOk) {
+    ++run.printed_count;
+  } else {
+    ShowPrinterReport(console, result);
+  }
 }
 
 // Writes the versions from `version` on; on a disk failure, `version` is the one to write again.
@@ -241,7 +260,14 @@ void RunTestOutput(Console& console, const StateData& data, TestState& tests, Ex
     if (end == VersionsEnd::kFinished) break;
   }
   ClearScreen(console);
-  PrintAt(console, 1, 1, "Your exam(s) has been printed.");
+  if (output == ExamOutput::kDiskRandomized || run.printed_count == run.version_count) {
+    PrintAt(console, 1, 1, "Your exam(s) has been printed.");
+  } else {
+    // A form that failed is never reported printed.
+    PrintAt(console, 1, 1,
+            std::to_string(run.printed_count) + " of your " + std::to_string(run.version_count) +
+                " exam(s) have been printed.");
+  }
   WaitForEnter(console);
 }
 

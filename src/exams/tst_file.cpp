@@ -56,8 +56,12 @@ class Reader {
     if (line_number_ == 1 && raw.starts_with("\xEF\xBB\xBF")) raw.erase(0, 3);  // a UTF-8 mark
     raw = FileTextToCp437(raw);
     line = TrimBlanksAndTabs(raw);
+    text_bytes_ += line.size();
     return true;
   }
+
+  // True once the lines read hold more text than a test may.
+  bool TooMuchText() const { return text_bytes_ > kMostTextBytes; }
 
   int LineNumber() const { return line_number_; }
   bool ReadFailed() const { return read_failed_; }
@@ -68,6 +72,7 @@ class Reader {
   InputFile& file_;
   int line_number_ = 0;
   bool read_failed_ = false;
+  std::size_t text_bytes_ = 0;
   std::vector<TestFileProblem> warnings_;
 };
 
@@ -170,6 +175,11 @@ std::optional<std::string> ReadQuestion(Reader& reader, int number, int choice_c
         if (reader.ReadFailed()) return "the file cannot be read after this line.";
         return name + " ends after " + NumberText(i - 1) + " of " +
                CountText(choice_count, "choice") + ".";
+      }
+      if (reader.TooMuchText()) {
+        return "the test holds more than " +
+               NumberText(static_cast<long>(kMostTextBytes / (1024 * 1024))) +
+               " MB of text, the most a test may hold.";
       }
       if (line.empty() || line.front() != '\\') break;
       if (question.LineCount() == kMostQuestionLines) {

@@ -6,8 +6,10 @@
 // commas). Then, per question, ChoiceCount choices; lines that begin with a backslash are its
 // question lines (at most five), wherever they stand among its choices. The first choice is the
 // right answer. Blanks and tabs at either end of a line are dropped; a tab inside text becomes
-// blanks up to the next multiple of 8 columns of that text.
+// blanks up to the next multiple of 8 columns of that text. A test holds at most kMostQuestions
+// questions and kMostTextBytes of text, so that no file can make the program exhaust the memory.
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,6 +26,9 @@ namespace volandra {
 // The most questions a test may announce: far more than any class test, and a bound on what a
 // faulty count makes the reader keep.
 inline constexpr int kMostQuestions = 10000;
+// The most bytes of title, question and choice text, checked as each line is read: two tests of
+// this size fit in 64 MB, as the program holds the last test while it loads the next.
+inline constexpr std::size_t kMostTextBytes = 8 * 1024 * 1024;
 // Each choice needs a letter.
 inline constexpr int kMostChoices = 26;
 inline constexpr int kMostQuestionLines = 5;

@@ -1,5 +1,5 @@
 #pragma once
-// The few libcups functions the CUPS printer uses, loaded at the first print: libcups pulls in
+// The libcups functions the CUPS printer uses, loaded at the first print: libcups pulls in
 // gnutls, krb5, avahi and dbus, which a run that never prints should not load.
 
 #include <cups/cups.h>
@@ -7,11 +7,28 @@
 namespace volandra {
 
 struct CupsLibrary {
-  decltype(&cupsGetNamedDest) get_named_dest = nullptr;
-  decltype(&cupsFreeDests) free_dests = nullptr;
-  decltype(&cupsGetOption) get_option = nullptr;
-  decltype(&cupsCreateJob) create_job = nullptr;
+  decltype(&cupsServer) server = nullptr;
+  decltype(&cupsUser) user = nullptr;
+  decltype(&cupsEncryption) encryption = nullptr;
+  decltype(&ippPort) port = nullptr;
+  decltype(&httpConnect2) connect = nullptr;
+  decltype(&httpSetTimeout) set_timeout = nullptr;
+  decltype(&httpClose) close = nullptr;
+  decltype(&httpAssembleURIf) assemble_uri = nullptr;
+  decltype(&ippNewRequest) new_request = nullptr;
+  decltype(&ippAddString) add_string = nullptr;
+  decltype(&ippAddStrings) add_strings = nullptr;
+  decltype(&ippDelete) delete_ipp = nullptr;
+  decltype(&ippFindAttribute) find_attribute = nullptr;
+  decltype(&ippGetCount) get_count = nullptr;
+  decltype(&ippGetValueTag) get_value_tag = nullptr;
+  decltype(&ippGetInteger) get_integer = nullptr;
+  decltype(&ippGetBoolean) get_boolean = nullptr;
+  decltype(&ippGetString) get_string = nullptr;
+  decltype(&ippErrorString) error_string = nullptr;
+  decltype(&cupsDoRequest) do_request = nullptr;
   decltype(&cupsLastError) last_error = nullptr;
+  decltype(&cupsLastErrorString) last_error_string = nullptr;
   decltype(&cupsStartDocument) start_document = nullptr;
   decltype(&cupsWriteRequestData) write_request_data = nullptr;
   decltype(&cupsFinishDocument) finish_document = nullptr;

@@ -1,6 +1,8 @@
 #include "host/cups_printer.h"
 
 #include <array>
+#include <chrono>
+#include <cstdlib>
 #include <memory>
 
 #include "host/cups_library.h"
@@ -8,35 +10,106 @@
 namespace volandra {
 namespace {
 
-struct DestDeleter {
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr const char* kNoLibrary = "the printing library libcups.so.2 cannot be loaded";
+
+// The longest any one call to the print server may take: a server that accepts and never answers
+// must not hold the program for libcups's own minute.
+constexpr auto kCallTime = std::chrono::milliseconds(4500);
+// libcups asks whether to go on waiting after each slice without an answer.
+constexpr double kWaitSlice = 0.25;
+
+struct IppDeleter {
   const CupsLibrary* cups;
-  void operator()(cups_dest_t* dest) const { cups->free_dests(1, dest); }
+  void operator()(ipp_t* ipp) const { cups->delete_ipp(ipp); }
 };
-using DestPointer = std::unique_ptr<cups_dest_t, DestDeleter>;
+using IppPointer = std::unique_ptr<ipp_t, IppDeleter>;
 
-// Asks the server afresh each time, so that a queue stopped or started meanwhile is seen.
-DestPointer FindDest(const CupsLibrary& cups, const std::string& queue) {
-  return DestPointer(
-      cups.get_named_dest(CUPS_HTTP_DEFAULT, queue.empty() ? nullptr : queue.c_str(), nullptr),
-      DestDeleter{&cups});
+// One connection to the server for one printer operation. Only calls that take it are made: the
+// library's shared default connection waits a minute, and calls that look up a destination fall
+// back to it.
+class Connection {
+ public:
+  explicit Connection(const CupsLibrary& cups) : cups_(cups) {
+    Arm();
+    http_ = cups.connect(cups.server(), cups.port(), nullptr, AF_UNSPEC, cups.encryption(), 1,
+                         static_cast<int>(kCallTime.count()), nullptr);
+    if (http_ != nullptr) cups.set_timeout(http_, kWaitSlice, KeepWaiting, this);
+  }
+  ~Connection() {
+    if (http_ != nullptr) cups_.close(http_);
+  }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  // Starts the time of the next call.
+  http_t* Arm() {
+    deadline_ = SteadyClock::now() + kCallTime;
+    return http_;
+  }
+  bool Open() const { return http_ != nullptr; }
+
+ private:
+  static int KeepWaiting(http_t*, void* self) {
+    return SteadyClock::now() < static_cast<Connection*>(self)->deadline_ ? 1 : 0;
+  }
+
+  const CupsLibrary& cups_;
+  http_t* http_ = nullptr;
+  SteadyClock::time_point deadline_;
+};
+
+std::string PrinterUri(const CupsLibrary& cups, const std::string& queue) {
+  char uri[1024];
+  cups.assemble_uri(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", cups.port(),
+                    "/printers/%s", queue.c_str());
+  return uri;
 }
 
-std::string_view DestOption(const CupsLibrary& cups, const cups_dest_t& dest, const char* name) {
-  const char* value = cups.get_option(name, dest.num_options, dest.options);
-  return value == nullptr ? std::string_view() : std::string_view(value);
+IppPointer NewRequest(const CupsLibrary& cups, ipp_op_t operation, const std::string& queue) {
+  IppPointer request(cups.new_request(operation), IppDeleter{&cups});
+  if (!queue.empty()) {
+    cups.add_string(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                    PrinterUri(cups, queue).c_str());
+  }
+  cups.add_string(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                  cups.user());
+  return request;
 }
 
-bool DestCanPrint(const CupsLibrary& cups, const cups_dest_t& dest) {
-  return QueueCanPrint(DestOption(cups, dest, "printer-state"),
-                       DestOption(cups, dest, "printer-is-accepting-jobs"),
-                       DestOption(cups, dest, "printer-state-reasons"));
+std::string JoinedValues(const CupsLibrary& cups, ipp_t* response, const char* name) {
+  ipp_attribute_t* attribute = cups.find_attribute(response, name, IPP_TAG_ZERO);
+  std::string joined;
+  for (int i = 0; attribute != nullptr && i < cups.get_count(attribute); ++i) {
+    if (i > 0) joined += ',';
+    if (cups.get_value_tag(attribute) == IPP_TAG_ENUM ||
+        cups.get_value_tag(attribute) == IPP_TAG_INTEGER) {
+      joined += std::to_string(cups.get_integer(attribute, i));
+    } else if (cups.get_value_tag(attribute) == IPP_TAG_BOOLEAN) {
+      joined += cups.get_boolean(attribute, i) ? "true" : "false";
+    } else if (const char* text = cups.get_string(attribute, i, nullptr)) {
+      joined += text;
+    }
+  }
+  return joined;
+}
+
+// What the server said, or that it said nothing.
+std::string ServerError(const CupsLibrary& cups) {
+  const ipp_status_t status = cups.last_error();
+  if (status == IPP_STATUS_ERROR_INTERNAL || status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) {
+    return "the print server " + std::string(cups.server()) + " did not answer";
+  }
+  const char* text = cups.last_error_string();
+  return text != nullptr && *text != '\0' ? text : cups.error_string(status);
 }
 
 // Job refusals that mean the queue is not there or not taking work, as against a failed job.
 bool IsNotReadyStatus(ipp_status_t status) {
   return status == IPP_STATUS_ERROR_NOT_FOUND || status == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS ||
          status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ||
-         status == IPP_STATUS_ERROR_PRINTER_IS_DEACTIVATED;
+         status == IPP_STATUS_ERROR_PRINTER_IS_DEACTIVATED || status == IPP_STATUS_ERROR_INTERNAL;
 }
 
 std::string_view WithoutSeverity(std::string_view reason) {
@@ -44,6 +117,51 @@ std::string_view WithoutSeverity(std::string_view reason) {
     if (reason.ends_with(suffix)) return reason.substr(0, reason.size() - suffix.size());
   }
   return reason;
+}
+
+std::string StateName(const std::string& printer_state) {
+  if (printer_state == "3") return "idle";
+  if (printer_state == "4") return "printing";
+  if (printer_state == "5") return "stopped";
+  return "in state " + printer_state;
+}
+
+// The queue named, or the default one, asked afresh each time so that a queue stopped or started
+// meanwhile is seen. Empty with `failure` set when it cannot print now.
+std::string ReadyQueue(const CupsLibrary& cups, Connection& connection, const std::string& wanted,
+                       std::string& failure) {
+  if (!connection.Open()) {
+    failure = "cannot reach the print server " + std::string(cups.server());
+    return {};
+  }
+  static const char* const kAttributes[] = {"printer-name", "printer-state",
+                                            "printer-state-reasons", "printer-is-accepting-jobs"};
+  IppPointer request = NewRequest(
+      cups, wanted.empty() ? IPP_OP_CUPS_GET_DEFAULT : IPP_OP_GET_PRINTER_ATTRIBUTES, wanted);
+  cups.add_strings(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                   static_cast<int>(std::size(kAttributes)), nullptr, kAttributes);
+  const IppPointer response(cups.do_request(connection.Arm(), request.release(), "/"),
+                            IppDeleter{&cups});
+  if (response == nullptr || cups.last_error() > IPP_STATUS_OK_EVENTS_COMPLETE) {
+    if (cups.last_error() == IPP_STATUS_ERROR_NOT_FOUND) {
+      failure = wanted.empty() ? "there is no default print queue"
+                               : "there is no print queue named " + wanted;
+    } else {
+      failure = ServerError(cups);
+    }
+    return {};
+  }
+  const std::string name = JoinedValues(cups, response.get(), "printer-name");
+  const std::string state = JoinedValues(cups, response.get(), "printer-state");
+  const std::string accepting = JoinedValues(cups, response.get(), "printer-is-accepting-jobs");
+  const std::string reasons = JoinedValues(cups, response.get(), "printer-state-reasons");
+  if (!QueueCanPrint(state, accepting, reasons)) {
+    failure = "the print queue " + name + " is " + StateName(state) +
+              (accepting == "false" ? " and not accepting jobs" : "") +
+              (reasons.empty() || reasons == "none" ? "" : " (" + reasons + ")");
+    return {};
+  }
+  return name.empty() ? wanted : name;
 }
 
 }  // namespace
@@ -65,34 +183,69 @@ bool QueueCanPrint(std::string_view printer_state, std::string_view accepting_jo
   return true;
 }
 
+namespace {
+
+// The queue the user named, or the one the environment names as lp does; empty for the server's
+// default.
+std::string WantedQueue(const std::string& named) {
+  if (!named.empty()) return named;
+  for (const char* variable : {"LPDEST", "PRINTER"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return value;
+  }
+  return {};
+}
+
+}  // namespace
+
 Printer::Readiness CupsPrinter::CheckReady() {
   const CupsLibrary* cups = load_();
-  if (cups == nullptr) return Readiness::kNotReady;
-  const DestPointer dest = FindDest(*cups, queue_);
-  return dest != nullptr && DestCanPrint(*cups, *dest) ? Readiness::kReady : Readiness::kNotReady;
+  if (cups == nullptr) {
+    failure_ = kNoLibrary;
+    return Readiness::kNotReady;
+  }
+  Connection connection(*cups);
+  return ReadyQueue(*cups, connection, WantedQueue(queue_), failure_).empty() ? Readiness::kNotReady
+                                                                              : Readiness::kReady;
 }
 
 Printer::JobResult CupsPrinter::SendJob(std::string_view title, std::string_view stream) {
-  const CupsLibrary* cups = load_();
-  if (cups == nullptr) return JobResult::kNotReady;
-  const DestPointer dest = FindDest(*cups, queue_);
-  if (dest == nullptr || !DestCanPrint(*cups, *dest)) return JobResult::kNotReady;
-  const std::string job_title(title);
-  const int job = cups->create_job(CUPS_HTTP_DEFAULT, dest->name, job_title.c_str(), 0, nullptr);
-  if (job == 0) {
-    return IsNotReadyStatus(cups->last_error()) ? JobResult::kNotReady : JobResult::kFailed;
+  const CupsLibrary* loaded = load_();
+  if (loaded == nullptr) {
+    failure_ = kNoLibrary;
+    return JobResult::kNotReady;
   }
-  bool sent = cups->start_document(CUPS_HTTP_DEFAULT, dest->name, job, job_title.c_str(),
-                                   CUPS_FORMAT_TEXT, 1) == HTTP_STATUS_CONTINUE;
+  const CupsLibrary& cups = *loaded;
+  Connection connection(cups);
+  const std::string queue = ReadyQueue(cups, connection, WantedQueue(queue_), failure_);
+  if (queue.empty()) return JobResult::kNotReady;
+  const std::string job_title(title);
+  IppPointer request = NewRequest(cups, IPP_OP_CREATE_JOB, queue);
+  cups.add_string(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr,
+                  job_title.c_str());
+  const std::string resource = "/printers/" + queue;
+  const IppPointer response(cups.do_request(connection.Arm(), request.release(), resource.c_str()),
+                            IppDeleter{&cups});
+  ipp_attribute_t* job_id = response == nullptr
+                                ? nullptr
+                                : cups.find_attribute(response.get(), "job-id", IPP_TAG_INTEGER);
+  if (job_id == nullptr || cups.last_error() > IPP_STATUS_OK_EVENTS_COMPLETE) {
+    failure_ = "the print queue " + queue + " refused the job: " + ServerError(cups);
+    return IsNotReadyStatus(cups.last_error()) ? JobResult::kNotReady : JobResult::kFailed;
+  }
+  const int job = cups.get_integer(job_id, 0);
+  bool sent = cups.start_document(connection.Arm(), queue.c_str(), job, job_title.c_str(),
+                                  CUPS_FORMAT_TEXT, 1) == HTTP_STATUS_CONTINUE;
   if (sent) {
-    sent = cups->write_request_data(CUPS_HTTP_DEFAULT, stream.data(), stream.size()) ==
+    sent = cups.write_request_data(connection.Arm(), stream.data(), stream.size()) ==
            HTTP_STATUS_CONTINUE;
     // The document is closed either way; only a complete one may print.
-    sent = cups->finish_document(CUPS_HTTP_DEFAULT, dest->name) <= IPP_STATUS_OK_EVENTS_COMPLETE &&
+    sent = cups.finish_document(connection.Arm(), queue.c_str()) <= IPP_STATUS_OK_EVENTS_COMPLETE &&
            sent;
   }
   if (!sent) {
-    cups->cancel_job(CUPS_HTTP_DEFAULT, dest->name, job, 0);
+    failure_ = "the print queue " + queue + " did not take the job: " + ServerError(cups);
+    cups.cancel_job(connection.Arm(), queue.c_str(), job, 0);
     return JobResult::kFailed;
   }
   return JobResult::kOk;

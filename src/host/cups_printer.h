@@ -1,7 +1,8 @@
 #pragma once
 // The printer as a CUPS queue, through libcups: the server named by CUPS_SERVER or the client
 // configuration. libcups is loaded at the first check or job; where it cannot be, the printer is
-// not ready.
+// not ready. No call to the server takes longer than a few seconds; a server that does not
+// answer in time makes the printer not ready.
 
 #include <string>
 #include <string_view>
@@ -25,10 +26,12 @@ class CupsPrinter : public Printer {
       : queue_(std::move(queue)), load_(load) {}
   Readiness CheckReady() override;
   JobResult SendJob(std::string_view title, std::string_view stream) override;
+  std::string LastFailure() const override { return failure_; }
 
  private:
   std::string queue_;
   Loader load_;
+  std::string failure_;
 };
 
 }  // namespace volandra

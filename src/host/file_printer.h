@@ -2,6 +2,7 @@
 // The printer as a file: each job's stream is appended to it.
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "machine/printer.h"
@@ -14,9 +15,14 @@ class FilePrinter : public Printer {
   // Ready when the file can be opened for appending; nothing is written.
   Readiness CheckReady() override;
   JobResult SendJob(std::string_view title, std::string_view stream) override;
+  std::string LastFailure() const override { return failure_; }
 
  private:
+  // Keeps what failed, with errno's reason.
+  void Failed(const char* doing);
+
   std::filesystem::path path_;
+  std::string failure_;
 };
 
 }  // namespace volandra

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "host/removed_on_signal.h"
+
 namespace volandra {
 namespace {
 
@@ -116,7 +118,10 @@ class HostInputFile : public InputFile {
 class HostOutputFile : public OutputFile {
  public:
   HostOutputFile(int fd, fs::path temporary, fs::path target)
-      : fd_(fd), temporary_(std::move(temporary)), target_(std::move(target)) {}
+      : fd_(fd),
+        temporary_(std::move(temporary)),
+        target_(std::move(target)),
+        removed_on_signal_(temporary_) {}
   ~HostOutputFile() override {
     if (fd_ >= 0) close(fd_);
     if (!committed_) unlink(temporary_.c_str());
@@ -147,6 +152,7 @@ class HostOutputFile : public OutputFile {
       return false;
     }
     committed_ = true;
+    removed_on_signal_.Release();
     // The rename itself lasts only once the folder is on the disk.
     const int folder = open(target_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
@@ -162,6 +168,8 @@ class HostOutputFile : public OutputFile {
   fs::path target_;
   bool failed_ = false;
   bool committed_ = false;
+  // Declared last, so that it is released only after the destructor has removed the file.
+  RemovedOnSignal removed_on_signal_;
 };
 
 // Opens a regular file without blocking on a pipe or device; -1 when it cannot be read.
@@ -249,14 +257,20 @@ std::unique_ptr<OutputFile> HostDrives::CreateFile(std::string_view typed_path) 
   if (candidates.empty() || !candidates.front().has_filename()) return nullptr;
   const fs::path& target = candidates.front();
   struct stat status;
-  if (stat(target.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return nullptr;
+  const bool replaces = stat(target.c_str(), &status) == 0;
+  if (replaces && !S_ISREG(status.st_mode)) return nullptr;
   for (int attempt = 0; attempt < 100; ++attempt) {
     const fs::path temporary =
         target.parent_path() / ("." + target.filename().string() + "." + std::to_string(getpid()) +
                                 "." + std::to_string(++temporary_count_) + ".new");
     const int fd =
         open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-    if (fd >= 0) return std::make_unique<HostOutputFile>(fd, temporary, target);
+    if (fd >= 0) {
+      // A file written again keeps its mode (an answer key kept private stays private); a new
+      // one follows the umask.
+      if (replaces) fchmod(fd, status.st_mode & 07777);
+      return std::make_unique<HostOutputFile>(fd, temporary, target);
+    }
     if (errno != EEXIST) return nullptr;
   }
   return nullptr;

@@ -36,7 +36,7 @@ class NcursesTerminal : public Terminal {
   std::string ReadKey(int timeout_ms) override;
   bool Monochrome() const override { return monochrome_; }
 
-  // The signal (SIGINT, SIGTERM, SIGHUP) that ended input, 0 if none: main ends by it (see
+  // The ending signal (see TerminalSignals) that ended input, 0 if none: main ends by it (see
   // EndBySignal) once everything is cleaned up.
   int EndingSignal() const { return ending_signal_; }
 

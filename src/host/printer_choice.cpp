@@ -17,6 +17,7 @@ class NoPrinter : public Printer {
  public:
   Readiness CheckReady() override { return Readiness::kNotReady; }
   JobResult SendJob(std::string_view, std::string_view) override { return JobResult::kNotReady; }
+  std::string LastFailure() const override { return "this program was built without CUPS"; }
 };
 
 }  // namespace

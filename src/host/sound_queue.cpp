@@ -1,5 +1,6 @@
 #include "host/sound_queue.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace volandra {
@@ -25,6 +26,21 @@ void ThreadedSoundQueue::Add(const ToneEntry& entry) {
   if (stopping_) return;
   entries_.push_back(entry);
   entry_added_.notify_one();
+}
+
+bool ThreadedSoundQueue::TryAdd(const ToneEntry& entry) {
+  std::lock_guard lock(mutex_);
+  if (stopping_ || entries_.size() >= kCapacity) return false;
+  entries_.push_back(entry);
+  entry_added_.notify_one();
+  return true;
+}
+
+bool ThreadedSoundQueue::Waiting(const ToneEntry& entry) const {
+  std::lock_guard lock(mutex_);
+  // The front entry is sounding, or about to.
+  return entries_.size() > 1 &&
+         std::find(entries_.begin() + 1, entries_.end(), entry) != entries_.end();
 }
 
 std::size_t ThreadedSoundQueue::Queued() const {

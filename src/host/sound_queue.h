@@ -22,6 +22,8 @@ class ThreadedSoundQueue : public SoundQueue {
   ThreadedSoundQueue& operator=(const ThreadedSoundQueue&) = delete;
 
   void Add(const ToneEntry& entry) override;
+  bool TryAdd(const ToneEntry& entry) override;
+  bool Waiting(const ToneEntry& entry) const override;
   std::size_t Queued() const override;
   void WaitUntilPlayed() override;
 

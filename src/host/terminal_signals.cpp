@@ -7,13 +7,20 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <stdexcept>
+
+#include "host/removed_on_signal.h"
 
 namespace volandra {
 namespace {
 
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// The user's and the terminal's, then those whose default would end the process without a word:
+// timers and limits.
+constexpr int kEndingSignals[] = {SIGINT,  SIGTERM,   SIGHUP,  SIGUSR1, SIGUSR2,
+                                  SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU};
 constexpr int kCrashSignals[] = {SIGQUIT, SIGILL, SIGABRT, SIGBUS, SIGFPE, SIGSEGV, SIGSYS};
 constexpr std::size_t kMaxBytes = 256;
 constexpr int kUnwinding = -1;  // `ending` once input has ended without a signal
@@ -25,6 +32,7 @@ struct HandlerState {
   std::atomic<bool> ready{false};
   std::atomic<bool> waiting{false};
   std::atomic<int> ending{0};
+  std::atomic<bool> left{false};  // the terminal has been given back by a handler
   int wake_write = -1;
   int tty_fd = -1;
   termios shell{};
@@ -35,6 +43,7 @@ struct HandlerState {
   std::size_t resume_size = 0;
   struct sigaction previous[NSIG] = {};
   bool caught[NSIG] = {};
+  std::terminate_handler previous_terminate = nullptr;
 };
 HandlerState handler_state;
 
@@ -55,8 +64,10 @@ void Wake(int signal) {
   WriteAll(handler_state.wake_write, &byte, 1);  // the pipe does not block: a full one is awake
 }
 
+// Once only: a second leave would move the cursor over what was printed after the first.
 void LeaveTerminal() {
   if (!handler_state.ready.load(std::memory_order_acquire)) return;
+  if (handler_state.left.exchange(true)) return;
   WriteAll(handler_state.tty_fd, handler_state.leave, handler_state.leave_size);
   tcsetattr(handler_state.tty_fd, TCSANOW, &handler_state.shell);
 }
@@ -73,6 +84,12 @@ void ReraiseWithPrevious(int signal) {
   raise(signal);  // blocked while the handler runs: it takes effect as the handler returns
 }
 
+// On the way out of the process: temporary files go, the terminal is given back.
+void BeforeEnding() {
+  RemoveMarkedFiles();
+  LeaveTerminal();
+}
+
 void OnEndingSignal(int signal) {
   const int saved_errno = errno;
   // A hang-up while the program already unwinds is the same loss of the terminal.
@@ -82,15 +99,16 @@ void OnEndingSignal(int signal) {
     Wake(signal);
   } else {
     // Not waiting for a key, or a second ending signal: end now.
-    LeaveTerminal();
+    BeforeEnding();
     ReraiseWithPrevious(signal);
   }
   errno = saved_errno;
 }
 
 void OnCrashSignal(int signal, siginfo_t* info, void*) {
-  LeaveTerminal();
-  if (info != nullptr && info->si_code > 0) {
+  BeforeEnding();
+  // SIGQUIT is never a fault, though the terminal's (Ctrl+\) comes with a positive si_code.
+  if (signal != SIGQUIT && info != nullptr && info->si_code > 0) {
     // A fault: the faulting instruction runs again on return and meets the previous action
     // with its own details (a sanitizer's report stays true).
     RestorePrevious(signal);
@@ -111,6 +129,7 @@ void OnSuspend(int) {
   }
   // Continued (fg): take the terminal back; the program draws everything again.
   if (ready) {
+    handler_state.left = false;
     tcsetattr(handler_state.tty_fd, TCSANOW, &handler_state.program);
     WriteAll(handler_state.tty_fd, handler_state.resume, handler_state.resume_size);
   }
@@ -129,6 +148,13 @@ void OnResize(int) {
   const int saved_errno = errno;
   Wake(SIGWINCH);
   errno = saved_errno;
+}
+
+// std::terminate prints its message to a terminal that is shown again, then aborts.
+[[noreturn]] void OnTerminate() {
+  LeaveTerminal();
+  if (handler_state.previous_terminate != nullptr) handler_state.previous_terminate();
+  std::abort();
 }
 
 void Catch(int signal, struct sigaction action, bool keep_ignored) {
@@ -164,9 +190,13 @@ TerminalSignals::TerminalSignals() {
   for (int signal : kCrashSignals) Catch(signal, crash, signal == SIGQUIT);
   Catch(SIGTSTP, Action(OnSuspend, SA_RESTART), true);
   Catch(SIGWINCH, Action(OnResize, SA_RESTART), false);
+  // A file-size limit makes the write fail (EFBIG), which the program reports, instead of ending.
+  Catch(SIGXFSZ, Action(SIG_IGN, 0), false);
+  handler_state.previous_terminate = std::set_terminate(OnTerminate);
 }
 
 TerminalSignals::~TerminalSignals() {
+  std::set_terminate(handler_state.previous_terminate);
   for (int signal = 1; signal < NSIG; ++signal) {
     if (!handler_state.caught[signal]) continue;
     sigaction(signal, &handler_state.previous[signal], nullptr);
@@ -182,6 +212,7 @@ TerminalSignals::~TerminalSignals() {
 void TerminalSignals::SetRestore(int tty_fd, const termios& shell, const termios& program,
                                  std::string_view leave, std::string_view resume) {
   handler_state.ready.store(false, std::memory_order_release);
+  handler_state.left = false;
   handler_state.tty_fd = tty_fd;
   handler_state.shell = shell;
   handler_state.program = program;

@@ -1,8 +1,11 @@
 #pragma once
-// The signals that concern the terminal: ending signals (SIGINT, SIGTERM, SIGHUP), crash signals,
-// suspension (SIGTSTP) and resizing (SIGWINCH). Handlers do only async-signal-safe work: they
-// wake the key wait through a pipe, or, when the program is not waiting for a key, restore the
-// terminal themselves from bytes prepared beforehand and end the process as the signal would.
+// The signals that concern the terminal: ending signals (SIGINT, SIGTERM, SIGHUP, and the timer,
+// limit and user signals whose default ends the process), crash signals (SIGQUIT among them),
+// suspension (SIGTSTP) and resizing (SIGWINCH); SIGXFSZ is ignored, so that a file-size limit
+// fails the write instead. Handlers do only async-signal-safe work: they wake the key wait through
+// a pipe, or, when the program is not waiting for a key, remove the temporary files marked by
+// RemovedOnSignal, restore the terminal themselves from bytes prepared beforehand and end the
+// process as the signal would. std::terminate gives the terminal back before its message.
 
 #include <termios.h>
 

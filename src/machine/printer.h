@@ -3,6 +3,7 @@
 // out (lines ended by CR LF, form feeds as character 12 and a line end) and in UTF-8.
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace volandra {
@@ -17,6 +18,9 @@ class Printer {
   virtual ~Printer() = default;
   virtual Readiness CheckReady() = 0;
   virtual JobResult SendJob(std::string_view title, std::string_view stream) = 0;
+  // What the last check or job that did not succeed ran into, in a line for its report: the
+  // queue's state or the server's reason, the file's path and error.
+  virtual std::string LastFailure() const = 0;
 };
 
 }  // namespace volandra

@@ -20,6 +20,10 @@ class SoundQueue {
   virtual ~SoundQueue() = default;
   // Adds one entry; waits while kCapacity entries are queued.
   virtual void Add(const ToneEntry& entry) = 0;
+  // Adds one entry unless kCapacity entries are queued; never waits. False when it was dropped.
+  virtual bool TryAdd(const ToneEntry& entry) = 0;
+  // Whether an entry equal to this one is queued and has not started to sound.
+  virtual bool Waiting(const ToneEntry& entry) const = 0;
   // Entries queued and not yet finished (the one sounding counts).
   virtual std::size_t Queued() const = 0;
   // Waits until every queued entry has finished.

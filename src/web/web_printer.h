@@ -9,6 +9,7 @@ class WebPrinter : public Printer {
  public:
   Readiness CheckReady() override { return Readiness::kReady; }
   JobResult SendJob(std::string_view title, std::string_view stream) override;
+  std::string LastFailure() const override { return {}; }  // it never fails
 };
 
 }  // namespace volandra

@@ -9,23 +9,43 @@ namespace volandra {
 
 void WebSoundQueue::Add(const ToneEntry& entry) {
   while (Queued() >= kCapacity) WaitUntil(ends_.front());
+  Schedule(entry);
+}
+
+bool WebSoundQueue::TryAdd(const ToneEntry& entry) {
+  if (Queued() >= kCapacity) return false;
+  Schedule(entry);
+  return true;
+}
+
+bool WebSoundQueue::Waiting(const ToneEntry& entry) const {
+  // The front entry is sounding.
+  return Queued() > 1 && std::find(entries_.begin() + 1, entries_.end(), entry) != entries_.end();
+}
+
+void WebSoundQueue::Schedule(const ToneEntry& entry) {
   const double now = volandra_sound_now();
   const double start = ends_.empty() ? now : std::max(now, ends_.back());
   if (entry.frequency_hz > 0 && entry.sound_seconds > 0) {
     volandra_play_tone(entry.frequency_hz, start, entry.sound_seconds);
   }
   ends_.push_back(start + entry.sound_seconds + entry.silent_seconds);
+  entries_.push_back(entry);
 }
 
 std::size_t WebSoundQueue::Queued() const {
   const double now = volandra_sound_now();
-  while (!ends_.empty() && ends_.front() <= now) ends_.pop_front();
+  while (!ends_.empty() && ends_.front() <= now) {
+    ends_.pop_front();
+    entries_.pop_front();
+  }
   return ends_.size();
 }
 
 void WebSoundQueue::WaitUntilPlayed() {
   if (!ends_.empty()) WaitUntil(ends_.back());
   ends_.clear();
+  entries_.clear();
 }
 
 void WebSoundQueue::WaitUntil(double seconds) {

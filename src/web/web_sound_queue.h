@@ -12,14 +12,20 @@ namespace volandra {
 class WebSoundQueue : public SoundQueue {
  public:
   void Add(const ToneEntry& entry) override;
+  bool TryAdd(const ToneEntry& entry) override;
+  bool Waiting(const ToneEntry& entry) const override;
   std::size_t Queued() const override;
   void WaitUntilPlayed() override;
 
  private:
   // Sleeps until the sound clock reaches `seconds`.
   static void WaitUntil(double seconds);
-  // When each queued entry ends, on the sound clock, oldest first.
+  // Schedules the entry after the last one; there is room for it.
+  void Schedule(const ToneEntry& entry);
+
+  // When each queued entry ends, on the sound clock, oldest first, and the entries themselves.
   mutable std::deque<double> ends_;
+  mutable std::deque<ToneEntry> entries_;
 };
 
 }  // namespace volandra

@@ -47,6 +47,24 @@ TEST(SoundOperationsTest, TonesAndBeep) {
   EXPECT_EQ(h.machine().sound.Sounded().size(), 0u);
 }
 
+TEST(SoundOperationsTest, BeepsAndTonesNeverWaitButATuneStillDoes) {
+  Harness h;
+  VirtualSoundQueue& sound = h.machine().sound;
+  // Keys typed faster than beeps sound: one beep sounds, one waits, the rest are dropped.
+  for (int i = 0; i < 100; ++i) Beep(h.console());
+  EXPECT_EQ(sound.All().size(), 2u);
+  // A full queue drops tones and beeps instead of waiting (an entry finishing would show here).
+  PlayMusic(h.console(), "MB");
+  for (int i = 0; i < 40; ++i) PlayTone(h.console(), 300, 1);
+  EXPECT_EQ(sound.Queued(), SoundQueue::kCapacity);
+  EXPECT_EQ(sound.Sounded().size(), 0u);
+  Beep(h.console());
+  EXPECT_EQ(sound.All().size(), SoundQueue::kCapacity);
+  PlayMusic(h.console(), "C");
+  EXPECT_EQ(sound.Sounded().size(), 1u) << "the note waited for room";
+  EXPECT_NE(sound.All().back().frequency_hz, 300);
+}
+
 TEST(SoundOperationsTest, PlayerStatePersistsFromStringToString) {
   Harness h;
   Program& p = h.program();

@@ -368,7 +368,7 @@ TEST(TestOutputTest, WriteFailureLeavesTheEarlierFileAndAsksForTheDriveAgain) {
 }
 
 TEST(TestOutputTest, PrinterReportsAndTheRunGoesOn) {
-  // Not ready at the check and for the job: the report each time.
+  // Not ready at the check and for the job: the report each time, with what the printer said.
   constexpr const char* kNotReady = "PRINTER device not ready. Not on or out of paper";
   Session check(4, kTwoQuestions);
   check.printer().SetReady(false);
@@ -379,20 +379,28 @@ TEST(TestOutputTest, PrinterReportsAndTheRunGoesOn) {
   job.printer().SetReady(false);
   EXPECT_FALSE(job.Run({"Y", kEnter, kEnter}, false));
   EXPECT_EQ(kNotReady, job.Presented(1));
+  EXPECT_EQ("not ready", job.Presented(4)) << "what the printer said";
   Session goes_on(4, kTwoQuestions);
   goes_on.printer().SetReady(false);
   EXPECT_TRUE(goes_on.Run({"Y", kEnter, kEnter, kEnter}));
   EXPECT_TRUE(goes_on.Jobs().empty());
   EXPECT_TRUE(goes_on.h.program().console.failure_flag);
 
-  // Any other failure of a job: only the beep; the next version is printed.
+
+  // Any other failure of a job: its own report, with what failed; the next version is printed,
+  // and the end says how many were.
   const std::vector<std::string> dialogue = Join({{"Y"}, Typed("2"), {"N", kEnter}});
   Session beep(2, OneLineTest("Alabama", 2));
   beep.printer().FailNextJobs(1);
   EXPECT_FALSE(beep.Run(dialogue, false));
-  EXPECT_EQ("", beep.Presented(1));
+  EXPECT_EQ("The PRINTER did not print this form.", beep.Presented(1));
+  EXPECT_EQ("the job failed", beep.Presented(4));
   EXPECT_EQ(kPressEnter, beep.Presented(24));
   EXPECT_EQ(800, beep.h.machine().sound.All().back().frequency_hz);
+  Session closing(2, OneLineTest("Alabama", 2));
+  closing.printer().FailNextJobs(1);
+  EXPECT_FALSE(closing.Run(Join({dialogue, {kEnter, kEnter, kEnter}}), false));
+  EXPECT_EQ("1 of your 2 exam(s) have been printed.", closing.Presented(1));
   Session s(2, OneLineTest("Alabama", 2));
   s.printer().FailNextJobs(1);
   ASSERT_TRUE(s.Run(Join({dialogue, {kEnter, kEnter, kEnter, kEnter}})));

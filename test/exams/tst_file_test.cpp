@@ -90,6 +90,37 @@ TEST_F(LoadTestFileTest, TabsAtTheEndsAreTrimmedAndInsideBecomeBlanks) {
   EXPECT_EQ((std::vector<std::string>{"", "right", "12345678        x"}), question.choices);
 }
 
+TEST_F(LoadTestFileTest, TheLimitsOfATestHoldToTheQuestionAndToTheByte) {
+  const std::string at_most = std::to_string(kMostQuestions);
+  const std::string over = std::to_string(kMostQuestions + 1);
+  // A test of one-choice questions whose lines, its first included, hold `bytes` of text.
+  const auto text_of = [](std::size_t bytes) {
+    const std::size_t count = bytes / 60000 + 1;
+    const std::string header = "T," + std::to_string(count) + ",1";
+    std::string choices;
+    std::size_t left = bytes - header.size();
+    for (std::size_t q = 1; q <= count; ++q) {
+      const std::size_t part = q < count ? left / (count - q + 1) : left;
+      choices += std::string(part, 'c') + "\r\n";
+      left -= part;
+    }
+    return header + "\r\n" + choices;
+  };
+  const struct {
+    const char* name;
+    std::string content;
+    std::string result;
+  } cases[] = {
+      {"the most questions", "T," + at_most + ",1\r\n" + std::string(kMostQuestions, '\n'),
+       "loaded T"},
+      {"one more announced", "T," + over + ",1\r\n" + std::string(kMostQuestions + 1, '\n'),
+       kBadFormat},
+      {"the most text", text_of(kMostTextBytes), "loaded T"},
+      {"one byte more", text_of(kMostTextBytes + 1), kBadFormat},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.result, Load(c.content)) << c.name;
+}
+
 TEST_F(LoadTestFileTest, FieldsAndLinesAsTheFileGivesThem) {
   h.machine().drives.Put("T.TST",
                          "  \"Capitals, and more\" , 2.6 , 3.4\r\n"

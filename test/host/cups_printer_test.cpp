@@ -1,11 +1,16 @@
 #include "host/cups_printer.h"
 
+#include <cups/cups.h>
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include "exams/exam_menu.h"
+#include "host/shared_library.h"
 #include "states/built_in_data.h"
 #include "support/harness.h"
 #include "support/private_cups.h"
+#include "support/silent_server.h"
 
 namespace volandra {
 namespace {
@@ -84,18 +89,48 @@ TEST(CupsPrinterTest, StoppedRejectingOrMissingQueueIsNotReady) {
   CupsPrinter missing("nosuchqueue");
   EXPECT_EQ(missing.CheckReady(), Printer::Readiness::kNotReady);
   EXPECT_EQ(missing.SendJob("t", "x\r\n"), Printer::JobResult::kNotReady);
+  EXPECT_EQ(missing.LastFailure(), "there is no print queue named nosuchqueue");
 
   ASSERT_TRUE(cups->Tool({"cupsdisable", "q"})) << cups->Log();
   EXPECT_EQ(printer.CheckReady(), Printer::Readiness::kNotReady);
   EXPECT_EQ(printer.SendJob("t", "stopped\r\n"), Printer::JobResult::kNotReady);
+  EXPECT_EQ(printer.LastFailure(), "the print queue q is stopped (paused)");
   ASSERT_TRUE(cups->Tool({"cupsenable", "q"})) << cups->Log();
   ASSERT_TRUE(cups->Tool({"cupsreject", "q"})) << cups->Log();
   EXPECT_EQ(printer.CheckReady(), Printer::Readiness::kNotReady);
   EXPECT_EQ(printer.SendJob("t", "rejected\r\n"), Printer::JobResult::kNotReady);
+  EXPECT_EQ(printer.LastFailure(), "the print queue q is idle and not accepting jobs");
   ASSERT_TRUE(cups->Tool({"cupsaccept", "q"})) << cups->Log();
   EXPECT_EQ(printer.CheckReady(), Printer::Readiness::kReady);
   ASSERT_EQ(printer.SendJob("t", "printed\r\n"), Printer::JobResult::kOk);
   EXPECT_EQ(cups->WaitForCapture("q", 9), "printed\r\n") << "nothing refused was printed";
+}
+
+TEST(CupsPrinterTest, AServerThatNeverAnswersIsNotReadyWithinFiveSeconds) {
+  SilentServer server;
+  ASSERT_TRUE(server.Listening());
+  setenv("CUPS_SERVER", server.Socket().c_str(), 1);
+  // The printer's libcups, opened at run time, keeps the server it first found.
+  decltype(&cupsSetServer) set_server = nullptr;
+  ASSERT_TRUE(SharedLibrary("libcups.so.2").Resolve("cupsSetServer", set_server));
+  set_server(server.Socket().c_str());
+  const struct {
+    const char* queue;
+    bool job;
+  } cases[] = {{"q", false}, {"q", true}, {"", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.queue) + (c.job ? " job" : " check"));
+    CupsPrinter printer(c.queue);
+    // The call runs on a thread of its own, so that a hang fails the test instead of holding it.
+    auto call = std::async(std::launch::async, [&] {
+      return c.job ? printer.SendJob("t", "x\r\n") == Printer::JobResult::kNotReady
+                   : printer.CheckReady() == Printer::Readiness::kNotReady;
+    });
+    ASSERT_EQ(call.wait_for(std::chrono::seconds(6)), std::future_status::ready);
+    EXPECT_TRUE(call.get());
+    EXPECT_NE(printer.LastFailure().find("did not answer"), std::string::npos)
+        << printer.LastFailure();
+  }
 }
 
 // Test menu choice 4 for Alabama from B:, on the given printer, with the keys given after the

@@ -160,6 +160,27 @@ TEST_F(DrivesTest, WritesReplaceTheOldFileOnlyWhenCommitted) {
   }()) << "no new files left behind";
 }
 
+TEST_F(DrivesTest, ARewrittenFileKeepsItsModeAndANewOneFollowsTheUmask) {
+  HostDrives drives(map_);
+  const fs::path key = folder_.path() / "cwd/AL_A.EXM";
+  Put(key, "old key");
+  chmod(key.c_str(), 0600);
+  const mode_t umask_before = umask(027);
+  for (const char* typed : {"B:AL_A.EXM", "B:AL_B.EXM"}) {
+    std::unique_ptr<OutputFile> file = drives.CreateFile(typed);
+    ASSERT_NE(nullptr, file);
+    EXPECT_TRUE(file->Write("new"));
+    EXPECT_TRUE(file->Commit());
+  }
+  umask(umask_before);
+  struct stat kept {};
+  struct stat fresh {};
+  ASSERT_EQ(stat(key.c_str(), &kept), 0);
+  ASSERT_EQ(stat((folder_.path() / "cwd/AL_B.EXM").c_str(), &fresh), 0);
+  EXPECT_EQ(kept.st_mode & 07777, 0600u);
+  EXPECT_EQ(fresh.st_mode & 07777, 0640u);
+}
+
 TEST_F(DrivesTest, NoFileIsMadeWhereNoneCanBe) {
   HostDrives drives(map_);
   for (const char* typed :

@@ -108,8 +108,8 @@ class TerminalInPty : public testing::Test {
   // The demo between two readings of the terminal's modes, then a pause for reading the pane.
   void StartDemo(const std::string& term = "xterm-256color", const std::string& locale = "C.UTF-8",
                  const std::string& prefix = "", const std::string& options = "") {
-    // The pane's shell outlives a Ctrl+C to report how the demo ended.
-    StartPane("trap : INT\nstty -g > before\n" + prefix + "TERM=" + term + " LC_ALL=" + locale +
+    // The pane's shell outlives a Ctrl+C or Ctrl+\ to report how the demo ended.
+    StartPane("trap : INT QUIT\nstty -g > before\n" + prefix + "TERM=" + term + " LC_ALL=" + locale +
               " " + VOLANDRA_TERMINAL_DEMO + " --log log " + options +
               "\necho $? > status\nstty -g > after\nexec sleep 60");
     ASSERT_TRUE(WaitUntil([&] { return Log().find("ready") != std::string::npos; }))
@@ -250,7 +250,10 @@ TEST_F(TerminalInPty, SignalsOutsideTheKeyWaitRestoreTheTerminal) {
     int signal;
     std::string status;  // empty: any failure (a sanitizer reports a crash its own way)
   };
-  const Case cases[] = {{SIGTERM, "143"}, {SIGINT, "130"}, {SIGSEGV, ""}, {SIGABRT, ""}};
+  // The timer, limit and user signals end the process like SIGTERM; SIGQUIT as sent by kill.
+  const Case cases[] = {{SIGTERM, "143"},   {SIGINT, "130"},  {SIGSEGV, ""},    {SIGABRT, ""},
+                        {SIGQUIT, "131"},   {SIGUSR1, "138"}, {SIGUSR2, "140"}, {SIGALRM, "142"},
+                        {SIGVTALRM, "154"}, {SIGPROF, "155"}, {SIGXCPU, "152"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.signal);
     TearDown();
@@ -266,6 +269,41 @@ TEST_F(TerminalInPty, SignalsOutsideTheKeyWaitRestoreTheTerminal) {
     }
     ExpectModesRestored();
   }
+}
+
+TEST_F(TerminalInPty, TimerLimitAndUserSignalsInTheKeyWaitEndByThemselves) {
+  for (const int signal : {SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU}) {
+    SCOPED_TRACE(signal);
+    TearDown();
+    SetUp();
+    StartDemo();
+    const bool in_key_wait = WaitForKeyWait();
+    kill(pid_, signal);
+    EXPECT_EQ(Status(), std::to_string(128 + signal));
+    ExpectModesRestored();
+    EXPECT_EQ(Tmux("display -p -t t '#{alternate_on}'"), "0\n");
+    if (in_key_wait) {
+      EXPECT_TRUE(LogHas("gone signal " + std::to_string(signal))) << Log();
+    }
+  }
+}
+
+// The terminal's SIGQUIT comes with a code that a fault's also has; it must not pass for one.
+TEST_F(TerminalInPty, CtrlBackslashEndsBySigquitWithTheTerminalRestored) {
+  StartDemo();
+  ASSERT_TRUE(WaitUntil([&] { return ScreenHas("Press q to end."); })) << Capture(false);
+  Tmux("send-keys -t t -H 1c");
+  EXPECT_EQ(Status(), "131");
+  ExpectModesRestored();
+  EXPECT_EQ(Tmux("display -p -t t '#{alternate_on}'"), "0\n");
+}
+
+TEST_F(TerminalInPty, TheMessageOfStdTerminateShowsAfterTheTerminalIsRestored) {
+  StartDemo("xterm-256color", "C.UTF-8", "", "--throw");
+  EXPECT_NE(Status(), "0");
+  ExpectModesRestored();
+  EXPECT_EQ(Tmux("display -p -t t '#{alternate_on}'"), "0\n");
+  EXPECT_TRUE(WaitUntil([&] { return ScreenHas("the demo gives up"); })) << Capture(false);
 }
 
 TEST_F(TerminalInPty, AFaultRestoresTheTerminal) {

@@ -98,6 +98,21 @@ TEST(ThreadedSoundQueueTest, AddWaitsWhileThirtyTwoAreQueuedCountingTheOneSoundi
   EXPECT_EQ(finished.back(), Tone(32));
 }
 
+TEST(ThreadedSoundQueueTest, TryAddNeverWaitsAndWaitingSkipsTheSoundingEntry) {
+  QueueFixture f;
+  ASSERT_TRUE(f.queue.TryAdd(Tone(0)));
+  f.output->WaitForStarted(1);
+  EXPECT_FALSE(f.queue.Waiting(Tone(0))) << "it is sounding";
+  for (int i = 1; i < 32; ++i) ASSERT_TRUE(f.queue.TryAdd(Tone(i)));
+  EXPECT_TRUE(f.queue.Waiting(Tone(1)));
+  EXPECT_FALSE(f.queue.Waiting(Tone(32)));
+  EXPECT_FALSE(f.queue.TryAdd(Tone(32))) << "dropped, not waited for";
+  EXPECT_EQ(f.queue.Queued(), 32u);
+  f.output->Allow(32);
+  f.queue.WaitUntilPlayed();
+  EXPECT_EQ(f.output->Finished().size(), 32u);
+}
+
 TEST(ThreadedSoundQueueTest, WaitUntilPlayedReturnsWhenTheLastEntryHasFinished) {
   QueueFixture f;
   for (int i = 0; i < 3; ++i) f.queue.Add(Tone(i));

@@ -59,5 +59,17 @@ TEST(EndingSignalsTest, EachEndsTheProgramAtOnceAndRestoresTheModes) {
   }
 }
 
+TEST(EndingSignalsTest, CtrlBackslashAtTheMainMenuEndsBySigquitWithTheTerminalRestored) {
+  if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  ProgramSession session;
+  session.Start();
+  ASSERT_TRUE(session.At("Press the <ENTER> Key", "Enter")) << session.Screen();
+  ASSERT_TRUE(session.At("Enter your choice", "-H 1c")) << session.Screen();
+  EXPECT_TRUE(session.WaitForEnd(1s));
+  EXPECT_EQ(session.ExitStatus(), 128 + SIGQUIT);
+  EXPECT_EQ(session.ModesAfter(), session.ModesBefore());
+  EXPECT_EQ(session.tmux().Tmux("display -p -t :0 '#{alternate_on}'"), "0\n");
+}
+
 }  // namespace
 }  // namespace volandra

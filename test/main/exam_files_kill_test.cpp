@@ -1,5 +1,6 @@
-// SIGKILL while the exam files of a run are being written over those of an earlier run: each file
-// is afterwards the earlier one or a complete new one, never a mix or a piece.
+// Signals while the exam files of a run are being written over those of an earlier run: each file
+// is afterwards the earlier one or a complete new one, never a mix or a piece; only SIGKILL may
+// leave a temporary file behind. And a file-size limit: the write fails and is reported.
 
 #include <dirent.h>
 #include <gtest/gtest.h>
@@ -41,6 +42,16 @@ Files ExamFiles(const fs::path& folder) {
   return files;
 }
 
+// The names of the folder's hidden files: temporary files of writes under way.
+std::vector<std::string> HiddenFiles(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(".")) names.push_back(name);
+  }
+  return names;
+}
+
 // Whether the folder holds the temporary file of the named exam file.
 bool Writing(const fs::path& folder, const std::string& name) {
   DIR* dir = opendir(folder.c_str());
@@ -53,10 +64,33 @@ bool Writing(const fs::path& folder, const std::string& name) {
   return found;
 }
 
-// Runs the program with `seed` until it writes the 26 forms with answer keys of Alabama's test
-// to drive C:, the folder `exams` of the session. With `kill_at`, SIGKILL comes as soon as that
-// file is being written; else the run ends normally.
-void WriteForms(const Files& earlier, int seed, const std::string& kill_at, Files& after) {
+// From the title screen to the writing of `versions` forms with answer keys of Alabama's test
+// to drive C:, the folder `exams` of the session.
+void StartWriting(ProgramSession& session, const std::string& versions) {
+  for (const auto& [text, keys] : std::initializer_list<std::pair<std::string, std::string>>{
+           {"Press the <ENTER> Key", "Enter"},
+           {"Enter your choice", "T"},
+           {"Select one (0-5)", "3"},
+           {"Select the STATE by number", "1 Enter"},
+           {"Enter the Drive (& Path) [A:]", "B Enter"},
+           {"Be sure B:AL.TST is correct?", "Enter"},
+           {"Correct (Y/N)?", "Y"},
+           {"How many versions do you wish", versions + " Enter"},
+       }) {
+    ASSERT_TRUE(session.At(text, keys)) << text << "\n" << session.Screen();
+  }
+  if (std::stoi(versions) > 10) {
+    ASSERT_TRUE(session.At("Do you really want more then 10?", "Y")) << session.Screen();
+  }
+  ASSERT_TRUE(session.At("Do you wish the answer key", "Y")) << session.Screen();
+  ASSERT_TRUE(session.At("Enter drive on which you wish the test printed", "C"))
+      << session.Screen();
+}
+
+// Runs the program with `seed` until it writes the 26 forms. With `kill_at`, `signal` comes as
+// soon as that file is being written; else the run ends normally.
+void WriteForms(const Files& earlier, int seed, const std::string& kill_at, Files& after,
+                int signal = SIGKILL) {
   ProgramSession session;
   std::ofstream(session.folder() / "AL.TST", std::ios::binary) << BigTest();
   const fs::path exams = session.folder() / "exams";
@@ -65,21 +99,8 @@ void WriteForms(const Files& earlier, int seed, const std::string& kill_at, File
     std::ofstream(exams / name, std::ios::binary) << content;
   }
   session.Start("--sound=none --seed " + std::to_string(seed) + " --drive C=exams");
-  for (const auto& [text, keys] : std::initializer_list<std::pair<const char*, const char*>>{
-           {"Press the <ENTER> Key", "Enter"},
-           {"Enter your choice", "T"},
-           {"Select one (0-5)", "3"},
-           {"Select the STATE by number", "1 Enter"},
-           {"Enter the Drive (& Path) [A:]", "B Enter"},
-           {"Be sure B:AL.TST is correct?", "Enter"},
-           {"Correct (Y/N)?", "Y"},
-           {"How many versions do you wish", "26 Enter"},
-           {"Do you really want more then 10?", "Y"},
-           {"Do you wish the answer key", "Y"},
-           {"Enter drive on which you wish the test printed", "C"},
-       }) {
-    ASSERT_TRUE(session.At(text, keys)) << text << "\n" << session.Screen();
-  }
+  StartWriting(session, "26");
+  if (::testing::Test::HasFatalFailure()) return;
   if (kill_at.empty()) {
     ASSERT_TRUE(session.At("Your exam(s) has been printed.", "", 20s)) << session.Screen();
   } else {
@@ -88,13 +109,18 @@ void WriteForms(const Files& earlier, int seed, const std::string& kill_at, File
     while (!Writing(exams, kill_at) && std::chrono::steady_clock::now() < end) {
     }
     ASSERT_TRUE(Writing(exams, kill_at)) << session.Screen();
-    kill(session.pid(), SIGKILL);
+    kill(session.pid(), signal);
     ASSERT_TRUE(session.WaitForEnd(1s));
+    if (signal != SIGKILL) {
+      EXPECT_EQ(session.ExitStatus(), 128 + signal);
+      EXPECT_EQ(HiddenFiles(exams), std::vector<std::string>{});
+      EXPECT_EQ(session.ModesAfter(), session.ModesBefore());
+    }
   }
   after = ExamFiles(exams);
 }
 
-TEST(ExamFilesKillTest, EachFileIsTheEarlierOneOrACompleteNewOne) {
+TEST(ExamFilesKillTest, EachFileIsTheEarlierOneOrACompleteNewOneAndOnlySigkillLeavesATemporary) {
   if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
   Files earlier, renewed;
   WriteForms({}, 1, "", earlier);
@@ -103,10 +129,16 @@ TEST(ExamFilesKillTest, EachFileIsTheEarlierOneOrACompleteNewOne) {
   ASSERT_EQ(renewed.size(), 26u);
   ASSERT_NE(earlier.begin()->second, renewed.begin()->second);
 
-  for (const char* kill_at : {"AL_A.EXM", "AL_M.EXM", "AL_Z.EXM"}) {
-    SCOPED_TRACE(kill_at);
+  const struct {
+    const char* kill_at;
+    int signal;
+  } cases[] = {{"AL_A.EXM", SIGKILL}, {"AL_M.EXM", SIGKILL}, {"AL_Z.EXM", SIGKILL},
+               {"AL_M.EXM", SIGTERM}, {"AL_M.EXM", SIGINT},  {"AL_M.EXM", SIGHUP},
+               {"AL_M.EXM", SIGQUIT}};
+  for (const auto& [kill_at, signal] : cases) {
+    SCOPED_TRACE(std::string(kill_at) + ", signal " + std::to_string(signal));
     Files after;
-    WriteForms(earlier, 2, kill_at, after);
+    WriteForms(earlier, 2, kill_at, after, signal);
     ASSERT_EQ(after.size(), 26u);
     int new_ones = 0;
     for (const auto& [name, content] : after) {
@@ -118,6 +150,26 @@ TEST(ExamFilesKillTest, EachFileIsTheEarlierOneOrACompleteNewOne) {
     EXPECT_GE(new_ones, kill_at[3] - 'A');
     EXPECT_LE(new_ones, kill_at[3] - 'A' + 1);
   }
+}
+
+TEST(ExamFilesKillTest, AFileSizeLimitFailsTheWriteWithTheDiskReport) {
+  if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  if (ShellOutput("command -v prlimit").empty()) GTEST_SKIP() << "prlimit is not installed";
+  ProgramSession session;
+  std::ofstream(session.folder() / "AL.TST", std::ios::binary) << BigTest();
+  const fs::path exams = session.folder() / "exams";
+  fs::create_directory(exams);
+  // A form of the big test is some 40 KB.
+  session.Start("--sound=none --seed 1 --drive C=exams",
+                "prlimit --fsize=16384 " + std::string(VOLANDRA_BINARY));
+  StartWriting(session, "3");
+  ASSERT_TRUE(session.At("The disk or drive is not available.", "", 10s)) << session.Screen();
+  EXPECT_TRUE(session.Running());
+  EXPECT_EQ(HiddenFiles(exams), std::vector<std::string>{});
+  EXPECT_EQ(ExamFiles(exams), Files{});
+  kill(session.pid(), SIGTERM);
+  EXPECT_EQ(session.ExitStatus(), 128 + SIGTERM);
+  EXPECT_EQ(session.ModesAfter(), session.ModesBefore());
 }
 
 }  // namespace

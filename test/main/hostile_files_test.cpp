@@ -2,11 +2,15 @@
 // every way, loaded one after the other in one run.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
+#include "support/file_contents.h"
 #include "support/program_session.h"
 
 namespace volandra {
@@ -197,6 +201,44 @@ TEST(HostileFilesTest, ThirtyBrokenFilesInTurnThenAGoodOneRuns) {
   }
   ChooseTest(session, "B:GOOD\\");
   AnswerAndLeave(session);
+}
+
+// The address space of the process now, in bytes, from /proc.
+std::size_t AddressSpace(pid_t pid) {
+  const std::string status = FileContents("/proc/" + std::to_string(pid) + "/status");
+  const auto at = status.find("VmSize:");
+  return at == std::string::npos ? 0 : std::stoul(status.substr(at + 7)) * 1024;
+}
+
+TEST(HostileFilesTest, SixtyFourMegabytesAboveTheStartHoldTheLargestTestAndRefuseAHugeOne) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit leaves";
+#endif
+  if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  ProgramSession session;
+  // 12,000,000 empty questions of one choice, as announced.
+  Put(session.folder() / "HUGE/AL.TST", "T,12000000,1\n" + std::string(12000000, '\n'));
+  // The most the limits allow: 10,000 questions of five question lines and 26 choices, close to
+  // 8 MB of text.
+  std::string question = "\\Q1\r\n\\Q2\r\n\\Q3\r\n\\Q4\r\n\\Q5\\\r\n";
+  for (int c = 0; c < 26; ++c) question += std::string(30, 'c') + "\r\n";
+  std::string largest = "T,10000,26\r\n";
+  for (int q = 0; q < 10000; ++q) largest += question;
+  Put(session.folder() / "LARGEST/AL.TST", largest);
+  session.Start();
+  ToStateList(session);
+  ASSERT_TRUE(session.At("Select the STATE by number")) << session.Screen();
+  const std::size_t start = AddressSpace(session.pid());
+  ASSERT_GT(start, 0u);
+  const rlimit limit{start + (64u << 20), start + (64u << 20)};
+  ASSERT_EQ(prlimit(session.pid(), RLIMIT_AS, &limit, nullptr), 0) << std::strerror(errno);
+  ChooseTest(session, "B:HUGE\\");
+  ASSERT_TRUE(session.At("THE TEST IS APPARENTLY NOT FORMATED PROPERLY", "Enter"))
+      << session.Screen();
+  ChooseTest(session, "B:LARGEST\\");
+  EXPECT_TRUE(session.At("Type your Answer by letter", "", std::chrono::seconds(20)))
+      << session.Screen();
+  EXPECT_TRUE(session.Running());
 }
 
 }  // namespace

@@ -12,9 +12,10 @@ using namespace std::chrono_literals;
 const char* const ProgramSession::kAfterLine = "after the program";
 
 void ProgramSession::Start(const std::string& options, const std::string& binary) {
-  // The program is exec'ed by a shell that first tells its process id.
+  // The program is exec'ed by a shell that first tells its process id. The pane's shell outlives
+  // a Ctrl+C or Ctrl+\ to report how the program ended.
   tmux_.Start(
-      "stty -g > modes_before\n"
+      "trap : INT QUIT\nstty -g > modes_before\n"
       "sh -c 'echo $$ > pid.tmp && mv pid.tmp pid && exec \"$0\" \"$@\"' " +
       binary + " " + options + "\nstatus=$?\nstty -g > modes_after\necho '" + kAfterLine +
       "'\n(exit $status)");

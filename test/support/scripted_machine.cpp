@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
@@ -16,6 +17,18 @@ void VirtualSoundQueue::Add(const ToneEntry& entry) {
     pending_.pop_front();
   }
   pending_.push_back(entry);
+}
+
+bool VirtualSoundQueue::TryAdd(const ToneEntry& entry) {
+  if (pending_.size() >= kCapacity) return false;
+  pending_.push_back(entry);
+  return true;
+}
+
+bool VirtualSoundQueue::Waiting(const ToneEntry& entry) const {
+  // The front entry is the one sounding.
+  return pending_.size() > 1 &&
+         std::find(pending_.begin() + 1, pending_.end(), entry) != pending_.end();
 }
 
 void VirtualSoundQueue::WaitUntilPlayed() {

@@ -24,6 +24,8 @@ namespace volandra {
 class VirtualSoundQueue : public SoundQueue {
  public:
   void Add(const ToneEntry& entry) override;
+  bool TryAdd(const ToneEntry& entry) override;
+  bool Waiting(const ToneEntry& entry) const override;
   std::size_t Queued() const override { return pending_.size(); }
   void WaitUntilPlayed() override;
   void FinishAll() { WaitUntilPlayed(); }
@@ -129,6 +131,7 @@ class RecordingPrinter : public Printer {
   };
   Readiness CheckReady() override;
   JobResult SendJob(std::string_view title, std::string_view stream) override;
+  std::string LastFailure() const override { return ready_ ? "the job failed" : "not ready"; }
 
   // Not ready: checks say so and jobs are refused.
   void SetReady(bool ready) { ready_ = ready; }

@@ -8,6 +8,7 @@
 //   --poll-ms:  the same time spent asking for a key every millisecond without waiting.
 //   --sleep-ms: N ms busy elsewhere than in a key wait, then end.
 //   --fault:    a write to a page that may not be written (SIGSEGV from the processor).
+//   --throw:    an exception that nothing catches, so that std::terminate reports it.
 
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -92,6 +94,7 @@ struct Options {
   int poll_ms = -1;
   int sleep_ms = -1;
   bool fault = false;
+  bool throw_uncaught = false;
 };
 
 void Log(const Options& options, const std::string& line) {
@@ -116,6 +119,7 @@ int Run(const Options& options) {
     void* page = mmap(nullptr, 4096, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     *static_cast<volatile char*>(page) = 1;
   }
+  if (options.throw_uncaught) throw std::runtime_error("the demo gives up");
   if (options.sleep_ms >= 0) {
     std::this_thread::sleep_for(std::chrono::milliseconds(options.sleep_ms));
     return 0;
@@ -180,12 +184,14 @@ int main(int argc, char** argv) {
       options.poll_ms = std::atoi(argv[++i]);
     } else if (arg == "--fault") {
       options.fault = true;
+    } else if (arg == "--throw") {
+      options.throw_uncaught = true;
     } else if (arg == "--sleep-ms" && has_value) {
       options.sleep_ms = std::atoi(argv[++i]);
     } else {
       std::fprintf(stderr,
                    "usage: terminal_demo [--log FILE] [--mono] [--wait-ms N | --poll-ms N | "
-                   "--sleep-ms N]\n");
+                   "--sleep-ms N | --fault | --throw]\n");
       return 2;
     }
   }
