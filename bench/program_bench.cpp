@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,6 +30,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -446,20 +448,39 @@ double ExamFormsMilliseconds(const fs::path& folder, std::map<std::string, std::
            {"How many versions do you wish", "26 Enter"},
            {"Do you really want more then 10?", "Y"},
            {"Do you wish the answer key", "Y"},
-           {"Enter drive on which you wish the test printed", "C"},
        }) {
     pane.WaitFor(step.wait_for);
     pane.Keys(step.keys);
   }
+  // The folder's events come as they happen; polling it would contend with the program for the
+  // folder's lock and slow the very writes measured.
   const fs::path exams = folder / "exams";
-  auto any_file = [&] { return !fs::is_empty(exams); };
-  const auto limit = Clock::now() + 20s;
-  while (!any_file() && Clock::now() < limit) {
+  const int events = inotify_init1(IN_CLOEXEC);
+  if (events < 0 || inotify_add_watch(events, exams.c_str(), IN_CREATE | IN_MOVED_TO) < 0) {
+    Fail("cannot watch " + exams.string());
   }
-  const auto start = Clock::now();
-  while (!fs::exists(exams / "AL_Z.EXM") && Clock::now() < limit) {
+  pane.WaitFor("Enter drive on which you wish the test printed");
+  pane.Keys("C");
+  std::optional<Clock::time_point> start;
+  std::optional<Clock::time_point> end;
+  alignas(inotify_event) char buffer[4096];
+  while (!end) {
+    pollfd ready{events, POLLIN, 0};
+    if (poll(&ready, 1, 20000) <= 0) Fail("the exam files were not written");
+    const ssize_t count = read(events, buffer, sizeof buffer);
+    const auto now = Clock::now();
+    for (ssize_t at = 0; at < count;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+      if (!start && (event->mask & IN_CREATE) != 0) start = now;
+      if ((event->mask & IN_MOVED_TO) != 0 && event->len > 0 &&
+          std::string(event->name) == "AL_Z.EXM") {
+        end = now;
+      }
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
   }
-  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  close(events);
+  const double ms = std::chrono::duration<double, std::milli>(*end - *start).count();
   pane.WaitFor("Your exam(s) has been printed.");
   for (const auto& entry : fs::directory_iterator(exams)) {
     forms[entry.path().filename().string()] = Contents(entry.path());
