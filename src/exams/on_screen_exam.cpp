@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "console/console.h"
 #include "console/key_input.h"
@@ -30,8 +32,9 @@ void ShowCounts(Console& console, int position, const ScreenTestTally& tally) {
 }
 
 // Where a choice stands: its "-=>" mark at the column, its letter three columns on. Up to
-// kChoicesInOneColumn choices stand one per row from row 7, each whole under the wrap rule; more
-// go into columns side by side, each choice cut to its column's width.
+// kChoicesInOneColumn choices stand one under the other from row 7, each whole under the wrap
+// rule, a long one pushing the next down; when they would not fit above the prompt, each is cut to
+// its row. More go into columns side by side, each choice cut to its column's width.
 struct ChoicePlace {
   int row = 7;
   int column = 1;
@@ -39,21 +42,61 @@ struct ChoicePlace {
   std::size_t longest = 0;
 };
 
-ChoicePlace PlaceOfChoice(int j, int choice_count) {
-  if (choice_count <= kChoicesInOneColumn) return {6 + j, 1, 0};
-  const int columns = (choice_count + kChoicesInOneColumn - 1) / kChoicesInOneColumn;
-  const int rows = (choice_count + columns - 1) / columns;
-  const int width = kScreenColumns / columns;
-  // The mark and the letter with ") " take six columns; one blank parts a column from the next.
-  return {7 + (j - 1) % rows, 1 + (j - 1) / rows * width, static_cast<std::size_t>(width - 7)};
+constexpr int kFirstChoiceRow = 7;
+constexpr int kPromptRow = 15;
+// The mark and the letter with ") " take six columns; a text that reaches the last column moves
+// the cursor to the next row.
+constexpr std::size_t kLongestOnRow = kScreenColumns - 7;
+
+// At most the rows a choice takes in one column: its text starts a row of its own when it does not
+// fit after the letter, and runs on over as many rows as it needs.
+int MostRowsOfChoice(std::size_t length) {
+  if (length <= kLongestOnRow) return 1;
+  return 2 + static_cast<int>(length / kScreenColumns);
 }
 
-void ShowChoice(Console& console, const ChoicePlace& place, int j, std::string_view text) {
-  // The letter and the text are separate pieces under the wrap rule.
-  MoveCursor(console, place.row, place.column + 3);
-  PrintText(console, std::string(1, static_cast<char>(64 + j)) + ") ");
-  PrintText(console, place.longest == 0 ? text : text.substr(0, place.longest));
-  if (place.longest == 0) EndLine(console);
+// The places of choices 1 to n of `shown` (entry 0 unused) in the order shown.
+std::vector<ChoicePlace> PlaceChoices(const std::vector<std::string_view>& shown) {
+  const int count = static_cast<int>(shown.size()) - 1;
+  std::vector<ChoicePlace> places(shown.size());
+  if (count <= kChoicesInOneColumn) {
+    int rows = 0;
+    for (int j = 1; j <= count; ++j) rows += MostRowsOfChoice(shown[j].size());
+    const bool whole = rows <= kPromptRow - kFirstChoiceRow;
+    int row = kFirstChoiceRow;
+    for (int j = 1; j <= count; ++j) {
+      places[j] = {row, 1, whole ? 0 : kLongestOnRow};
+      row += whole ? MostRowsOfChoice(shown[j].size()) : 1;
+    }
+    return places;
+  }
+  const int columns = (count + kChoicesInOneColumn - 1) / kChoicesInOneColumn;
+  const int rows = (count + columns - 1) / columns;
+  const int width = kScreenColumns / columns;
+  // One blank parts a column from the next.
+  for (int j = 1; j <= count; ++j) {
+    places[j] = {kFirstChoiceRow + (j - 1) % rows, 1 + (j - 1) / rows * width,
+                 static_cast<std::size_t>(width - 7)};
+  }
+  return places;
+}
+
+// Shows the choices where PlaceChoices puts them; a whole one ends its line, so that the next
+// stands on the row after it.
+void ShowChoices(Console& console, std::vector<ChoicePlace>& places,
+                 const std::vector<std::string_view>& shown) {
+  for (std::size_t j = 1; j < shown.size(); ++j) {
+    ChoicePlace& place = places[j];
+    // Whole choices follow one another: each starts where the one before it ended.
+    if (place.longest == 0 && j > 1 && places[j - 1].longest == 0) {
+      place.row = CursorRow(console);
+    }
+    // The letter and the text are separate pieces under the wrap rule.
+    MoveCursor(console, place.row, place.column + 3);
+    PrintText(console, std::string(1, static_cast<char>(64 + j)) + ") ");
+    PrintText(console, place.longest == 0 ? shown[j] : shown[j].substr(0, place.longest));
+    if (place.longest == 0) EndLine(console);
+  }
 }
 
 // The letters shown, which are the letters an answer may use.
@@ -90,7 +133,7 @@ std::string ReadAnswer(Console& console, int choice_count) {
   const std::string message = (letters.size() == 1 ? "Type letter " : "Type letters ") +
                               LettersInWords(letters) + " [or /] only";
   for (;;) {
-    MoveCursor(console, 15, 1);
+    MoveCursor(console, kPromptRow, 1);
     PrintText(console, prompt);
     const ScreenPosition entry = CursorPosition(console);
     DiscardPendingKeys(console);
@@ -122,10 +165,10 @@ void RunScreenTest(Console& console, TestState& tests) {
       EndLine(console);
     }
     const std::vector<int> choice_order = MakeRandomOrder(console, test.choice_count);
-    for (int j = 1; j <= test.choice_count; ++j) {
-      ShowChoice(console, PlaceOfChoice(j, test.choice_count), j,
-                 question.choices[choice_order[j]]);
-    }
+    std::vector<std::string_view> shown(1);
+    for (int j = 1; j <= test.choice_count; ++j) shown.push_back(question.choices[choice_order[j]]);
+    std::vector<ChoicePlace> places = PlaceChoices(shown);
+    ShowChoices(console, places, shown);
     const int right_position = RightPosition(choice_order);
     const char right_letter = RightLetter(choice_order);
 
@@ -133,7 +176,7 @@ void RunScreenTest(Console& console, TestState& tests) {
     if (answer.find('/') != std::string::npos) return;
 
     SetColours(console, 0, console.colour_on ? 4 : 7);
-    const ChoicePlace right_place = PlaceOfChoice(right_position, test.choice_count);
+    const ChoicePlace& right_place = places[static_cast<std::size_t>(right_position)];
     PrintAt(console, right_place.row, right_place.column, "-=>");
     ApplyTextColours(console);
     const std::string& right_choice = question.choices[1];

@@ -139,6 +139,47 @@ TEST(ScreenTestTest, ALongChoiceGoesOnTheNextRowAfterItsLetter) {
   EXPECT_EQ(choice, judged.Row(18)) << "without trailing blanks";
 }
 
+TEST(ScreenTestTest, LongChoicesStayWholeAboveThePromptOrAreCutToTheirRows) {
+  const struct {
+    const char* name;
+    std::size_t length;  // of each choice's text, all of the letter l
+    int choices;
+    std::size_t shown;  // of each choice's text on the screen
+  } cases[] = {
+      {"long choices push the next down", 100, 2, 100},
+      {"long choices that do not fit are cut to their rows", 300, 4, 73},
+      {"eight rows of choices, the last whole", 73, 8, 73},
+  };
+  for (const auto& c : cases) {
+    std::string test = "Long,1," + std::to_string(c.choices) + "\r\n\\Q?\\\r\n";
+    for (int j = 1; j <= c.choices; ++j) {
+      test += std::string(c.length - 1, 'l') + char('a' + j - 1) + "\r\n";
+    }
+    const ScreenTestRun judged({"A\r"}, false, true, test.c_str());
+    std::string choice_rows;
+    int marks = 0;
+    for (int row = 7; row <= 14; ++row) {
+      choice_rows += judged.Row(row);
+      marks += judged.Row(row).starts_with("-=>") ? 1 : 0;
+    }
+    for (int j = 1; j <= c.choices; ++j) {
+      const std::string letter = std::string(1, char('A' + j - 1)) + ") ";
+      EXPECT_NE(choice_rows.find(letter), std::string::npos) << c.name << ": " << letter;
+    }
+    const std::size_t whole = c.shown == c.length ? 1 : 0;
+    EXPECT_EQ(static_cast<std::size_t>(std::count(choice_rows.begin(), choice_rows.end(), 'l')),
+              (c.shown - whole) * static_cast<std::size_t>(c.choices))
+        << c.name << ": each choice once, whole or cut";
+    for (int j = 1; whole == 1 && j <= c.choices; ++j) {
+      EXPECT_NE(choice_rows.find(std::string("l") + char('a' + j - 1)), std::string::npos)
+          << c.name << ": the end of choice " << j;
+    }
+    EXPECT_EQ(marks, 1) << c.name << ": the mark on the right choice's row";
+    EXPECT_TRUE(judged.Row(1).starts_with(" QUESTION:  1")) << c.name << ": nothing scrolled";
+    EXPECT_TRUE(judged.Row(15).starts_with("Type your Answer by letter")) << c.name;
+  }
+}
+
 TEST(ScreenTestTest, ATestOfSixChoicesTakesEveryLetterItHas) {
   const char* const six = "Six,1,6\r\n\\Q?\\\r\nright\r\nb\r\nc\r\nd\r\ne\r\nf\r\n";
   const ScreenTestRun shown({}, false, true, six);
