@@ -44,6 +44,10 @@ struct ChoicePlace {
 
 constexpr int kFirstChoiceRow = 7;
 constexpr int kPromptRow = 15;
+constexpr int kAnswerRow = 17;
+// The right answer's text ends before row 23, where the Enter prompt stands; longer would scroll
+// the screen.
+constexpr std::size_t kLongestAnswer = (23 - kAnswerRow) * kScreenColumns - 27;
 // The mark and the letter with ") " take six columns; a text that reaches the last column moves
 // the cursor to the next row.
 constexpr std::size_t kLongestOnRow = kScreenColumns - 7;
@@ -180,9 +184,9 @@ void RunScreenTest(Console& console, TestState& tests) {
     PrintAt(console, right_place.row, right_place.column, "-=>");
     ApplyTextColours(console);
     const std::string& right_choice = question.choices[1];
-    MoveCursor(console, 17, 1);
+    MoveCursor(console, kAnswerRow, 1);
     PrintText(console, std::string("The Correct answer is: ") + right_letter + "] ");
-    PrintText(console, right_choice);
+    PrintText(console, std::string_view(right_choice).substr(0, kLongestAnswer));
     PrintText(console, std::string(right_choice.size() < 57 ? 57 - right_choice.size() : 0, ' '));
     if (answer[0] == right_letter) {
       ++tally.right_answers;

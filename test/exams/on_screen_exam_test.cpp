@@ -149,6 +149,7 @@ TEST(ScreenTestTest, LongChoicesStayWholeAboveThePromptOrAreCutToTheirRows) {
       {"long choices push the next down", 100, 2, 100},
       {"long choices that do not fit are cut to their rows", 300, 4, 73},
       {"eight rows of choices, the last whole", 73, 8, 73},
+      {"the right answer's line cut above the rows of the Enter prompt", 1000, 2, 73},
   };
   for (const auto& c : cases) {
     std::string test = "Long,1," + std::to_string(c.choices) + "\r\n\\Q?\\\r\n";
