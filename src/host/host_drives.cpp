@@ -10,14 +10,13 @@
 #include <system_error>
 
 #include "host/removed_on_signal.h"
+#include "machine/chunked_input_file.h"
+#include "machine/folder_names.h"
 
 namespace volandra {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Longer lines are taken as a read failure, so that one endless line cannot exhaust the memory.
-constexpr std::size_t kLongestLine = 64 * 1024;
 
 char UpperAscii(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
@@ -26,93 +25,30 @@ bool IsAsciiLetter(char c) {
   return UpperAscii(c) >= 'A' && UpperAscii(c) <= 'Z';
 }
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return UpperAscii(x) == UpperAscii(y);
-         });
-}
-
 bool Exists(const fs::path& path) {
   struct stat status;
   return lstat(path.c_str(), &status) == 0;
 }
 
-// The entry of `folder` named `name`: the exact name when it exists, else the first (in sorted
-// order) that differs only in case, else `name` itself.
-fs::path MatchName(const fs::path& folder, const std::string& name) {
-  if (name.empty() || name == "." || name == ".." || Exists(folder / name)) return folder / name;
-  std::error_code error;
-  std::vector<std::string> matches;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const std::string entry = it->path().filename().string();
-    if (SameIgnoringCase(entry, name)) matches.push_back(entry);
-  }
-  if (matches.empty()) return folder / name;
-  return folder / *std::min_element(matches.begin(), matches.end());
-}
-
-fs::path MatchComponents(fs::path folder, std::string_view rest) {
-  std::size_t start = 0;
-  while (start <= rest.size()) {
-    std::size_t end = rest.find_first_of("\\/", start);
-    if (end == std::string_view::npos) end = rest.size();
-    const std::string name(rest.substr(start, end - start));
-    if (!name.empty()) folder = MatchName(folder, name);
-    start = end + 1;
-  }
-  return folder;
-}
-
-class HostInputFile : public InputFile {
+class HostInputFile : public ChunkedInputFile {
  public:
   explicit HostInputFile(int fd) : fd_(fd) {}
   ~HostInputFile() override { close(fd_); }
   HostInputFile(const HostInputFile&) = delete;
   HostInputFile& operator=(const HostInputFile&) = delete;
 
-  Result ReadLine(std::string& line) override {
-    line.clear();
-    for (;;) {
-      if (failed_) return Result::kError;
-      if (next_ == buffer_.size() && !Fill()) break;
-      const auto begin = buffer_.begin() + static_cast<std::ptrdiff_t>(next_);
-      const auto newline = std::find(begin, buffer_.end(), '\n');
-      line.append(begin, newline);
-      next_ = static_cast<std::size_t>(newline - buffer_.begin());
-      if (line.size() > kLongestLine) failed_ = true;
-      if (newline != buffer_.end()) {
-        ++next_;
-        return Finish(line);
-      }
-    }
-    if (failed_) return Result::kError;
-    if (line.empty()) return Result::kEnd;
-    return Finish(line);
-  }
-
  private:
-  static Result Finish(std::string& line) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return Result::kLine;
-  }
-
-  // False at the end of the file or on a failure (failed_ set).
-  bool Fill() {
-    buffer_.resize(8192);
-    next_ = 0;
+  bool ReadChunk(std::string& chunk) override {
+    chunk.resize(8192);
     ssize_t count;
     do {
-      count = read(fd_, buffer_.data(), buffer_.size());
+      count = read(fd_, chunk.data(), chunk.size());
     } while (count < 0 && errno == EINTR);
-    if (count < 0) failed_ = true;
-    buffer_.resize(count > 0 ? static_cast<std::size_t>(count) : 0);
-    return count > 0;
+    chunk.resize(count > 0 ? static_cast<std::size_t>(count) : 0);
+    return count >= 0;
   }
 
   int fd_;
-  std::string buffer_;
-  std::size_t next_ = 0;
-  bool failed_ = false;
 };
 
 class HostOutputFile : public OutputFile {

@@ -1,13 +1,13 @@
 #include "web/web_drives.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <system_error>
-#include <vector>
 
+#include "machine/chunked_input_file.h"
+#include "machine/folder_names.h"
 #include "web/browser.h"
 
 namespace volandra {
@@ -15,33 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Longer lines are taken as a read failure, so that one endless line cannot exhaust the memory.
-constexpr std::size_t kLongestLine = 64 * 1024;
-
 char UpperAscii(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return UpperAscii(x) == UpperAscii(y);
-         });
-}
-
-// The entry of `folder` named `name`: the exact name when it exists, else the first (in sorted
-// order) that differs only in case, else `name` itself.
-fs::path MatchName(const fs::path& folder, const std::string& name) {
-  std::error_code error;
-  if (name.empty() || name == "." || name == ".." || fs::exists(folder / name, error)) {
-    return folder / name;
-  }
-  std::vector<std::string> matches;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const std::string entry = it->path().filename().string();
-    if (SameIgnoringCase(entry, name)) matches.push_back(entry);
-  }
-  if (matches.empty()) return folder / name;
-  return folder / *std::min_element(matches.begin(), matches.end());
 }
 
 // The file a typed path names; nothing for a drive other than A: and B:.
@@ -56,59 +31,24 @@ std::optional<fs::path> Resolve(std::string_view typed_path) {
   } else if (rest == "~" || rest.starts_with("~/")) {
     rest.remove_prefix(1);
   }
-  std::size_t start = 0;
-  while (start <= rest.size()) {
-    std::size_t end = rest.find_first_of("\\/", start);
-    if (end == std::string_view::npos) end = rest.size();
-    const std::string name(rest.substr(start, end - start));
-    if (!name.empty()) folder = MatchName(folder, name);
-    start = end + 1;
-  }
-  return folder;
+  return MatchComponents(folder, rest);
 }
 
-class WebInputFile : public InputFile {
+class WebInputFile : public ChunkedInputFile {
  public:
   explicit WebInputFile(std::FILE* file) : file_(file) {}
   ~WebInputFile() override { std::fclose(file_); }
   WebInputFile(const WebInputFile&) = delete;
   WebInputFile& operator=(const WebInputFile&) = delete;
 
-  Result ReadLine(std::string& line) override {
-    line.clear();
-    for (;;) {
-      if (next_ == buffer_.size() && !Fill()) break;
-      const auto begin = buffer_.begin() + static_cast<std::ptrdiff_t>(next_);
-      const auto newline = std::find(begin, buffer_.end(), '\n');
-      line.append(begin, newline);
-      next_ = static_cast<std::size_t>(newline - buffer_.begin());
-      if (line.size() > kLongestLine) return Result::kError;
-      if (newline != buffer_.end()) {
-        ++next_;
-        return Finish(line);
-      }
-    }
-    if (std::ferror(file_) != 0) return Result::kError;
-    if (line.empty()) return Result::kEnd;
-    return Finish(line);
-  }
-
  private:
-  static Result Finish(std::string& line) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return Result::kLine;
-  }
-
-  bool Fill() {
-    buffer_.resize(8192);
-    buffer_.resize(std::fread(buffer_.data(), 1, buffer_.size(), file_));
-    next_ = 0;
-    return !buffer_.empty();
+  bool ReadChunk(std::string& chunk) override {
+    chunk.resize(8192);
+    chunk.resize(std::fread(chunk.data(), 1, chunk.size(), file_));
+    return !chunk.empty() || std::ferror(file_) == 0;
   }
 
   std::FILE* file_;
-  std::string buffer_;
-  std::size_t next_ = 0;
 };
 
 class WebOutputFile : public OutputFile {

@@ -1,0 +1,40 @@
+#include "machine/chunked_input_file.h"
+
+#include <algorithm>
+
+namespace volandra {
+namespace {
+
+InputFile::Result Finish(std::string& line) {
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return InputFile::Result::kLine;
+}
+
+}  // namespace
+
+InputFile::Result ChunkedInputFile::ReadLine(std::string& line) {
+  line.clear();
+  for (;;) {
+    if (failed_) return Result::kError;
+    if (next_ == buffer_.size()) {
+      next_ = 0;
+      failed_ = !ReadChunk(buffer_);
+      if (failed_) return Result::kError;
+      if (buffer_.empty()) return line.empty() ? Result::kEnd : Finish(line);
+    }
+    const auto begin = buffer_.begin() + static_cast<std::ptrdiff_t>(next_);
+    const auto newline = std::find(begin, buffer_.end(), '\n');
+    line.append(begin, newline);
+    next_ = static_cast<std::size_t>(newline - buffer_.begin());
+    if (line.size() > kLongestLine) {
+      failed_ = true;
+      return Result::kError;
+    }
+    if (newline != buffer_.end()) {
+      ++next_;
+      return Finish(line);
+    }
+  }
+}
+
+}  // namespace volandra

@@ -1,0 +1,29 @@
+#pragma once
+// An input file read in chunks and handed out line by line, as both hosts' files are.
+
+#include <cstddef>
+#include <string>
+
+#include "machine/drives.h"
+
+namespace volandra {
+
+class ChunkedInputFile : public InputFile {
+ public:
+  // Lines end with LF or CR LF; the last may have no ending. A line longer than kLongestLine is a
+  // read failure, so that one endless line cannot exhaust the memory; a failure lasts.
+  Result ReadLine(std::string& line) final;
+
+  static constexpr std::size_t kLongestLine = 64 * 1024;
+
+ protected:
+  // Puts the next chunk into `chunk`, empty at the end of the file; false on a read failure.
+  virtual bool ReadChunk(std::string& chunk) = 0;
+
+ private:
+  std::string buffer_;
+  std::size_t next_ = 0;
+  bool failed_ = false;
+};
+
+}  // namespace volandra
