@@ -47,11 +47,19 @@ NcursesTerminal::NcursesTerminal(std::optional<bool> monochrome)
   termios shell{};
   const bool tty = tcgetattr(output_fd_, &shell) == 0;
 
+  const char* type = std::getenv("TERM");
+  const std::string type_name = type == nullptr ? "" : type;
   curses_ = newterm(nullptr, stdout, stdin);
   if (curses_ == nullptr) {
-    const char* type = std::getenv("TERM");
-    throw std::runtime_error(std::string("cannot use the terminal type \"") + (type ? type : "") +
-                             "\"");
+    throw std::runtime_error("cannot use the terminal type \"" + type_name +
+                             "\"; it needs one such as xterm");
+  }
+  // Nothing has been sent yet: newterm only queues its output, but it has changed the modes.
+  if (Capability("cup").empty()) {
+    delscreen(curses_);
+    if (tty) tcsetattr(output_fd_, TCSANOW, &shell);
+    throw std::runtime_error("the terminal type \"" + type_name +
+                             "\" cannot move the cursor; it needs one that can, such as xterm");
   }
   cbreak();  // Ctrl+C and Ctrl+Z stay signals
   noecho();
@@ -77,9 +85,8 @@ NcursesTerminal::NcursesTerminal(std::optional<bool> monochrome)
   monochrome_ = monochrome.value_or((no_colour != nullptr && *no_colour != '\0') || !has_colors() ||
                                     colours < 8);
   // A monochrome display shows attributes only, whatever the program asks for later.
-  const char* type = std::getenv("TERM");
   const ColourDepth depth =
-      monochrome_ ? ColourDepth::kNone : ChooseColourDepth(colours, type ? type : "");
+      monochrome_ ? ColourDepth::kNone : ChooseColourDepth(colours, type_name);
   painter_.emplace(ReadCapabilities(), depth, SetUpGlyphs(), COLS, LINES);
   too_small_ = LINES < kScreenRows || COLS < kScreenColumns;
 }

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -21,8 +22,9 @@ enum class Fault { kInputClosed, kDumbTerminal, kOutputToPipe };
 struct Outcome {
   bool ended = false;
   int status = -1;
-  std::string errors;  // what it wrote on stderr
-  std::string output;  // on stdout, when that is the pipe
+  std::string errors;   // what it wrote on stderr
+  std::string output;   // on stdout, when that is the pipe
+  bool cooked = false;  // the pseudo-terminal in its line modes when the program had ended
 };
 
 // Everything readable from `fd` until its end or until `end`.
@@ -72,6 +74,9 @@ Outcome Start(Fault fault) {
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
   }
+  termios modes{};
+  outcome.cooked = tcgetattr(master, &modes) == 0 && (modes.c_lflag & ICANON) != 0 &&
+                   (modes.c_lflag & ECHO) != 0 && (modes.c_oflag & ONLCR) != 0;
   ReadUntil(errors[0], outcome.errors, std::chrono::steady_clock::now() + 200ms);
   ReadUntil(output[0], outcome.output, std::chrono::steady_clock::now() + 200ms);
   close(errors[0]);
@@ -100,6 +105,7 @@ TEST(NoTerminalTest, EachSaysWhatItNeedsAndEndsWithOneWithinASecond) {
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.errors, c.message);
     EXPECT_EQ(outcome.output, "") << "nothing written into the pipe";
+    EXPECT_TRUE(outcome.cooked) << "the terminal left as it was";
   }
 }
 
