@@ -74,10 +74,10 @@ std::string TextBeforeBackslash(std::string_view text) {
   return std::string(text.substr(0, text.find('\\')));
 }
 
-std::string TrimBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
+std::string TrimBlanks(std::string_view text, std::string_view blanks) {
+  const std::size_t first = text.find_first_not_of(blanks);
   if (first == std::string_view::npos) return "";
-  const std::size_t last = text.find_last_not_of(' ');
+  const std::size_t last = text.find_last_not_of(blanks);
   return std::string(text.substr(first, last - first + 1));
 }
 

@@ -24,8 +24,8 @@ std::string TwoDigitText(std::string_view text);
 std::string ParenText(std::string_view text);
 // The characters before the first backslash; without one, the whole text.
 std::string TextBeforeBackslash(std::string_view text);
-// Removes blanks (character 32 only) at both ends.
-std::string TrimBlanks(std::string_view text);
+// Removes the characters of `blanks` (character 32 only, unless told) at both ends.
+std::string TrimBlanks(std::string_view text, std::string_view blanks = " ");
 // Upper-cases a to z only.
 std::string UpperCaseAscii(std::string_view text);
 

@@ -73,13 +73,6 @@ std::string FileTextToCp437(std::string_view line) {
   return text;
 }
 
-std::string TrimBlanksAndTabs(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return "";
-  const std::size_t last = text.find_last_not_of(" \t");
-  return std::string(text.substr(first, last - first + 1));
-}
-
 std::string ExpandTabs(std::string_view text) {
   std::string expanded;
   for (const char c : text) {

@@ -12,8 +12,6 @@ namespace volandra {
 // and page moves) become "?" too.
 std::string FileTextToCp437(std::string_view line);
 
-// Drops blanks and tabs at both ends, as editors leave either.
-std::string TrimBlanksAndTabs(std::string_view text);
 // Each tab becomes blanks up to the next multiple of 8 columns of the text, so that a line shows
 // alike on the screen, on paper and in exam files.
 std::string ExpandTabs(std::string_view text);

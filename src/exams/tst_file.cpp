@@ -55,7 +55,7 @@ class Reader {
     ++line_number_;
     if (line_number_ == 1 && raw.starts_with("\xEF\xBB\xBF")) raw.erase(0, 3);  // a UTF-8 mark
     raw = FileTextToCp437(raw);
-    line = TrimBlanksAndTabs(raw);
+    line = TrimBlanks(raw, " \t");  // editors leave either at a line's ends
     text_bytes_ += line.size();
     return true;
   }
