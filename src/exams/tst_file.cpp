@@ -132,6 +132,13 @@ bool IsNumber(std::string_view field) {
   return !field.empty() && IsDigit(field[0]);
 }
 
+// A count as the error words quote it: a long one is cut, so that the report keeps to its row.
+std::string QuotedCount(std::string_view field) {
+  constexpr std::size_t kLongestQuoted = 12;
+  if (field.size() <= kLongestQuoted) return std::string(field);
+  return std::string(field.substr(0, kLongestQuoted)) + "...";
+}
+
 // The count as a whole number (rounded) from `lowest` to `highest`; else the error's words.
 std::optional<int> WholeCount(std::string_view field, std::string_view what, int lowest,
                               int highest, std::string& error) {
@@ -143,7 +150,7 @@ std::optional<int> WholeCount(std::string_view field, std::string_view what, int
   const double rounded = std::nearbyint(NumericValue(field));
   if (!(rounded >= lowest && rounded <= highest)) {
     error =
-        "the number of " + std::string(what) + " is " + std::string(field) + ", not " + range + ".";
+        "the number of " + std::string(what) + " is " + QuotedCount(field) + ", not " + range + ".";
     return std::nullopt;
   }
   return static_cast<int>(rounded);

@@ -42,6 +42,8 @@ TEST(CheckTest, TheLinesAndExitCodeOfEachKindOfFile) {
        "T.TST:1: error: the number of questions is 10001, not 0 to 10000.\n"},
       {"negative", "T,-1,4\r\n",
        "T.TST:1: error: the number of questions is -1, not 0 to 10000.\n"},
+      {"a count as long as a line", "T," + std::string(100, '7') + ",4\r\n",
+       "T.TST:1: error: the number of questions is 777777777777..., not 0 to 10000.\n"},
       {"empty", "", "T.TST:1: error: the file is empty.\n"},
       {"warnings",
        std::string(49, 'T') + ",1,9\r\n\\" + long_text + "\r\n\\\tQ\\\r\n" + "\tA\r\n" + long_text +

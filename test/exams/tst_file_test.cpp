@@ -79,6 +79,10 @@ TEST_F(LoadTestFileTest, TheFormatReportSaysWhereTheFileBreaks) {
   EXPECT_EQ("MAKE CHANGES AS REQUIRED.", TrimmedRow(report, 3));
   EXPECT_EQ("", TrimmedRow(report, 4));
   EXPECT_EQ("Line 8: question 2 ends after 2 of 3 choices.", TrimmedRow(report, 5));
+  // A count field as long as a line is quoted cut, so the report does not scroll off its rows.
+  EXPECT_EQ(kBadFormat, Load("T,1," + std::string(300, '9') + "\r\n"));
+  EXPECT_EQ("Line 1: the number of choices is 999999999999..., not 1 to 26.",
+            TrimmedRow(h.machine().terminal.LastPresented(), 5));
 }
 
 TEST_F(LoadTestFileTest, TabsAtTheEndsAreTrimmedAndInsideBecomeBlanks) {
