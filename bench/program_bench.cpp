@@ -36,6 +36,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/big_test.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -421,21 +423,10 @@ struct Step {
   const char* keys;
 };
 
-std::string BigTest() {
-  std::string text = "Big test,200,4\r\n";
-  for (int q = 1; q <= 200; ++q) {
-    text += "\\Question " + std::to_string(q) + " of the big test, on a line of some length?\\\r\n";
-    for (int c = 1; c <= 4; ++c) {
-      text += "Choice " + std::to_string(c) + " of question " + std::to_string(q) + "\r\n";
-    }
-  }
-  return text;
-}
-
 // Milliseconds from the first exam file's start to the last one's rename.
 double ExamFormsMilliseconds(const fs::path& folder, std::map<std::string, std::string>& forms) {
   fs::create_directories(folder / "exams");
-  std::ofstream(folder / "AL.TST", std::ios::binary) << BigTest();
+  std::ofstream(folder / "AL.TST", std::ios::binary) << volandra::BigTest();
   Pane pane(folder, std::string(VOLANDRA_BINARY) + " --sound=none --seed 1 --drive C=exams");
   for (const Step& step : std::initializer_list<Step>{
            {"Press the <ENTER> Key", "Enter"},

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 
+#include "support/big_test.h"
 #include "support/file_contents.h"
 #include "support/program_session.h"
 
@@ -19,18 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Files = std::map<std::string, std::string>;
-
-// 200 questions of four choices: each form takes a while to write.
-std::string BigTest() {
-  std::string text = "Big test,200,4\r\n";
-  for (int q = 1; q <= 200; ++q) {
-    text += "\\Question " + std::to_string(q) + " of the big test, on a line of some length?\\\r\n";
-    for (int c = 1; c <= 4; ++c) {
-      text += "Choice " + std::to_string(c) + " of question " + std::to_string(q) + "\r\n";
-    }
-  }
-  return text;
-}
 
 // The exam files in the folder; files whose names start with "." are left out.
 Files ExamFiles(const fs::path& folder) {
