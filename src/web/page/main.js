@@ -83,9 +83,13 @@
     onAbort: (what) => fail('VOLANDRA could not be started: ' + what),
     printErr: (text) => console.error(text),
   };
-  window.addEventListener('error', (event) => {
-    if (document.body.dataset.state !== 'running') fail('VOLANDRA could not be started: ' + event.message);
-  });
+  // The loader leaves some failures (a .wasm that cannot be fetched) as unhandled rejections.
+  const failedStart = (why) => {
+    if (document.body.dataset.state !== 'running') fail('VOLANDRA could not be started: ' + why);
+  };
+  window.addEventListener('error', (event) => failedStart(event.message));
+  window.addEventListener('unhandledrejection', (event) => failedStart(
+      event.reason && event.reason.message ? event.reason.message : String(event.reason)));
 
   // From a folder (file://) the program comes as one file with everything inside, since the
   // browser fetches nothing there; served, as separate files that the service worker keeps.

@@ -1,0 +1,180 @@
+'use strict';
+// Drive B: in the browser's storage as students meet it: two tabs writing exam forms at once and
+// a third seeing both; uploads whatever their names; an upload too large for a test; a save the
+// storage refuses; a file deleted after its confirmation.
+const {execFileSync} = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+
+const MOST_TEST_BYTES = 8 * 1024 * 1024;
+
+// Waits until the screen shows `text`.
+async function screenShows(page, text) {
+  await page.waitForFunction((t) => document.getElementById('screen').textContent.includes(t),
+                             {timeout: 20000, polling: 50}, text);
+}
+
+async function openRunning(context, url) {
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForSelector('body[data-state="running"]', {timeout: 20000});
+  return page;
+}
+
+// From the title: two forms of the state numbered `state` written onto B: by the program.
+async function writeForms(page, state) {
+  await page.bringToFront();
+  const steps = [
+    ['Press the <ENTER> Key to Continue', ['Enter']],
+    ['Enter your choice (0 to 8', ['T']],
+    ['TEST MENU FOR VOLANDRA', ['3']],
+    ['Select the STATE by number (1-50)', [String(state), 'Enter']],
+    ['Enter the Drive (& Path) [A:] ?', ['A', 'Enter']],
+    ['Be sure A:', ['Enter']],
+    ['The number of questions for', ['Y']],
+    ['How many versions do you wish', ['2', 'Enter']],
+    ['Do you wish the answer key (Y/N) [N]', ['Y']],
+    ['Enter drive on which you wish the test printed [B]', ['Enter']],
+    ['Your exam(s) has been printed.', []],
+  ];
+  for (const [expect, keys] of steps) {
+    await screenShows(page, expect);
+    for (const key of keys) {
+      if (key.length === 1) await page.keyboard.type(key);
+      else await page.keyboard.press(key);
+    }
+  }
+}
+
+const listed = (page) => page.$$eval('#exam-files a', (links) => links.map((a) => a.download));
+
+async function waitListed(page, wanted, what) {
+  await page.waitForFunction((names, present) => {
+    const shown = [...document.querySelectorAll('#exam-files a')].map((a) => a.download);
+    return names.every((n) => shown.includes(n) === present);
+  }, {timeout: 10000}, wanted, what !== 'gone').catch(() => {});
+}
+
+// The names in the page's .zip of all files, read by Python's zipfile (CRCs checked).
+async function zippedNames(page) {
+  const bytes = await page.evaluate(async () => {
+    const data = new Uint8Array(await (await fetch(document.getElementById('all-files').href))
+        .arrayBuffer());
+    return Array.from(data);
+  });
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'volandra-zip-')), 'all.zip');
+  fs.writeFileSync(file, Buffer.from(bytes));
+  const script = 'import json,sys,zipfile\n' +
+      'z=zipfile.ZipFile(sys.argv[1]); assert z.testzip() is None\n' +
+      'print(json.dumps(z.namelist()))';
+  const names = JSON.parse(execFileSync('python3', ['-c', script, file], {encoding: 'utf8'}));
+  fs.rmSync(path.dirname(file), {recursive: true, force: true});
+  return names;
+}
+
+const message = (page) => page.$eval('#drive-message', (m) => m.textContent);
+
+async function checkTabs(context, url, check) {
+  const [first, second] = [await openRunning(context, url), await openRunning(context, url)];
+  await writeForms(first, 1);
+  await writeForms(second, 2);
+  const both = ['AK_A.EXM', 'AK_B.EXM', 'AL_A.EXM', 'AL_B.EXM'];
+  const third = await openRunning(context, url);
+  check('a third tab lists the forms both tabs wrote at once',
+        (await listed(third)).join() === both.join(), (await listed(third)).join());
+  await waitListed(first, both);
+  check('the first tab lists the forms the second wrote after it opened',
+        (await listed(first)).join() === both.join(), (await listed(first)).join());
+  await first.close();
+  await second.close();
+  return third;
+}
+
+async function checkUploads(page, check) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'volandra-uploads-'));
+  try {
+    const names = ['.hidden.TST', '.AL_A.EXM.1.new'];
+    for (const name of names) fs.writeFileSync(path.join(folder, name), `${name}\r\n`);
+    await (await page.$('#open-files')).uploadFile(...names.map((n) => path.join(folder, n)));
+    await waitListed(page, names);
+    const shown = await listed(page);
+    check('uploads whose names start with "." are listed', names.every((n) => shown.includes(n)),
+          shown.join());
+    const zipped = await zippedNames(page);
+    check('uploads whose names start with "." are in the .zip',
+          names.every((n) => zipped.includes(n)), zipped.join());
+
+    const large = path.join(folder, 'LARGE.TST');
+    fs.writeFileSync(large, '');
+    fs.truncateSync(large, MOST_TEST_BYTES + 1);
+    await (await page.$('#open-files')).uploadFile(large);
+    await page.waitForFunction(() => document.getElementById('drive-message').textContent !== '',
+                               {timeout: 10000}).catch(() => {});
+    check('an upload larger than a test may be is refused on the page',
+          /LARGE\.TST is not copied onto B:/.test(await message(page)) &&
+              !(await listed(page)).includes('LARGE.TST'),
+          await message(page));
+  } finally {
+    fs.rmSync(folder, {recursive: true, force: true});
+  }
+}
+
+// Chromium refuses the write, as when the storage is full.
+function refuseWrites() {
+  IDBObjectStore.prototype.put = function () {
+    throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+  };
+}
+
+async function checkRefusedSave(context, url, check) {
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument(refuseWrites);
+  await page.goto(url);
+  await page.waitForSelector('body[data-state="running"]', {timeout: 20000});
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'volandra-refused-'));
+  const file = path.join(folder, 'REFUSED.TST');
+  fs.writeFileSync(file, 'x\r\n');
+  await (await page.$('#open-files')).uploadFile(file);
+  await page.waitForFunction(() => document.getElementById('drive-message').textContent !== '',
+                             {timeout: 10000}).catch(() => {});
+  check('a save the browser\'s storage refuses is told on the page',
+        /REFUSED\.TST could not be kept .*QuotaExceededError/.test(await message(page)),
+        await message(page));
+  fs.rmSync(folder, {recursive: true, force: true});
+  await page.close();
+}
+
+async function checkDelete(context, page, url, check) {
+  const name = 'AK_A.EXM';
+  const button = `#exam-files button[aria-label="Delete ${name}"]`;
+  page.once('dialog', (dialog) => dialog.dismiss());
+  await page.click(button);
+  check('a delete that is not confirmed keeps the file', (await listed(page)).includes(name));
+  page.once('dialog', (dialog) => dialog.accept());
+  await page.click(button);
+  await waitListed(page, [name], 'gone');
+  check('a confirmed delete takes the file off B:', !(await listed(page)).includes(name),
+        (await listed(page)).join());
+  const later = await openRunning(context, url);
+  const kept = await listed(later);
+  check('a deleted file is gone from the browser\'s storage, the others kept',
+        !kept.includes(name) && kept.includes('AK_B.EXM') && kept.includes('AL_A.EXM'),
+        kept.join());
+  await later.close();
+}
+
+async function checkStorage(chromium, siteUrl, check) {
+  const context = await chromium.createBrowserContext();
+  const url = `${siteUrl}?seed=3&sound=none`;
+  try {
+    const page = await checkTabs(context, url, check);
+    await checkUploads(page, check);
+    await checkDelete(context, page, url, check);
+    await checkRefusedSave(context, url, check);
+  } finally {
+    await context.close();
+  }
+}
+
+module.exports = {checkStorage};
