@@ -78,6 +78,12 @@
       drive.show();
       document.body.dataset.state = 'running';
       status.textContent = '';
+      // Once the program is in, so that keeping the files offline never slows the first start.
+      if (location.protocol !== 'file:' && 'serviceWorker' in navigator) {
+        navigator.serviceWorker.register('service_worker.js').catch((error) => {
+          console.error('VOLANDRA will not start without the network', error);
+        });
+      }
     },
     // The loader could not fetch or start the program (a missing file, no WebAssembly).
     onAbort: (what) => fail('VOLANDRA could not be started: ' + what),
@@ -98,9 +104,4 @@
   loader.src = fromFolder ? 'volandra-folder.js' : 'volandra.js';
   loader.onerror = () => fail(`VOLANDRA could not be started: ${loader.src} did not load.`);
   document.body.appendChild(loader);
-  if (!fromFolder && 'serviceWorker' in navigator) {
-    navigator.serviceWorker.register('service_worker.js').catch((error) => {
-      console.error('VOLANDRA will not start without the network', error);
-    });
-  }
 })();
