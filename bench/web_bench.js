@@ -90,7 +90,8 @@ async function main() {
         await screenHas(page, 'Press the <ENTER> Key to Continue');
         await page.keyboard.press('Enter');
         await screenHas(page, 'Enter your choice (0 to 8');
-        await sleep(1000);
+        // The cursor blinks for ten periods after the screen's last change, then stands still.
+        await sleep(11000);
         await cdp.send('Performance.enable');
         const metric = async () => Object.fromEntries(
             (await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
@@ -141,7 +142,7 @@ async function main() {
               `${ms(median(results.prompt))} | 150 ms |`);
   console.log(`| Key to screen changed (median of ${results.keys}) | ${ms(results.keyDrawn)} | |`);
   console.log(`| Key to the next frame (median of ${results.keys}) | ${ms(results.keyFrame)} | 16 ms |`);
-  console.log(`| CPU while idle 10 s at the menu (TaskDuration) | ${ms(results.idleTask)} | 10 ms |`);
+  console.log(`| CPU while idle 10 s at the menu, blinking over (TaskDuration) | ${ms(results.idleTask)} | 10 ms |`);
   console.log(`| of which script (ScriptDuration) | ${ms(results.idleScript)} | |`);
 }
 

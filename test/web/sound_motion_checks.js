@@ -91,11 +91,10 @@ async function checkMotion(context, siteUrl, check) {
   await page.goto(`${siteUrl}?seed=2&sound=none`);
   await page.waitForSelector('body[data-state="running"]', {timeout: 20000});
   const moving = await animations(page);
-  const keyframes = await page.$eval('#cursor', (c) => c.getAnimations().flatMap(
-      (a) => a.effect.getKeyframes().flatMap((k) => Object.keys(k).filter(
-          (p) => !['offset', 'computedOffset', 'easing', 'composite'].includes(p)))));
-  check('the cursor blinks by its visibility alone (nothing for the compositor to run)',
-        keyframes.length > 0 && keyframes.every((p) => p === 'visibility'), keyframes.join());
+  const blinks = await page.$eval('#cursor', (c) => c.getAnimations().map(
+      (a) => a.effect.getComputedTiming().iterations));
+  check('the cursor blinks a few times, then stands still (no animation while the page waits)',
+        blinks.length === 1 && blinks[0] <= 10, blinks.join());
   await page.emulateMediaFeatures([{name: 'prefers-reduced-motion', value: 'reduce'}]);
   const still = await animations(page);
   check('under prefers-reduced-motion neither the cursor nor blinking text is animated',

@@ -91,6 +91,10 @@ Volandra.DriveStore = class {
   // Copies the files of the old whole-folder database once, when this store is new; the old one
   // is left as it was.
   async takeOldFiles() {
+    if (indexedDB.databases) {
+      const names = (await indexedDB.databases()).map((database) => database.name);
+      if (!names.includes(Volandra.DriveStore.OLD_DATABASE)) return;
+    }
     let old;
     try {
       old = await Volandra.DriveStore.request(() => indexedDB.open(Volandra.DriveStore.OLD_DATABASE));

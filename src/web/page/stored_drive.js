@@ -21,6 +21,9 @@ Volandra.StoredDrive = class {
     this.known = new Map();    // name -> version of the record this tab holds or is writing
     this.writing = new Map();  // name -> writes of this tab not yet stored
     this.refreshing = Promise.resolve();
+    // Opened at once, while the program is still being fetched.
+    this.opening = Volandra.DriveStore.open();
+    this.opening.catch(() => {});
     opener.addEventListener('change', () => {
       const files = [...opener.files];
       opener.value = '';
@@ -32,7 +35,7 @@ Volandra.StoredDrive = class {
   async load(fs) {
     this.fs = fs;
     try {
-      this.store = await Volandra.DriveStore.open();
+      this.store = await this.opening;
     } catch (error) {
       this.kept.textContent = 'Drive B: is not kept: this browser gives the page no storage (' +
           Volandra.StoredDrive.reason(error) + '). Download your files before you close the page.';
