@@ -164,7 +164,40 @@ async function checkDelete(context, page, url, check) {
   await later.close();
 }
 
+// B: as earlier versions of the page kept it (Emscripten's IDBFS database "/B"): its files come
+// along into the new store.
+async function checkOldFiles(chromium, siteUrl, check) {
+  const context = await chromium.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    await page.goto(`${siteUrl}DejaVuSansMono-LICENSE.txt`);
+    await page.evaluate(() => new Promise((resolve, reject) => {
+      const request = indexedDB.open('/B', 21);
+      request.onupgradeneeded = () => request.result.createObjectStore('FILE_DATA');
+      request.onerror = () => reject(request.error);
+      request.onsuccess = () => {
+        const transaction = request.result.transaction('FILE_DATA', 'readwrite');
+        const files = transaction.objectStore('FILE_DATA');
+        files.put({timestamp: new Date(), mode: 16877}, '/B');
+        files.put({timestamp: new Date(), mode: 33188, contents: new Uint8Array([65, 13, 10])},
+                  '/B/OLD_A.EXM');
+        transaction.oncomplete = () => {
+          request.result.close();
+          resolve();
+        };
+      };
+    }));
+    await page.goto(`${siteUrl}?sound=none`);
+    await page.waitForSelector('body[data-state="running"]', {timeout: 20000});
+    check('files kept by an earlier version of the page are on B:',
+          (await listed(page)).join() === 'OLD_A.EXM', (await listed(page)).join());
+  } finally {
+    await context.close();
+  }
+}
+
 async function checkStorage(chromium, siteUrl, check) {
+  await checkOldFiles(chromium, siteUrl, check);
   const context = await chromium.createBrowserContext();
   const url = `${siteUrl}?seed=3&sound=none`;
   try {
