@@ -196,6 +196,45 @@ async function checkOldFiles(chromium, siteUrl, check) {
   }
 }
 
+// A tab that has not yet heard of another tab's newer copy of a file (no channel between them)
+// does not delete that copy.
+async function checkStaleDelete(context, url, check) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'volandra-stale-'));
+  const file = path.join(folder, 'BOTH.TST');
+  try {
+    const deaf = await context.newPage();
+    await deaf.evaluateOnNewDocument(() => {
+      delete window.BroadcastChannel;
+      window.addEventListener('focus', (event) => event.stopImmediatePropagation(), true);
+      document.addEventListener('visibilitychange', (event) => event.stopImmediatePropagation(),
+                                true);
+    });
+    await deaf.goto(url);
+    await deaf.waitForSelector('body[data-state="running"]', {timeout: 20000});
+    fs.writeFileSync(file, 'first\r\n');
+    await (await deaf.$('#open-files')).uploadFile(file);
+    await waitListed(deaf, ['BOTH.TST']);
+    const other = await openRunning(context, url);
+    fs.writeFileSync(file, 'second\r\n');
+    await (await other.$('#open-files')).uploadFile(file);
+    await other.waitForFunction(() => [...document.querySelectorAll('#exam-files li')].some(
+        (item) => item.textContent.startsWith('BOTH.TST (8 bytes)')), {timeout: 10000});
+    await deaf.bringToFront();
+    deaf.once('dialog', (dialog) => dialog.accept());
+    await deaf.click('#exam-files button[aria-label="Delete BOTH.TST"]');
+    await deaf.waitForFunction(() => document.getElementById('drive-message').textContent !== '',
+                               {timeout: 10000}).catch(() => {});
+    const later = await openRunning(context, url);
+    check('a tab does not delete a file another tab has written since it looked',
+          /BOTH\.TST is not deleted: another tab has written it since/.test(await message(deaf)) &&
+              (await listed(later)).includes('BOTH.TST'),
+          `${await message(deaf)}; B: holds ${await listed(later)}`);
+    for (const page of [deaf, other, later]) await page.close();
+  } finally {
+    fs.rmSync(folder, {recursive: true, force: true});
+  }
+}
+
 async function checkStorage(chromium, siteUrl, check) {
   await checkOldFiles(chromium, siteUrl, check);
   const context = await chromium.createBrowserContext();
@@ -204,6 +243,7 @@ async function checkStorage(chromium, siteUrl, check) {
     const page = await checkTabs(context, url, check);
     await checkUploads(page, check);
     await checkDelete(context, page, url, check);
+    await checkStaleDelete(context, url, check);
     await checkRefusedSave(context, url, check);
   } finally {
     await context.close();
