@@ -2,6 +2,7 @@
 // How the page starts where students open it: installable, again with the network gone, from a
 // folder (file://, as from a USB stick), and what it says when it cannot start (a file that does
 // not load, a bad ?seed=).
+const fs = require('fs');
 const path = require('path');
 
 const TITLE = 'V O L A N D R A';
@@ -18,13 +19,27 @@ async function started(page) {
 }
 
 // In the browser's own profile: Chromium installs nothing from an incognito context.
-async function checkOffline(chromium, siteUrl, check) {
+async function checkOffline(chromium, siteUrl, siteFolder, check) {
   const page = await chromium.newPage();
   try {
     await page.goto(`${siteUrl}?seed=5&sound=none`);
     await page.evaluate(async () => {
       await navigator.serviceWorker.ready;
     });
+    const kept = await page.evaluate(async () => {
+      const names = [];
+      for (const name of await caches.keys()) {
+        for (const request of await (await caches.open(name)).keys()) {
+          names.push(decodeURIComponent(new URL(request.url).pathname.slice(1)));
+        }
+      }
+      return names;
+    });
+    const wanted = fs.readdirSync(siteFolder).filter(
+        (name) => !['volandra-folder.js', 'service_worker.js'].includes(name));
+    check('the service worker keeps every file of the site the served page uses',
+          wanted.every((name) => kept.includes(name)) && kept.includes(''),
+          `kept: ${kept.join()}`);
     const cdp = await page.createCDPSession();
     const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
     check('Chromium finds the page installable', installabilityErrors.length === 0,
@@ -87,7 +102,7 @@ async function checkFailures(chromium, siteUrl, check) {
 }
 
 async function checkStart(chromium, siteUrl, siteFolder, check) {
-  await checkOffline(chromium, siteUrl, check);
+  await checkOffline(chromium, siteUrl, siteFolder, check);
   await checkFolder(chromium, siteFolder, check);
   await checkFailures(chromium, siteUrl, check);
 }
