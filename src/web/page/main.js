@@ -69,7 +69,6 @@
       printJob: (title, text) => printed.add(title, text),
       refused: (reason) => fail('VOLANDRA did not start: ' + reason),
       ended() {
-        if (document.body.dataset.state === 'failed') return;
         document.body.dataset.state = 'ended';
         status.textContent = 'VOLANDRA has ended. Reload the page to start it again.';
       },
