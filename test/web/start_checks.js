@@ -70,6 +70,18 @@ async function checkFolder(chromium, siteFolder, check) {
     const kept = await page.$eval('#drive-kept', (p) => p.textContent);
     check('from a folder, the page says whether B: is kept',
           /^Drive B: is (kept in this browser|not kept: )/.test(kept), kept);
+    // As browsers that give file:// pages no storage do.
+    const bare = await context.newPage();
+    await bare.evaluateOnNewDocument(() => {
+      IDBFactory.prototype.open = () => {
+        throw new DOMException('Access to storage is not allowed', 'SecurityError');
+      };
+    });
+    await bare.goto(`file://${path.join(siteFolder, 'index.html')}?sound=none`);
+    const bareState = await started(bare);
+    const notKept = await bare.$eval('#drive-kept', (p) => p.textContent);
+    check('from a folder without storage, the program runs and the page says B: is not kept',
+          bareState === 'running' && notKept.startsWith('Drive B: is not kept: '), notKept);
   } finally {
     await context.close();
   }
