@@ -192,9 +192,12 @@ std::unique_ptr<OutputFile> HostDrives::CreateFile(std::string_view typed_path) 
   const std::vector<fs::path> candidates = Candidates(typed_path);
   if (candidates.empty() || !candidates.front().has_filename()) return nullptr;
   const fs::path& target = candidates.front();
+  // Only a regular file at that very name lends its mode: a symlink planted there is replaced
+  // like any new name, and its target's mode never reaches an exam file.
   struct stat status;
-  const bool replaces = stat(target.c_str(), &status) == 0;
-  if (replaces && !S_ISREG(status.st_mode)) return nullptr;
+  const bool exists = lstat(target.c_str(), &status) == 0;
+  if (exists && !S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode)) return nullptr;
+  const bool replaces = exists && S_ISREG(status.st_mode);
   for (int attempt = 0; attempt < 100; ++attempt) {
     const fs::path temporary =
         target.parent_path() / ("." + target.filename().string() + "." + std::to_string(getpid()) +
@@ -203,8 +206,8 @@ std::unique_ptr<OutputFile> HostDrives::CreateFile(std::string_view typed_path) 
         open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd >= 0) {
       // A file written again keeps its mode (an answer key kept private stays private); a new
-      // one follows the umask.
-      if (replaces) fchmod(fd, status.st_mode & 07777);
+      // one follows the umask. Read and write bits only: an exam file is never setuid or executable.
+      if (replaces) fchmod(fd, status.st_mode & 0666);
       return std::make_unique<HostOutputFile>(fd, temporary, target);
     }
     if (errno != EEXIST) return nullptr;

@@ -181,6 +181,38 @@ TEST_F(DrivesTest, ARewrittenFileKeepsItsModeAndANewOneFollowsTheUmask) {
   EXPECT_EQ(fresh.st_mode & 07777, 0640u);
 }
 
+TEST_F(DrivesTest, AnExamFileNeverTakesTheModeOfALinkTargetOrItsSpecialBits) {
+  HostDrives drives(map_);
+  const fs::path cwd = folder_.path() / "cwd";
+  Put(cwd / "open.txt", "anyone may write here");
+  chmod((cwd / "open.txt").c_str(), 0666);
+  Put(cwd / "setuid.bin", "a program");
+  chmod((cwd / "setuid.bin").c_str(), 04777);
+  fs::create_symlink(cwd / "open.txt", cwd / "AL_A.EXM");
+  fs::create_symlink(cwd / "setuid.bin", cwd / "AL_B.EXM");
+  Put(cwd / "AL_C.EXM", "old form");
+  chmod((cwd / "AL_C.EXM").c_str(), 06775);
+  const mode_t umask_before = umask(022);
+  for (const char* typed : {"B:AL_A.EXM", "B:AL_B.EXM", "B:AL_C.EXM"}) {
+    std::unique_ptr<OutputFile> file = drives.CreateFile(typed);
+    ASSERT_NE(nullptr, file) << typed;
+    EXPECT_TRUE(file->Write("new"));
+    EXPECT_TRUE(file->Commit());
+  }
+  umask(umask_before);
+  const struct {
+    const char* name;
+    mode_t mode;
+  } kCases[] = {{"AL_A.EXM", 0644}, {"AL_B.EXM", 0644}, {"AL_C.EXM", 0664}};
+  for (const auto& c : kCases) {
+    struct stat written {};
+    ASSERT_EQ(lstat((cwd / c.name).c_str(), &written), 0) << c.name;
+    EXPECT_TRUE(S_ISREG(written.st_mode)) << c.name << " is a file of its own, not the link";
+    EXPECT_EQ(written.st_mode & 07777, c.mode) << c.name;
+  }
+  EXPECT_EQ(FileContents(cwd / "open.txt"), "anyone may write here");
+}
+
 TEST_F(DrivesTest, NoFileIsMadeWhereNoneCanBe) {
   HostDrives drives(map_);
   for (const char* typed :
