@@ -122,7 +122,8 @@ TEST_F(DrivesTest, LinesEndWithCrLfOrLfAndAreReadWhole) {
 
   file = drives.OpenForReading("B:ENDLESS.TST");
   ASSERT_NE(nullptr, file);
-  EXPECT_EQ(InputFile::Result::kError, file->ReadLine(line));
+  EXPECT_EQ(InputFile::Result::kTooLong, file->ReadLine(line));
+  EXPECT_EQ(InputFile::Result::kError, file->ReadLine(line)) << "nothing more is read";
 }
 
 TEST_F(DrivesTest, WritesReplaceTheOldFileOnlyWhenCommitted) {
