@@ -161,7 +161,7 @@ std::vector<fs::path> HostDrives::Candidates(std::string_view typed_path) const 
   if (typed_path.size() >= 2 && IsAsciiLetter(typed_path[0]) && typed_path[1] == ':') {
     std::vector<fs::path> candidates;
     for (const fs::path& folder : map_.folders[UpperAscii(typed_path[0]) - 'A']) {
-      candidates.push_back(MatchComponents(folder, typed_path.substr(2)));
+      candidates.push_back(MatchComponents(folder, typed_path.substr(2), Listings()));
     }
     return candidates;
   }
@@ -174,7 +174,7 @@ std::vector<fs::path> HostDrives::Candidates(std::string_view typed_path) const 
   }
   // Only the file name is matched without regard to case; the folders stand as typed.
   if (!path.has_filename()) return {path};
-  return {MatchName(path.parent_path(), path.filename().string())};
+  return {MatchName(path.parent_path(), path.filename().string(), Listings())};
 }
 
 std::unique_ptr<InputFile> HostDrives::OpenForReading(std::string_view typed_path) {

@@ -94,6 +94,23 @@ TEST_F(DrivesTest, UnreadableFileCannotBeOpened) {
   EXPECT_EQ("(cannot be opened)", FirstLine(drives, "A:AL.TST"));
 }
 
+TEST_F(DrivesTest, FoldersReadOnceFindTheSameFilesAndAreReadOnlyOnce) {
+  Put(folder_.path() / "cwd/Mixed.Tst", "mixed");
+  Put(folder_.path() / "cwd/mixed.TST", "second spelling");
+  HostDrives each_time(map_);
+  HostDrives once(map_);
+  once.ReadFoldersOnce();
+  for (const char* typed : {"B:MIXED.TST", "b:mixed.tst", "B:SUB\\DEEP\\AK.TST", "A:wy.tst",
+                            "B:al.tst", "B:NONE.TST", "al.tst", "Sub/Deep/AK.TST", "C:X.TST"}) {
+    EXPECT_EQ(FirstLine(once, typed), FirstLine(each_time, typed)) << typed;
+  }
+  // A file that comes after the folder was read is found by its own name only.
+  Put(folder_.path() / "cwd/LATE.TST", "late");
+  EXPECT_EQ(FirstLine(once, "B:LATE.TST"), "late");
+  EXPECT_EQ(FirstLine(once, "B:late.tst"), "(cannot be opened)");
+  EXPECT_EQ(FirstLine(each_time, "B:late.tst"), "late");
+}
+
 TEST(DriveOptionTest, AcceptsLetterEqualsFolderOnly) {
   for (const char* bad : {"", "X", "X=", "1=dir", "XY=dir", "X:dir", "=dir"}) {
     DriveMap map;
