@@ -165,8 +165,7 @@ std::optional<TestFileChoice> ChooseTestFile(Console& console, StateData& data) 
   // behind a long path, "Be sure " and the path go one row up.
   constexpr std::string_view kQuestion = " is correct?   [ENTER or /]";
   const std::string be_sure = "Be sure " + path;
-  const bool fits =
-      2 + static_cast<int>(be_sure.size() + kQuestion.size()) - 1 <= kScreenColumns;
+  const bool fits = 2 + static_cast<int>(be_sure.size() + kQuestion.size()) - 1 <= kScreenColumns;
   PrintAt(console, fits ? 22 : 21, 2, be_sure);
   if (!fits) MoveCursor(console, 22, 2);
   PrintText(console, kQuestion);

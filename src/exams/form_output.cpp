@@ -214,11 +214,10 @@ VersionsEnd WriteVersions(Console& console, OutputRun& run, int& version) {
     FormSpec form;
     form.output = run.output;
     form.page_header = run.page_header = PageHeader(test, run.output, version);
-    form.question_order =
-        run.output == ExamOutput::kPrinterInFileOrder
-            ? IdentityOrder(test.question_count)
-            : ShowRandomizingNotice(console, run.forms_random, run.page_header,
-                                    test.question_count);
+    form.question_order = run.output == ExamOutput::kPrinterInFileOrder
+                              ? IdentityOrder(test.question_count)
+                              : ShowRandomizingNotice(console, run.forms_random, run.page_header,
+                                                      test.question_count);
     run.tests.question_order = form.question_order;
     form.answer_key = run.want_answer_key;
     WriteForm(*run.target, test, form, run.forms_random, ScreenSteps(console, run));

@@ -206,7 +206,8 @@ std::unique_ptr<OutputFile> HostDrives::CreateFile(std::string_view typed_path) 
         open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd >= 0) {
       // A file written again keeps its mode (an answer key kept private stays private); a new
-      // one follows the umask. Read and write bits only: an exam file is never setuid or executable.
+      // one follows the umask. Read and write bits only: an exam file is never setuid or
+      // executable.
       if (replaces) fchmod(fd, status.st_mode & 0666);
       return std::make_unique<HostOutputFile>(fd, temporary, target);
     }

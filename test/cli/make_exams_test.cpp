@@ -77,7 +77,8 @@ TEST(MakeExamsTest, ManyFormsOfASeedAreThoseOfTheScreensWhateverTheSessionDrewBe
     for (int form = 0; form < forms; ++form) {
       const std::string name = std::string("AL_") + char('A' + form) + ".EXM";
       ASSERT_FALSE(drives.Contents(name).empty()) << name;
-      EXPECT_EQ(drives.Contents("out/" + name), drives.Contents(name)) << forms << " forms, " << name;
+      EXPECT_EQ(drives.Contents("out/" + name), drives.Contents(name))
+          << forms << " forms, " << name;
     }
   }
 }

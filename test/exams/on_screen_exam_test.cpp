@@ -247,8 +247,8 @@ TEST(ScreenTestTest, EveryChoiceShowsAboveThePromptAndALetterFromAToDOrShownIsTa
       EXPECT_EQ(beyond.TestSounds().size(), 3u) << c.choices << " choices: the wrong tones";
     }
     if (c.choices == 26) continue;
-    const ScreenTestRun refused({std::string(1, char('A' + std::max(4, c.choices))) + "\r"},
-                                false, true, test.c_str());
+    const ScreenTestRun refused({std::string(1, char('A' + std::max(4, c.choices))) + "\r"}, false,
+                                true, test.c_str());
     EXPECT_EQ("    " + std::string(c.refusal) + " + [ENTER] .", refused.Row(24)) << c.choices;
   }
 }

@@ -118,9 +118,9 @@ TEST(ManualTest, DataMendsNameEveryMend) {
     section[at] = ' ';
   }
   for (std::size_t at; (at = section.find("  ")) != std::string::npos;) section.erase(at, 1);
-  for (const char* mend : {"Virginia ratified on 06/25/1788", "New York on 07/26/1788",
-                           "Juneau's of 1880", "`Bismarck' (handed down as `Bismark')",
-                           "`Palo Verde' (handed down as `Poloverde')"}) {
+  for (const char* mend :
+       {"Virginia ratified on 06/25/1788", "New York on 07/26/1788", "Juneau's of 1880",
+        "`Bismarck' (handed down as `Bismark')", "`Palo Verde' (handed down as `Poloverde')"}) {
     EXPECT_NE(section.find(mend), std::string::npos) << mend << "\n" << section;
   }
 }

@@ -60,7 +60,8 @@ TEST(ProgramInTerminalTest, ScreensInsideTmuxAreTheSameUnderXtermAndTmuxTerminal
     }
     // The same screen once both have drawn it all.
     EXPECT_TRUE(WaitUntil([&] { return xterm.Capture() == tmux.Capture(); }))
-        << step.shown << "\nxterm-256color:\n" << xterm.Capture() << "\ntmux-256color:\n"
+        << step.shown << "\nxterm-256color:\n"
+        << xterm.Capture() << "\ntmux-256color:\n"
         << tmux.Capture();
   }
 }
