@@ -108,13 +108,16 @@ class HostOutputFile : public OutputFile {
   RemovedOnSignal removed_on_signal_;
 };
 
-// Opens a regular file without blocking on a pipe or device; -1 when it cannot be read.
+// Opens a regular file without blocking on a pipe or device; -1 when it cannot be read, with
+// errno saying why.
 int OpenRegularFile(const fs::path& path) {
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return -1;
   struct stat status;
   if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    const int cause = S_ISDIR(status.st_mode) ? EISDIR : ENOTSUP;
     close(fd);
+    errno = cause;
     return -1;
   }
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -185,6 +188,7 @@ std::unique_ptr<InputFile> HostDrives::OpenForReading(std::string_view typed_pat
     if (fd < 0) return nullptr;
     return std::make_unique<HostInputFile>(fd);
   }
+  errno = ENOENT;
   return nullptr;
 }
 

@@ -33,6 +33,7 @@ bool ApplyDriveOption(DriveMap& map, std::string_view option);
 class HostDrives : public Drives {
  public:
   explicit HostDrives(DriveMap map) : map_(std::move(map)) {}
+  // After nothing, errno says why (ENOENT, EACCES, EISDIR, ENOTSUP for a pipe or device, ...).
   std::unique_ptr<InputFile> OpenForReading(std::string_view typed_path) override;
   std::unique_ptr<OutputFile> CreateFile(std::string_view typed_path) override;
   const DriveMap& map() const { return map_; }

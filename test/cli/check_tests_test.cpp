@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "support/scripted_machine.h"
@@ -82,12 +83,18 @@ TEST(CheckTest, EveryFileIsCheckedAndOneFaultyFileFailsTheRun) {
   ScriptedDrives drives;
   drives.Put("GOOD.TST", "G,0,4\r\n");
   drives.Put("BAD.TST", "B,1,2\r\nA\r\n");
+  std::filesystem::create_directories(drives.Folder() / "FOLDER.TST");
   std::ostringstream out;
-  EXPECT_EQ(CheckTestFiles(drives, {"BAD.TST", "MISSING.TST", "B:good.tst"}, out), 1);
+  EXPECT_EQ(CheckTestFiles(drives, {"BAD.TST", "MISSING.TST", "B:good.tst", "FOLDER.TST", "C:X.TST"},
+                           out),
+            1);
+  // Each file that cannot be opened says why.
   EXPECT_EQ(out.str(),
             "BAD.TST:2: error: question 1 ends after 1 of 2 choices.\n"
-            "MISSING.TST: error: the file cannot be opened.\n"
-            "B:good.tst: 0 questions of 4 choices, \"G\"\n");
+            "MISSING.TST: error: the file cannot be opened: No such file or directory.\n"
+            "B:good.tst: 0 questions of 4 choices, \"G\"\n"
+            "FOLDER.TST: error: the file cannot be opened: Is a directory.\n"
+            "C:X.TST: error: the file cannot be opened: No such file or directory.\n");
 }
 
 }  // namespace
