@@ -36,7 +36,10 @@ int RunTool(const volandra::MachineOptions& options) {
   using namespace volandra;
   HostDrives drives = MakeDrives(options);
   const ToolOptions& tool = options.tool;
-  if (tool.mode == ToolMode::kCheck) return CheckTestFiles(drives, tool.files, std::cout);
+  if (tool.mode == ToolMode::kCheck) {
+    drives.ReadFoldersOnce();
+    return CheckTestFiles(drives, tool.files, std::cout);
+  }
   std::unique_ptr<Printer> printer = MakePrinter(options.printer);
   return MakeExams(drives, *printer,
                    {tool.files.front(), tool.forms, tool.answer_key, tool.out_folder.value_or(""),

@@ -17,15 +17,6 @@
 namespace volandra {
 namespace {
 
-void SeedRandom(Console& console) {
-  const Machine& machine = console.machine;
-  if (machine.fixed_seed) {
-    console.random.Seed(*machine.fixed_seed);
-  } else {
-    console.random.Seed(static_cast<std::uint64_t>(machine.clock.SecondsSinceMidnight() * 1000.0));
-  }
-}
-
 void PrintLineAt(Console& console, int row, int column, std::string_view text) {
   PrintAt(console, row, column, text);
   EndLine(console);
@@ -56,7 +47,7 @@ void DrawMainMenu(Console& console) {
 
 void RunProgram(Program& program) {
   Console& console = program.console;
-  SeedRandom(console);
+  SeedRandom(console.random, console.machine);
   FillAnswerLabels(program.data);
   console.colour_on = !console.machine.terminal.Monochrome();
   console.music_on = true;

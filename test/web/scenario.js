@@ -89,6 +89,11 @@ const STEPS = [
   {name: 'printing', expect: 'Writing # 16', keys: ['Enter']},
   {expect: 'TEST MENU FOR VOLANDRA', keys: [{open: OPENED_TEST}, {text: '1'}]},
   ...chooseAlabama('B'),
+  // In the seed's order of this test's questions, three come before the one that shows accents
+  // and a frame glyph.
+  {expect: 'When did Alabama become a state?', keys: [{text: 'A'}, 'Enter']},
+  {expect: 'What is the state bird?', keys: [{text: 'A'}, 'Enter']},
+  {expect: 'Which city is the capital', keys: [{text: 'A'}, 'Enter']},
   {name: 'opened test on screen', expect: 'Café or café? Choose', keys: [{text: '/'}, 'Enter']},
   {expect: 'TEST MENU FOR VOLANDRA', keys: []},
 ];
