@@ -1,6 +1,6 @@
 #include "app/menu_dispatch.h"
 
-#include "app/startup_menu.h"
+#include "app/directions.h"
 #include "browse/search_dialog.h"
 #include "browse/summary_review.h"
 #include "exams/exam_menu.h"
