@@ -117,7 +117,7 @@ void RunMainMenu(Program& program) {
       section_opened = true;
       return MusicColourSection(console);
     };
-    std::optional<MenuActivity> activity;
+    std::optional<MenuChoice> choice;
     DrawMainMenu(console);
     for (;;) {
       MoveCursor(console, 20, 60);
@@ -128,16 +128,16 @@ void RunMainMenu(Program& program) {
         if (ConfirmExit(console)) return;
         break;
       }
-      activity = ActivityOfKey(read.key);
-      if (activity) break;
+      choice = ChoiceOfKey(read.key);
+      if (choice) break;
       ShowEntryError(console, "Try one of the single keys given in the list. ", read.entry);
     }
-    if (section_opened || !activity) continue;
+    if (section_opened || !choice) continue;
     // F3 or F4 during the wait may have changed the normal colours; the activity starts in them.
     ApplyTextColours(console);
     ClearScreen(console);
-    if (*activity != MenuActivity::kTests) MoveCursor(console, 1, 15);
-    RunActivity(program, *activity);
+    if (choice->activity != MenuActivity::kTests) MoveCursor(console, 1, 15);
+    RunActivity(program, *choice);
   }
 }
 
