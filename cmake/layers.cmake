@@ -17,6 +17,8 @@ set(volandra_layer_map
   "web        app")
 # The layers where the program meets a real system: only they may include system headers.
 set(volandra_system_layers host terminal web)
+# Of those, the one that may include curses (curses.h, ncursesw/..., term.h): it alone links it.
+set(volandra_curses_layer terminal)
 
 # The layers right below `layer`, into `out`.
 function(volandra_layers_below layer out)
@@ -80,8 +82,9 @@ namespace volandra {
 inline const std::map<std::string, std::set<std::string>> kLayersBelow = {
 @rows@};
 
-// The layers that may include system headers.
+// The layers that may include system headers, and the one of them that may include curses.
 inline const std::set<std::string> kSystemLayers = {@system@};
+inline const std::string kCursesLayer = \"@volandra_curses_layer@\";
 
 }  // namespace volandra
 ")

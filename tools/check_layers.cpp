@@ -41,6 +41,10 @@ const std::map<std::string, std::set<std::string>>& AllowedIncludes() {
 // Hosts are where the program meets a real system.
 bool MaySeeSystemHeaders(const std::string& layer) { return kSystemLayers.count(layer) != 0; }
 
+bool IsCursesHeader(const std::string& target) {
+  return target == "curses.h" || target == "term.h" || target.starts_with("ncurses");
+}
+
 struct Include {
   bool angled;
   std::string target;
@@ -78,6 +82,10 @@ int CheckFile(const fs::path& file, const std::string& layer, const fs::path& ro
       if (system_header && !MaySeeSystemHeaders(layer)) {
         std::cout << where << layer << "/ includes the system header <" << target
                   << ">; only the hosts may\n";
+        ++faults;
+      } else if (IsCursesHeader(target) && layer != kCursesLayer) {
+        std::cout << where << layer << "/ includes the curses header <" << target << ">; only "
+                  << kCursesLayer << "/ may\n";
         ++faults;
       }
       continue;
