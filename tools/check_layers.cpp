@@ -39,7 +39,9 @@ const std::map<std::string, std::set<std::string>>& AllowedIncludes() {
 }
 
 // Hosts are where the program meets a real system.
-bool MaySeeSystemHeaders(const std::string& layer) { return kSystemLayers.count(layer) != 0; }
+bool MaySeeSystemHeaders(const std::string& layer) {
+  return kSystemLayers.count(layer) != 0;
+}
 
 bool IsCursesHeader(const std::string& target) {
   return target == "curses.h" || target == "term.h" || target.starts_with("ncurses");

@@ -44,7 +44,8 @@ constexpr bool QuizRowsFollowTheKinds() {
   }
   return quizzes == kQuizKindCount;
 }
-static_assert(QuizRowsFollowTheKinds(), "the menu needs one quiz row per QuizKind, in order, under its number");
+static_assert(QuizRowsFollowTheKinds(),
+              "the menu needs one quiz row per QuizKind, in order, under its number");
 
 // The choice of a menu key (already upper-cased); nothing when the key chooses none.
 std::optional<MenuChoice> ChoiceOfKey(std::string_view key);

@@ -49,8 +49,8 @@ void TracingTerminal::Present(const Screen& screen) {
                             screen.CursorColumn() != last_.CursorColumn();
   if (!rows.empty() || cursor_moved) {
     Write(TimeOfDay(clock_.SecondsSinceMidnight()) + " screen " +
-          std::to_string(screen.CursorRow()) + "," + std::to_string(screen.CursorColumn()) +
-          "\n" + rows);
+          std::to_string(screen.CursorRow()) + "," + std::to_string(screen.CursorColumn()) + "\n" +
+          rows);
   }
   last_ = screen;
   presented_ = true;

@@ -22,9 +22,9 @@ QuizIntro IntroOf(QuizKind quiz) {
               " Information concerning each State will be presented at random.",
               " Type in the Name of the State you select.  Use  NO  punctuation."};
     case QuizKind::kCapital:
-      return {" Guess The Capital:",
-              "  You will be asked to name the Capital by being given the State",
-              "  or the Popular Name."};
+      return {
+          " Guess The Capital:", "  You will be asked to name the Capital by being given the State",
+          "  or the Popular Name."};
     case QuizKind::kRegion:
       return {" Guess the Geographic Region",
               "  Give the NUMBER for the Geographic Region (See the Chart Below):", nullptr};

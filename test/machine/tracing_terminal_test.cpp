@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
+#include <string>
 
 #include "machine/input_gone.h"
 #include "support/scripted_machine.h"
@@ -43,10 +45,11 @@ TEST(TracingTerminalTest, WritesTheKeysReadAndTheRowsEachScreenChanged) {
   screen.SetCursor(21, 1);
   f.terminal.Present(screen);
 
+  // The first screen lists every row.
+  std::map<int, std::string> shown = {{4, "                QUIZ MENU:"}, {6, "\u2554"}};
   std::string first = "12:00:00.000 screen 20,63\n";
   for (int row = 1; row <= kScreenRows; ++row) {
-    first += (row < 10 ? " " : "") + std::to_string(row) + " |" +
-             (row == 4 ? "                QUIZ MENU:" : row == 6 ? "\u2554" : "") + "|\n";
+    first += (row < 10 ? " " : "") + std::to_string(row) + " |" + shown[row] + "|\n";
   }
   EXPECT_EQ(f.trace.str(), first +
                                "12:00:00.000 key 'T'\n"
