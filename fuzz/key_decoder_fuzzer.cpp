@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/key_decoder.h"
+#include "terminal/key_decoder.h"
 
 namespace {
 

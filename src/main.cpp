@@ -2,8 +2,10 @@
 // stdio: with iostream, the standard streams and their locale would be set up at every start.
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,15 +15,17 @@
 #include "cli/check_tests.h"
 #include "cli/make_exams.h"
 #include "host/host_drives.h"
-#include "host/ncurses_terminal.h"
 #include "host/options.h"
 #include "host/printer_choice.h"
 #include "host/sound_queue.h"
 #include "host/system_clock.h"
-#include "host/terminal_check.h"
 #include "host/terminal_signals.h"
 #include "host/tone_output_choice.h"
+#include "host/trace_file.h"
 #include "machine/input_gone.h"
+#include "machine/tracing_terminal.h"
+#include "terminal/ncurses_terminal.h"
+#include "terminal/terminal_check.h"
 
 namespace {
 
@@ -53,6 +57,11 @@ int Run(const volandra::MachineOptions& options) {
     std::fprintf(stderr, "volandra: %s\n", problem.c_str());
     return 1;
   }
+  const TraceFile trace = OpenTraceFile(std::getenv("VOLANDRA_TRACE"));
+  if (!trace.problem.empty()) {
+    std::fprintf(stderr, "volandra: %s\n", trace.problem.c_str());
+    return 1;
+  }
   HostDrives drives = MakeDrives(options);
   // The option has been checked, so there is a printer.
   std::unique_ptr<Printer> printer = MakePrinter(options.printer);
@@ -76,11 +85,14 @@ int Run(const volandra::MachineOptions& options) {
       std::fprintf(stderr, "volandra: %s\n", error.what());
       return 1;
     }
-    Machine machine{*terminal, *clock, sound, drives, *printer, options.seed};
+    std::optional<TracingTerminal> traced;
+    if (trace.stream) traced.emplace(*terminal, *trace.stream, *clock);
+    Terminal& shown = traced ? static_cast<Terminal&>(*traced) : *terminal;
+    Machine machine{shown, *clock, sound, drives, *printer, options.seed};
     auto program = std::make_unique<Program>(machine);
     try {
       RunProgram(*program);
-      terminal->Present(program->console.screen);
+      shown.Present(program->console.screen);
       ended_by_user = true;
     } catch (const InputGone&) {
       ending_signal = terminal->EndingSignal();

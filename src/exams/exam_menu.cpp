@@ -54,15 +54,20 @@ std::optional<TestMenuItem> ReadTestMenuChoice(Console& console) {
   }
 }
 
-ExamOutput OutputOf(TestMenuItem item) {
+// Where the item sends the test; nothing for the items that send it nowhere.
+std::optional<ExamOutput> OutputOf(TestMenuItem item) {
   switch (item) {
     case TestMenuItem::kPrinterRandomized:
       return ExamOutput::kPrinterRandomized;
     case TestMenuItem::kDiskRandomized:
       return ExamOutput::kDiskRandomized;
-    default:
+    case TestMenuItem::kPrinterInFileOrder:
       return ExamOutput::kPrinterInFileOrder;
+    case TestMenuItem::kScreenTest:
+    case TestMenuItem::kDirections:
+      return std::nullopt;
   }
+  return std::nullopt;
 }
 
 void DrawStateList(Console& console, StateData& data) {
@@ -196,10 +201,10 @@ void RunTestMode(Console& console, StateData& data, TestState& tests) {
     }
     if (!loaded) continue;
     tests.loaded = std::move(*loaded);
-    if (*item == TestMenuItem::kScreenTest) {
-      RunScreenTest(console, tests);
+    if (const std::optional<ExamOutput> output = OutputOf(*item)) {
+      RunTestOutput(console, data, tests, *output);
     } else {
-      RunTestOutput(console, data, tests, OutputOf(*item));
+      RunScreenTest(console, tests);
     }
   }
 }

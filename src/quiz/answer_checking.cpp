@@ -75,9 +75,13 @@ std::string CheckAnswerRange(QuizKind kind, std::string_view typed) {
       const double value = NumericValue(typed);
       return value >= 60 && value <= 1600 ? "DATE OR RANK NOT EVEN CLOSE" : "";
     }
-    default:
+    case QuizKind::kStateName:
+    case QuizKind::kCapital:
+    case QuizKind::kNickname:
+    case QuizKind::kPotLuck:
       return "";
   }
+  return "";
 }
 
 bool IsCorrectAnswer(std::string_view typed, std::string_view expected) {
@@ -108,7 +112,11 @@ void ShowHint(Console& console, const StateRecord& record, QuizKind kind, int va
                                 ParenText(record.population_entry) + ",000."
                           : "The area is " + ParenText(record.area_entry) + " square miles.";
       break;
-    default:
+    case QuizKind::kStateName:
+    case QuizKind::kRegion:
+    case QuizKind::kStatehood:
+    case QuizKind::kNickname:
+    case QuizKind::kPotLuck:
       hint = "Misc: " + (hint_level == 0 ? record.history_a : record.history_b);
   }
   MoveCursor(console, 16, 2);

@@ -1,4 +1,4 @@
-#include "host/cell_painter.h"
+#include "terminal/cell_painter.h"
 
 #include <curses.h>
 #include <term.h>

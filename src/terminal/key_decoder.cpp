@@ -1,4 +1,4 @@
-#include "host/key_decoder.h"
+#include "terminal/key_decoder.h"
 
 #include <cctype>
 

@@ -1,4 +1,4 @@
-#include "host/cell_painter.h"
+#include "terminal/cell_painter.h"
 
 #include <gtest/gtest.h>
 
