@@ -7,7 +7,10 @@
   if (parameters.has('seed')) programArguments.push('--seed=' + parameters.get('seed'));
   if (parameters.has('mono')) programArguments.push('--mono');
 
-  const screen = new Volandra.Screen($('screen'), $('cursor'), parameters.has('mono'));
+  const screen = new Volandra.Screen($('screen'), $('cursor'), $('viewport'), parameters.has('mono'));
+  const spoken = new Volandra.SpokenScreen($('spoken'));
+  new Volandra.Contrast($('high-contrast'), (on) => screen.setHighContrast(on));
+  new Volandra.FullScreen($('full-screen'), $('status'));
   const sound = new Volandra.Sound(parameters.get('sound') !== 'none');
   const printed = new Volandra.PrintedList({
     list: $('printed'), view: $('print-view'), pages: $('print-pages'),
@@ -27,9 +30,10 @@
   const keys = new Volandra.Keys({
     display: $('display'), touchField: $('touch-keys'),
     buttons: document.querySelectorAll('#touch-buttons button'),
-    ownControls: [$('panel'), $('print-view')],
+    firstControl: () => document.querySelector('#page-buttons button:not([hidden])'),
     onKey: wakeWaiting,
   });
+  $('open-files-button').addEventListener('click', () => $('open-files').click());
   for (const gesture of ['keydown', 'pointerdown']) {
     document.addEventListener(gesture, () => sound.start(), {capture: true});
   }
@@ -38,6 +42,7 @@
     arguments: programArguments,
     page: {
       wait(timeout, wakeUp) {
+        spoken.speak(screen.text());
         waiting = {wakeUp, timer: timeout >= 0 ? setTimeout(wakeWaiting, timeout) : undefined};
       },
       takeKey: () => keys.take(),
