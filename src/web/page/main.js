@@ -42,7 +42,8 @@
     arguments: programArguments,
     page: {
       wait(timeout, wakeUp) {
-        spoken.speak(screen.text());
+        // Waiting for the next key: all that the last one changed is on the screen.
+        if (timeout < 0) spoken.speak(screen.text());
         waiting = {wakeUp, timer: timeout >= 0 ? setTimeout(wakeWaiting, timeout) : undefined};
       },
       takeKey: () => keys.take(),

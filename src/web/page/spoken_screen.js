@@ -1,6 +1,6 @@
 'use strict';
 // What a screen reader hears: a polite live region that is given, each time the program waits
-// for a key, the text that changed on the screen since it last spoke, row by row from the top,
+// for the next key, the text that changed on the screen since it last spoke, row by row from the top,
 // without the frames and decorations. The drawn screen itself is hidden from readers, so that
 // this text is the only copy of it they meet.
 var Volandra = Volandra || {};
