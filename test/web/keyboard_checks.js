@@ -15,7 +15,7 @@ async function focused(page) {
       name: element.id === 'display' ? 'display' :
           element.getAttribute('aria-label') || element.textContent.trim() || element.id,
       ring: style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) >= 2,
-      control: element.matches('button, a[href], input:not([type="file"])'),
+      control: element.matches('button, a[href]'),
     };
   });
 }

@@ -142,7 +142,8 @@ async function checkPhone(browser, check) {
                    {text, selectionStart: text.length, selectionEnd: text.length});
   }
   await cdp.send('Input.insertText', {text: 'cord'});
-  await showing('Concord');
+  // Typed twice or more, the word never shows: the check below tells what did.
+  await showing('Concord').catch(() => {});
   const rows = await browser.rows();
   const row = rows.find((r) => r.includes('Concord'));
   check('phone: words composed on the on-screen keyboard are typed once, as committed',
@@ -154,6 +155,16 @@ async function checkPhone(browser, check) {
   await cursorInView('after a long answer');
   check('phone: the screen has panned to follow the cursor',
         await page.$eval('#viewport', (viewport) => viewport.scrollLeft) > 0);
+
+  const fullScreen = () => page.evaluate(() => [!!document.fullscreenElement,
+      document.getElementById('full-screen').getAttribute('aria-pressed')].join());
+  await page.click('#full-screen');
+  await page.waitForFunction(() => document.fullscreenElement);
+  const on = await fullScreen();
+  await page.click('#full-screen');
+  await page.waitForFunction(() => !document.fullscreenElement);
+  check('phone: "Full screen" fills the display and brings the page back',
+        on === 'true,true' && await fullScreen() === 'false,false', `${on}; ${await fullScreen()}`);
 }
 
 module.exports = {checkScreens, checkSeams, waitingAt};
