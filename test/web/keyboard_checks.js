@@ -31,10 +31,13 @@ async function checkKeyboardAlone(browser, check) {
   const before = await screenText(page);
   const recorded = await page.evaluate(() => window.volandraKeyDowns.length);
   for (const key of ['F7', 'F8', 'F9']) await page.keyboard.press(key);
+  // A real F5 would reload the page: one made in the page does nothing but ask.
+  const f5Left = await page.$eval('#display', (display) => display.dispatchEvent(
+      new KeyboardEvent('keydown', {key: 'F5', bubbles: true, cancelable: true})));
   const left = await page.evaluate((from) => window.volandraKeyDowns.splice(from), recorded);
-  check('F7, F8 and F9 are left to the browser and do not reach the program',
-        left.length === 3 && left.every((k) => !k.kept) && await screenText(page) === before,
-        JSON.stringify(left));
+  check('F5, F7, F8 and F9 are left to the browser and do not reach the program',
+        f5Left && left.length === 4 && left.every((k) => !k.kept) &&
+            await screenText(page) === before, JSON.stringify(left));
 
   // The Tabs below go to the page, not to the program: out of the record of keys typed to it.
   const tabbing = await page.evaluate(() => window.volandraKeyDowns.length);
@@ -57,8 +60,13 @@ async function checkKeyboardAlone(browser, check) {
         stops.filter((stop) => !stop.control || !stop.ring).map((stop) => stop.name).join(', '));
   await page.focus('#open-files-button');
   await page.keyboard.press('F6');
-  check('F6 from a control takes the focus back to the screen',
-        (await focused(page)).name === 'display', (await focused(page)).name);
+  const back = await focused(page);
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
+  await page.keyboard.up('Shift');
+  check('Shift+Tab leaves the screen', (await focused(page)).name !== 'display');
+  await page.focus('#display');
+  check('F6 from a control takes the focus back to the screen', back.name === 'display', back.name);
   check('keys among the controls do not reach the program', await screenText(page) === before);
   await page.evaluate((from) => window.volandraKeyDowns.splice(from), tabbing);
 }
