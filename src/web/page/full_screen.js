@@ -13,7 +13,9 @@ Volandra.FullScreen = class {
     button.addEventListener('click', () => {
       const change = document.fullscreenElement ? document.exitFullscreen()
                                                 : document.documentElement.requestFullscreen();
-      change.catch((error) => { status.textContent = 'Full screen was refused: ' + error.message; });
+      change.catch((error) => {
+        status.textContent = 'Full screen was refused: ' + error.message;
+      });
     });
   }
 };

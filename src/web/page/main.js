@@ -7,7 +7,8 @@
   if (parameters.has('seed')) programArguments.push('--seed=' + parameters.get('seed'));
   if (parameters.has('mono')) programArguments.push('--mono');
 
-  const screen = new Volandra.Screen($('screen'), $('cursor'), $('viewport'), parameters.has('mono'));
+  const screen = new Volandra.Screen($('screen'), $('cursor'), $('viewport'),
+                                     parameters.has('mono'));
   const spoken = new Volandra.SpokenScreen($('spoken'));
   new Volandra.Contrast($('high-contrast'), (on) => screen.setHighContrast(on));
   new Volandra.FullScreen($('full-screen'), $('status'));

@@ -1,8 +1,8 @@
 'use strict';
 // What a screen reader hears: a polite live region that is given, each time the program waits
-// for the next key, the text that changed on the screen since it last spoke, row by row from the top,
-// without the frames and decorations. The drawn screen itself is hidden from readers, so that
-// this text is the only copy of it they meet.
+// for the next key, the text that changed on the screen since it last spoke, row by row from the
+// top, without the frames and decorations. The drawn screen itself is hidden from readers, so
+// that this text is the only copy of it they meet.
 var Volandra = Volandra || {};
 
 Volandra.SpokenScreen = class {
@@ -42,6 +42,11 @@ Volandra.SpokenScreen = class {
     const lines = rows.map((row, r) => Volandra.SpokenScreen.clean(
         Volandra.SpokenScreen.changed(before[r], row))).filter((line) => line);
     this.spoken = rows;
-    if (lines.length > 0) this.region.textContent = lines.join('\n');
+    if (lines.length === 0) return;
+    // Readers stay silent when a live region is given the text it holds already (the same
+    // message after a second wrong key): a trailing no-break space makes it new.
+    let text = lines.join('\n');
+    if (text === this.region.textContent) text += '\u00a0';
+    this.region.textContent = text;
   }
 };
