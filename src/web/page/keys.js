@@ -72,11 +72,11 @@ Volandra.Keys = class {
 
   static numberOf(event) {
     if (event.isComposing) return null;
-    // The browser keeps its own shortcuts; AltGr (Ctrl+Alt on some systems) types characters.
     // Shift+Tab leaves the screen backwards, as on any page.
     if (event.key === 'Tab' && event.shiftKey) return null;
     // Ctrl+Enter is the line feed.
     if (event.key === 'Enter' && event.ctrlKey && !event.altKey && !event.metaKey) return 10;
+    // The browser keeps its own shortcuts; AltGr (Ctrl+Alt on some systems) types characters.
     if ((event.ctrlKey || event.metaKey || event.altKey) && !event.getModifierState('AltGraph')) {
       return null;
     }
