@@ -158,11 +158,15 @@ async function checkPhone(browser, check) {
 
   const fullScreen = () => page.evaluate(() => [!!document.fullscreenElement,
       document.getElementById('full-screen').getAttribute('aria-pressed')].join());
+  // The button is told by the fullscreenchange event, which follows the change.
+  const changed = (to) => page.waitForFunction((t) => !!document.fullscreenElement === t &&
+      document.getElementById('full-screen').getAttribute('aria-pressed') === String(t), {}, to)
+      .catch(() => {});
   await page.click('#full-screen');
-  await page.waitForFunction(() => document.fullscreenElement);
+  await changed(true);
   const on = await fullScreen();
   await page.click('#full-screen');
-  await page.waitForFunction(() => !document.fullscreenElement);
+  await changed(false);
   check('phone: "Full screen" fills the display and brings the page back',
         on === 'true,true' && await fullScreen() === 'false,false', `${on}; ${await fullScreen()}`);
 }
