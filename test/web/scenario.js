@@ -64,7 +64,11 @@ const STEPS = [
   {expect: 'STATE # 2 : Pennsylvania', keys: [{tap: 'ArrowUp'}]},
   {expect: 'STATE # 1 : Delaware', keys: ['ArrowDown']},
   {expect: 'STATE # 2 : Pennsylvania', keys: ['ArrowUp']},
-  {expect: 'STATE # 1 : Delaware', keys: ['Escape']},
+  // The buttons for the keys a browser may keep: F11, F12 and Ctrl+Enter.
+  {expect: 'STATE # 1 : Delaware', keys: [{tap: 'F12'}]},
+  {expect: 'STATE # 50 : Hawaii', keys: [{tap: 'F11'}]},
+  {expect: 'STATE # 1 : Delaware', keys: [{tap: 'Control+Enter'}]},
+  {name: 'Ctrl+Enter in the review', expect: 'STATE # 2 : Pennsylvania', keys: ['Escape']},
   {expect: 'End of State Data Review.', keys: ['Enter']},
   {expect: 'Enter your choice (0 to 8', keys: [{text: 'T'}]},
   {name: 'test menu', expect: 'TEST MENU FOR VOLANDRA', keys: [{text: '1'}]},
