@@ -51,8 +51,8 @@ async function checkAxe(page, what, check) {
   const cdp = await page.createCDPSession();
   const contrast = async (value, on) => {
     await cdp.send('Emulation.setEmulatedMedia', {features: [{name: 'prefers-contrast', value}]});
-    await page.waitForFunction(
-        (o) => document.documentElement.classList.contains('high-contrast') === o, {}, on);
+    await page.waitForFunction((o) => document.getElementById('high-contrast')
+        .getAttribute('aria-pressed') === String(o), {}, on);
   };
   await contrast('more', true);
   const high = await violations(page, 'high contrast');

@@ -67,6 +67,10 @@ async function checkKeyboardAlone(browser, check) {
   check('Shift+Tab leaves the screen', (await focused(page)).name !== 'display');
   await page.focus('#display');
   check('F6 from a control takes the focus back to the screen', back.name === 'display', back.name);
+  await page.focus('#open-files-button');
+  await page.click('#display');
+  check('a click on the screen gives it the focus, not the on-screen keyboard\'s field',
+        (await focused(page)).name === 'display', (await focused(page)).name);
   check('keys among the controls do not reach the program', await screenText(page) === before);
   await page.evaluate((from) => window.volandraKeyDowns.splice(from), tabbing);
 }

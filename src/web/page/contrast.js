@@ -66,7 +66,6 @@ Volandra.Contrast = class {
   apply() {
     const on = this.on();
     this.button.setAttribute('aria-pressed', String(on));
-    document.documentElement.classList.toggle('high-contrast', on);
     this.onChange(on);
   }
 };
