@@ -43,6 +43,28 @@ async function violations(page, palette) {
   }, RULES, palette);
 }
 
+// Every run of text on the screen and its background, at 4.5:1 at least: axe-core leaves cells it
+// cannot judge (text over the cursor, say) as incomplete.
+async function lowContrast(page) {
+  return page.evaluate(() => {
+    const luminance = (colour) => {
+      const [r, g, b] = colour.match(/\d+/g).slice(0, 3).map((c) => {
+        const v = Number(c) / 255;
+        return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+      });
+      return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    };
+    return [...document.querySelectorAll('#screen span')].flatMap((span) => {
+      if (span.textContent.trim() === '') return [];
+      const style = getComputedStyle(span);
+      const [f, b] = [luminance(style.color), luminance(style.backgroundColor)];
+      const ratio = (Math.max(f, b) + 0.05) / (Math.min(f, b) + 0.05);
+      return ratio >= 4.5 ? [] :
+          [`"${span.textContent.trim()}": ${style.color} on ${style.backgroundColor}`];
+    });
+  });
+}
+
 async function checkAxe(page, what, check) {
   const found = await violations(page, 'PC colours');
   check(`${what}: axe-core finds no WCAG 2.1 A or AA violation beyond the palette's contrast`,
@@ -56,10 +78,13 @@ async function checkAxe(page, what, check) {
   };
   await contrast('more', true);
   const high = await violations(page, 'high contrast');
+  const low = await lowContrast(page);
   await contrast('no-preference', false);
   await cdp.detach();
   check(`${what}: in high contrast axe-core finds no violation at all`,
         high.length === 0, high.join('\n'));
+  check(`${what}: in high contrast every text on the screen stands 4.5:1 at least`,
+        low.length === 0, low.slice(0, 10).join('\n'));
 }
 
 async function checkSpoken(browser, step, check) {
@@ -127,6 +152,9 @@ async function checkHighContrastSwitch(chromium, url, check) {
     const found = await violations(page, 'high contrast');
     check('title with "High contrast" on: axe-core finds no violation at all',
           found.length === 0, found.join('\n'));
+    const low = await lowContrast(page);
+    check('title with "High contrast" on: every text on the screen stands 4.5:1 at least',
+          low.length === 0, low.join('\n'));
     await page.click('#high-contrast');
   } finally {
     await page.close();

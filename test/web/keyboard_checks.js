@@ -87,7 +87,11 @@ async function checkPrintViewKeys(browser, check) {
   check('the opened print view has the focus', await page.evaluate(
       () => document.getElementById('print-view').contains(document.activeElement)));
   const before = await screenText(page);
-  for (const key of ['1', 'Enter', 'ArrowDown', 'F10', 'x']) await page.keyboard.press(key);
+  // Not Enter: on the focused Close button it closes the view, as it should.
+  for (const key of ['1', 'ArrowDown', 'F10', 'x']) await page.keyboard.press(key);
+  // A click on the pages leaves the focus on no control at all.
+  await page.mouse.click(300, 400);
+  for (const key of ['2', 'Enter', 'y']) await page.keyboard.press(key);
   check('keys typed in the print view do not reach the program', await screenText(page) === before);
   await page.keyboard.press('Escape');
   check('Escape closes the print view and gives the focus back',
