@@ -100,7 +100,12 @@ int main(int argc, char** argv) {
       std::fputs(UsageText().c_str(), stdout);
       return 0;
     case OptionsResult::kVersion:
-      std::fputs("volandra " VOLANDRA_VERSION "\n", stdout);
+      std::fputs("volandra " VOLANDRA_VERSION "\n"
+                 "Copyright (C) 2026 the VOLANDRA authors\n"
+                 "License MIT (Expat): <https://opensource.org/license/mit>.\n"
+                 "This is free software: you are free to change and redistribute it.\n"
+                 "There is NO WARRANTY, to the extent permitted by law.\n",
+                 stdout);
       return 0;
     case OptionsResult::kError:
       std::fprintf(stderr, "volandra: %s (volandra --help lists the options)\n", error.c_str());

@@ -123,20 +123,23 @@ int OpenForReadingOnly(const fs::path& path, bool any_file) {
   return fd;
 }
 
-// The sample tests of an installed program lie beside it, wherever the installation was put;
-// then come the folder it was configured to be installed in, and the source tree.
+// The sample tests of an installed program lie beside it, wherever the installation was put; run
+// from its build folder, the program finds them there. Last comes the folder it was configured to
+// be installed in.
 fs::path SampleFolder() {
   std::error_code error;
   std::vector<fs::path> candidates;
   const fs::path program = fs::read_symlink("/proc/self/exe", error);
   if (!error) {
-    candidates.push_back(program.parent_path() / VOLANDRA_DATADIR_FROM_BINDIR / "volandra/samples");
+    candidates.push_back(program.parent_path() / VOLANDRA_DATADIR_FROM_BINDIR /
+                         "games/volandra/samples");
+    candidates.push_back(program.parent_path() / "samples");
   }
-  candidates.emplace_back(VOLANDRA_INSTALL_DATADIR "/samples");
+  const fs::path installed = VOLANDRA_INSTALL_DATADIR "/samples";
   for (const fs::path& candidate : candidates) {
     if (fs::is_directory(candidate, error)) return candidate.lexically_normal();
   }
-  return VOLANDRA_SOURCE_DIR "/samples";
+  return installed;
 }
 
 }  // namespace
