@@ -153,7 +153,9 @@ std::string OptionName(int value) {
 // given to an option that takes none.
 std::string RefusedOption(std::string_view argument, int option_value) {
   if (option_value >= kFirstRule) return OptionName(option_value) + " takes no value";
-  if (option_value != 0) return "unknown option: -" + std::string(1, static_cast<char>(option_value));
+  if (option_value != 0) {
+    return "unknown option: -" + std::string(1, static_cast<char>(option_value));
+  }
   const std::string_view typed = argument.substr(2, argument.find('=') - 2);
   std::vector<std::string> matches;
   for (const OptionRule& rule : Rules()) {
@@ -228,8 +230,9 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments, MachineOpt
     if (index == kVersionRule) return OptionsResult::kVersion;
     const std::string_view value = optarg != nullptr ? optarg : "";
     if (const ValueCheck check = Rules()[index].apply(options, value); !check.ok) {
-      error = !check.missing.empty() ? check.missing
-                                     : "bad value for " + OptionName(found) + ": " + std::string(value);
+      error = !check.missing.empty()
+                  ? check.missing
+                  : "bad value for " + OptionName(found) + ": " + std::string(value);
       return OptionsResult::kError;
     }
   }
