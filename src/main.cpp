@@ -34,6 +34,8 @@ volandra::HostDrives MakeDrives(const volandra::MachineOptions& options) {
 // The teachers' tools, on the same drives and printer as the screens would use.
 int RunTool(const volandra::MachineOptions& options) {
   using namespace volandra;
+  // The screens' handling of signals: an ending signal removes the temporary files first.
+  const TerminalSignals signals;
   HostDrives drives = MakeDrives(options);
   const ToolOptions& tool = options.tool;
   if (tool.mode == ToolMode::kCheck) return CheckTestFiles(drives, tool.files, std::cout);
