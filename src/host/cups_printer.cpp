@@ -180,7 +180,7 @@ std::string ReadyQueue(const CupsLibrary& cups, Connection& connection, const st
       failure = wanted.empty() ? "there is no default print queue"
                                : "there is no print queue named " + wanted;
     } else {
-      failure = ServerError(cups);
+      failure = connection.ForCall() == nullptr ? TimeUp(cups) : ServerError(cups);
     }
     return {};
   }
@@ -268,7 +268,8 @@ Printer::JobResult CupsPrinter::SendJob(std::string_view title, std::string_view
                                 ? nullptr
                                 : cups.find_attribute(response.get(), "job-id", IPP_TAG_INTEGER);
   if (job_id == nullptr || cups.last_error() > IPP_STATUS_OK_EVENTS_COMPLETE) {
-    failure_ = "the print queue " + queue + " refused the job: " + ServerError(cups);
+    failure_ = "the print queue " + queue + " refused the job: " +
+               (connection.ForCall() == nullptr ? TimeUp(cups) : ServerError(cups));
     return IsNotReadyStatus(cups.last_error()) ? JobResult::kNotReady : JobResult::kFailed;
   }
   const int job = cups.get_integer(job_id, 0);

@@ -2,6 +2,7 @@
 // the program ends at once and gives the terminal back with the modes it found.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <csignal>
 
@@ -80,6 +81,11 @@ TEST(EndingSignalsTest, EverySignalThatEndsTheProcessGivesTheTerminalBack) {
                               SIGFPE,  SIGUSR1,   SIGSEGV, SIGUSR2, SIGALRM, SIGTERM, SIGSTKFLT,
                               SIGXCPU, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS};
   for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) signals.push_back(signal);
+  // The crash signals would leave core dumps; the program's tmux server inherits the limit.
+  rlimit core{};
+  getrlimit(RLIMIT_CORE, &core);
+  const rlimit no_core{0, core.rlim_max};
+  setrlimit(RLIMIT_CORE, &no_core);
   for (const int signal : signals) {
     SCOPED_TRACE("signal " + std::to_string(signal));
     ProgramSession session;
@@ -105,6 +111,7 @@ TEST(EndingSignalsTest, EverySignalThatEndsTheProcessGivesTheTerminalBack) {
     kill(session.pid(), SIGTERM);
     EXPECT_EQ(session.ExitStatus(), 128 + SIGTERM);
   }
+  setrlimit(RLIMIT_CORE, &core);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "support/file_contents.h"
 #include "support/held_fsync.h"
 #include "support/scripted_machine.h"
+#include "support/silent_server.h"
 
 extern char** environ;
 
@@ -137,6 +138,25 @@ TEST(MakeExamsFaultsTest, AFolderInTheWayOrAFullDiskLeavesTheFolderAsItWasAndSay
       << run.Output();
   EXPECT_EQ(Contents(exams), before);
   if (mounted) umount(exams.c_str());
+}
+
+// A print server that answers a byte every 0.1 s without end: the run checks the printer first,
+// gives up by the printer's time (4.5 s) and prints nothing; it was held for minutes.
+TEST(MakeExamsFaultsTest, APrintServerThatTricklesEndsTheRunWithNothingPrinted) {
+#ifndef VOLANDRA_WITH_CUPS
+  GTEST_SKIP() << "built without CUPS";
+#endif
+  SilentServer server(SilentServer::Answer::kTrickle);
+  ASSERT_TRUE(server.Listening());
+  TemporaryFolder folder;
+  std::ofstream(folder.path() / "AL.TST", std::ios::binary) << BigTest();
+  ToolRun run(folder.path(), "env CUPS_SERVER=" + server.Socket().string() + " " + VOLANDRA_BINARY +
+                                 " --make-exams AL.TST --forms 3 --print --printer=cups:q");
+  EXPECT_EQ(run.Status(), 1);
+  EXPECT_EQ(run.Output(),
+            "volandra: the printer is not ready (not on, off line or out of paper): the print "
+            "server " +
+                server.Socket().string() + " did not answer in time\n");
 }
 
 }  // namespace
