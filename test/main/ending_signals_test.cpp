@@ -94,7 +94,12 @@ TEST(EndingSignalsTest, EverySignalThatEndsTheProcessGivesTheTerminalBack) {
     ASSERT_TRUE(session.At("Enter your choice")) << session.Screen();
     kill(session.pid(), signal);
     EXPECT_TRUE(session.WaitForEnd(5s));
-    EXPECT_EQ(session.ExitStatus(), 128 + signal);
+    int status = 128 + signal;
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's own handlers, which the program hands these on to, report them and exit.
+    if (signal == SIGBUS || signal == SIGFPE || signal == SIGSEGV) status = 1;
+#endif
+    EXPECT_EQ(session.ExitStatus(), status);
     EXPECT_EQ(session.ModesAfter(), session.ModesBefore());
     EXPECT_EQ(session.tmux().Tmux("display -p -t :0 '#{alternate_on}'"), "0\n");
   }
