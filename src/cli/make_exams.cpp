@@ -27,6 +27,7 @@ std::string Place(const std::string& folder) {
   return folder + "/";
 }
 
+// What the failed call of the drives met.
 std::string Cause() {
   return std::strerror(errno);
 }
@@ -53,8 +54,9 @@ std::unique_ptr<OutputFile> WriteExamFile(Drives& drives, const LoadedTest& test
   OutputTarget target(std::move(file));
   WriteForm(target, test, form, random);
   file = target.FinishFile();
-  if (file == nullptr)
+  if (file == nullptr) {
     err << "volandra: " << path << ": the file cannot be written: " << Cause() << "\n";
+  }
   return file;
 }
 

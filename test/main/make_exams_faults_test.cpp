@@ -62,9 +62,9 @@ class ToolRun {
 };
 
 const std::string kMake =
-    std::string(VOLANDRA_BINARY) + " --make-exams AL.TST --forms 5 --key --out exams";
+    std::string(VOLANDRA_BINARY) + " --make-exams AL.TST --forms 26 --key --out exams";
 
-// A folder with the big test and, in exams/, the five forms of an earlier run (seed 1).
+// A folder with the big test and, in exams/, the 26 forms of an earlier run (seed 1).
 struct EarlierRun {
   TemporaryFolder folder;
   fs::path exams = folder.path() / "exams";
@@ -76,7 +76,7 @@ struct EarlierRun {
     ToolRun run(folder.path(), kMake + " --seed 1");
     EXPECT_EQ(run.Status(), 0) << run.Output();
     before = Contents(exams);
-    EXPECT_EQ(before.size(), 5u);
+    EXPECT_EQ(before.size(), 26u);
   }
 };
 
@@ -84,8 +84,9 @@ TEST(MakeExamsFaultsTest, ASignalWhileTheFormsAreWrittenLeavesTheFolderAsItWas) 
   for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPIPE}) {
     SCOPED_TRACE("signal " + std::to_string(signal));
     EarlierRun earlier;
-    // Held as form C is finished under its temporary name, before any form takes its place.
-    const HeldFsync hold(earlier.folder.path(), "AL_C.EXM");
+    // Held as the last form is finished under its temporary name, with the 25 before it waiting
+    // under theirs, before any form takes its place.
+    const HeldFsync hold(earlier.folder.path(), "AL_Z.EXM");
     ToolRun run(earlier.folder.path(), hold.Command(kMake + " --seed 2"));
     ASSERT_TRUE(hold.WaitHeld()) << run.Output();
     kill(run.pid(), signal);
@@ -94,7 +95,7 @@ TEST(MakeExamsFaultsTest, ASignalWhileTheFormsAreWrittenLeavesTheFolderAsItWas) 
       hold.Release();
       EXPECT_EQ(run.Status(), 0) << run.Output();
       const Files after = Contents(earlier.exams);
-      ASSERT_EQ(after.size(), 5u);
+      ASSERT_EQ(after.size(), 26u);
       for (const auto& [name, content] : after) EXPECT_NE(content, earlier.before.at(name));
     } else {
       EXPECT_EQ(run.Status(), 128 + signal) << run.Output();
@@ -120,8 +121,8 @@ TEST(MakeExamsFaultsTest, AFolderInTheWayOrAFullDiskLeavesTheFolderAsItWasAndSay
               "volandra: exams/AL_C.EXM: the file cannot be created: Is a directory\n");
     EXPECT_EQ(Contents(earlier.exams), before);
   }
-  // Each form of the big test is some 40 KB: the disk fills up at the third of five, whose
-  // earlier forms are small. Where no disk can be mounted, a file-size limit stands in.
+  // Each form of the big test is some 40 KB: the disk fills up at the third of 26, beside five
+  // small earlier forms. Where no disk can be mounted, a file-size limit stands in.
   TemporaryFolder folder;
   std::ofstream(folder.path() / "AL.TST", std::ios::binary) << BigTest();
   const fs::path exams = folder.path() / "exams";
