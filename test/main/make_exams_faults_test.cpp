@@ -10,6 +10,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 
 #include "support/big_test.h"
@@ -24,14 +25,15 @@ namespace volandra {
 namespace {
 
 namespace fs = std::filesystem;
-using Files = std::map<std::string, std::string>;
+// Names and a hash of the bytes, so that a failure shows names, not forms.
+using Files = std::map<std::string, std::size_t>;
 
 // Every entry of the folder, hidden ones too; a folder stands as "(folder)".
 Files Contents(const fs::path& folder) {
   Files files;
   for (const auto& entry : fs::directory_iterator(folder)) {
     files[entry.path().filename().string()] =
-        entry.is_directory() ? "(folder)" : FileContents(entry.path());
+        std::hash<std::string>()(entry.is_directory() ? "(folder)" : FileContents(entry.path()));
   }
   return files;
 }
