@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "machine/braille.h"
 #include "machine/cp437.h"
 #include "support/terminfo_entry.h"
 
@@ -21,10 +22,19 @@ std::array<std::string, 256> Utf8Glyphs() {
   return glyphs;
 }
 
+std::array<std::string, 256> BrailleGlyphs() {
+  std::array<std::string, 256> glyphs;
+  for (std::size_t dots = 0; dots < 256; ++dots) {
+    glyphs[dots] = BrailleUtf8(static_cast<std::uint8_t>(dots));
+  }
+  return glyphs;
+}
+
 CellPainter PainterFor(const std::string& term, ColourDepth depth) {
   const TerminfoEntry entry = ReadTerminfo(term);
   EXPECT_TRUE(entry.found) << term;
-  return CellPainter(entry.capabilities, depth, Utf8Glyphs(), kScreenColumns, kScreenRows);
+  return CellPainter(entry.capabilities, depth, Utf8Glyphs(), kScreenColumns, kScreenRows,
+                     BrailleGlyphs());
 }
 
 void Put(Screen& screen, int row, int column, std::string_view codes, std::uint8_t attribute) {

@@ -33,7 +33,7 @@ Volandra.Screen = class {
       if (this.shown && Volandra.Screen.same(cells, this.shown, start, width)) continue;
       this.drawRow(this.rows[r], cells, start);
     }
-    this.shown = Uint8Array.from(cells);
+    this.shown = Uint16Array.from(cells);
     const under = cells[((cursorRow - 1) * Volandra.Screen.COLUMNS + cursorColumn - 1) * 2 + 1];
     this.cursor.className = this.classOf(under & 0x0f);
     this.cursor.style.setProperty('--row', cursorRow - 1);
@@ -63,7 +63,7 @@ Volandra.Screen = class {
         flush();
         attribute = cellAttribute;
       }
-      text += this.glyphs[code];
+      text += code < 256 ? this.glyphs[code] : String.fromCodePoint(code);  // braille
     }
     flush();
     row.replaceChildren(runs);
