@@ -115,8 +115,13 @@ Spot MiddleCell(const Grid& cells, int state) {
   return {static_cast<int>(rows / count + 0.5), static_cast<int>(columns / count + 0.5)};
 }
 
-// Where `width` cells of the state in one row lie nearest its middle; none when no row holds them.
+// Where `width` cells of the state in one row lie nearest its middle; none when no row holds them
+// or they would leave none of its dots to see.
 Spot InsideSpot(const Grid& cells, int state, int width) {
+  int count = 0;
+  for (const auto& row : cells)
+    count += static_cast<int>(std::count(row.begin(), row.end(), state));
+  if (count <= width) return {};
   const Spot middle = MiddleCell(cells, state);
   Spot best;
   int best_distance = 1 << 30;
