@@ -221,18 +221,23 @@ class MapPainter {
     for (int shift : {0, -1, 1, -2, 2}) {
       const int row = cell.row + shift;
       if (row < 0 || row >= kMapCellRows) continue;
-      for (int c = cell.column + 1; c + width < kMapCellColumns; ++c) {
+      const int from = shift == 0 ? cell.column + 1 : cell.column;  // the pointer's cell
+      for (int c = from + 1; c + width < kMapCellColumns; ++c) {
         bool fits = true;
         for (int k = 0; k <= width && fits; ++k) fits = Free(row, c + k);
-        bool clear = true;  // the leader crosses no label and no other small state
-        for (int k = cell.column + 1; k < c && clear; ++k) {
-          clear = !labelled_[static_cast<std::size_t>(row)][static_cast<std::size_t>(k)];
+        bool clear = true;  // the leader crosses only the sea and the state itself
+        for (int k = from; k < c && clear; ++k) {
+          const int under =
+              raster_.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(k)];
+          clear = (under == 0 || under == state) &&
+                  !labelled_[static_cast<std::size_t>(row)][static_cast<std::size_t>(k)];
         }
-        if (!fits || !clear) continue;
-        const int from = shift == 0 ? cell.column + 1 : cell.column;
+        if (!clear) break;
+        if (!fits) continue;
         const std::uint8_t attribute = LabelAttribute(state);
-        for (int k = from; k < c; ++k)
+        for (int k = from; k < c; ++k) {
           Put(row, k, k == from ? kPointerGlyph : kLeaderGlyph, attribute);
+        }
         Label({row, c}, code, state);
         return;
       }
