@@ -23,42 +23,46 @@ constexpr int kLeaderGlyph = 196;  // CP437 horizontal line
 
 using Grid = std::array<std::array<std::uint8_t, kMapCellColumns>, kMapCellRows>;
 
-// A colour for each state (0 to 5) that none of its neighbours has: each state is coloured after
-// those with more neighbours left, which six colours always allow on a map.
+// A colour for each state (an index of kStateColours) that its neighbours do not have. The states
+// are taken away one by one, each time one with the fewest neighbours left, and coloured in the
+// reverse order: each then meets at most five coloured neighbours on a map, so six colours do.
 std::array<int, 51> ColourStates(const MapRaster& raster) {
   std::array<std::vector<int>, 51> neighbours;
   for (const auto& [a, b] : NeighbouringStates(raster)) {
     neighbours[static_cast<std::size_t>(a)].push_back(b);
     neighbours[static_cast<std::size_t>(b)].push_back(a);
   }
+  std::array<bool, 51> taken_away{};
   std::vector<int> order;
-  std::array<bool, 51> placed{};
-  for (int n = 0; n < 50; ++n) {
-    int pick = 0, fewest = 1000;
+  while (order.size() < 50) {
+    int pick = 0, fewest = 51;
     for (int s = 1; s <= 50; ++s) {
-      if (placed[static_cast<std::size_t>(s)]) continue;
-      int left = 0;
-      for (int t : neighbours[static_cast<std::size_t>(s)])
-        left += placed[static_cast<std::size_t>(t)] ? 0 : 1;
+      if (taken_away[static_cast<std::size_t>(s)]) continue;
+      const auto& around = neighbours[static_cast<std::size_t>(s)];
+      const int left = static_cast<int>(std::count_if(around.begin(), around.end(), [&](int t) {
+        return !taken_away[static_cast<std::size_t>(t)];
+      }));
       if (left < fewest) {
         pick = s;
         fewest = left;
       }
     }
-    placed[static_cast<std::size_t>(pick)] = true;
+    taken_away[static_cast<std::size_t>(pick)] = true;
     order.push_back(pick);
   }
   std::array<int, 51> colour;
   colour.fill(-1);
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
-    std::array<bool, kStateColours.size()> taken{};
+    std::array<bool, kStateColours.size()> used{};
     for (int t : neighbours[static_cast<std::size_t>(*it)]) {
-      if (colour[static_cast<std::size_t>(t)] >= 0)
-        taken[static_cast<std::size_t>(colour[static_cast<std::size_t>(t)])] = true;
+      if (const int c = colour[static_cast<std::size_t>(t)]; c >= 0) {
+        used[static_cast<std::size_t>(c)] = true;
+      }
     }
+    // Should the dot grid ever join more than a map can, a neighbour's colour rather than none.
+    const auto free = std::find(used.begin(), used.end(), false);
     colour[static_cast<std::size_t>(*it)] =
-        static_cast<int>(std::find(taken.begin(), taken.end(), false) - taken.begin()) %
-        static_cast<int>(kStateColours.size());
+        free == used.end() ? 0 : static_cast<int>(free - used.begin());
   }
   return colour;
 }
@@ -66,10 +70,10 @@ std::array<int, 51> ColourStates(const MapRaster& raster) {
 // The postal codes are listed in the alphabetical order of the names.
 std::string PostalCode(const StateData& data, int state) {
   const std::string& name = data.state_table[static_cast<std::size_t>(state)].name;
-  int before = 0;
-  for (int s = 1; s <= 50; ++s)
-    before += data.state_table[static_cast<std::size_t>(s)].name < name ? 1 : 0;
-  return BuiltInItem(kFirstPostalCodeItem + before);
+  const auto& table = data.state_table;
+  const auto before = std::count_if(table.begin() + 1, table.end(),
+                                    [&name](const StateRecord& r) { return r.name < name; });
+  return BuiltInItem(kFirstPostalCodeItem + static_cast<int>(before));
 }
 
 // The braille dots of a cell that belong to its state, less those on a border with another
