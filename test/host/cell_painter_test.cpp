@@ -118,6 +118,12 @@ TEST(CellPainterTest, ScreenChangesOnXterm256color) {
            "\\E[8d\\r\\E[5;38;5;16;48;5;124mBlink\\E[0;38;5;16;48;5;124mNo\\E[5;13H"},
           {"blanks change the background only", [](Screen& s) { s.Fill(6, 1, 8, 80, kNormal); },
            "\\E[6d\\r\\E[48;5;19m\\E[K\\E[7d\\E[K\\E[8d\\E[K\\E[5;13H"},
+          {"braille cells as UTF-8, one glyph each",
+           [](Screen& s) {
+             s.Put(9, 1, Cell{BrailleCode(0xFF), kNormal});
+             s.Put(9, 2, Cell{BrailleCode(0x01), kNormal});
+           },
+           "\\E[9d\\r\\E[38;5;248m⣿⠁\\E[5;13H"},
           {"no change, no bytes", [](Screen&) {}, ""},
       });
 }
