@@ -10,8 +10,8 @@ namespace volandra {
 namespace {
 
 // Opens the map of state 2 from the review of all summaries.
-void OpenMap(TmuxSession& session, const std::string& locale) {
-  session.Start("LC_ALL=" + locale + " " + VOLANDRA_BINARY + " --sound=none --seed 1");
+void OpenMap(TmuxSession& session, const std::string& locale, const std::string& options = "") {
+  session.Start("LC_ALL=" + locale + " " + VOLANDRA_BINARY + " --sound=none --seed 1" + options);
   ASSERT_TRUE(session.WaitFor("Press the <ENTER> Key to Continue")) << session.Capture();
   session.SendKeys("Enter");
   ASSERT_TRUE(session.WaitFor("Enter your choice")) << session.Capture();
@@ -42,16 +42,25 @@ TEST(MapInTerminalTest, BrailleMapNamesTheStateAndAKeyReturnsToItsSummary) {
   EXPECT_EQ(summary.find("\u28FF"), std::string::npos) << summary;
 }
 
-TEST(MapInTerminalTest, WithoutAUtf8LocaleTheMapIsAscii) {
+TEST(MapInTerminalTest, WithoutAUtf8LocaleOrColourTheMapIsAsciiWithTheStateInReverseVideo) {
   if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
   TmuxSession session;
-  OpenMap(session, "C");
+  OpenMap(session, "C", " --mono");
   const std::string map = session.Capture();
   EXPECT_NE(map.find("##"), std::string::npos) << map;
   EXPECT_NE(map.find("TX"), std::string::npos) << map;
   for (const unsigned char byte : map) {
     ASSERT_LT(byte, 0x80) << map;
   }
+  const std::string styled = session.Tmux("capture-pane -p -e");
+  EXPECT_NE(styled.find("\x1B[7m Pennsylvania "), std::string::npos) << styled;
+  bool code_reversed = false;  // the state's postal code inside its reversed cells
+  for (std::size_t at = styled.find("\x1B[7m"); at != std::string::npos && !code_reversed;
+       at = styled.find("\x1B[7m", at + 1)) {
+    code_reversed =
+        styled.substr(at + 4, styled.find('\x1B', at + 1) - at - 4).find("PA") != std::string::npos;
+  }
+  EXPECT_TRUE(code_reversed) << styled;
 }
 
 }  // namespace
