@@ -264,7 +264,7 @@ void DrawStateMap(Console& console, const StateData& data, int state) {
   MapPainter(console, data, state).Draw();
   // The name in full above the map, over Canada.
   const std::string& name = data.state_table[static_cast<std::size_t>(state)].name;
-  SetColours(console, console.colour_on ? 15 : 0, console.colour_on ? 4 : 7);
+  console.screen.SetAttribute(console.colour_on ? kReviewedColour : kMonoReviewed);
   PrintAt(console, 1, 36, " " + name + " ");
   ApplyTextColours(console);
   MoveCursor(console, 25, 1);
