@@ -53,7 +53,7 @@ TEST(StateMapTest, TheReviewedStateIsNamedAndHighlightedInColourOrInReverseVideo
   };
   for (const auto& c : cases) {
     Harness h;
-    const int colorado = 38;
+    const int colorado = 38;  // the 38th state to join
     Draw(h, colorado, c.colour);
     EXPECT_NE(h.RowText(1).find(" Colorado"), std::string::npos) << h.RowText(1);
     const MapRaster raster = RasteriseStates();
