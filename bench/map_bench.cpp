@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "browse/state_map.h"
-#include "host/cell_painter.h"
+#include "terminal/cell_painter.h"
 #include "machine/braille.h"
 #include "machine/cp437.h"
 #include "states/state_summary.h"
