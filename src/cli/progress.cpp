@@ -48,7 +48,6 @@ std::optional<RecordTotals> ReadRecordFile(Drives& drives, const std::string& fi
 StateData ReportData() {
   StateData data;
   LoadStateData(data);
-  LoadPostalCodes(data);
   return data;
 }
 
@@ -64,7 +63,6 @@ int ShowProgress(Drives& drives, const std::string& file, ProgressFormat format,
 
 int ShowClassProgress(Drives& drives, const std::vector<std::string>& files,
                       ProgressFormat format, std::ostream& out, std::ostream& err) {
-  const StateData data = ReportData();
   int status = 0;
   out << ClassProgressHeading(format);
   for (const std::string& file : files) {
@@ -73,7 +71,7 @@ int ShowClassProgress(Drives& drives, const std::vector<std::string>& files,
       status = 1;
       continue;
     }
-    out << ClassProgressRow(FieldText(file), *totals, data, format);
+    out << ClassProgressRow(FieldText(file), *totals, format);
   }
   return status;
 }

@@ -1,25 +1,12 @@
 #include "quiz/quiz_record.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
 #include "quiz/practice_order.h"
-#include "states/state_table.h"
+#include "states/state_codes.h"
 
 namespace volandra {
-namespace {
-
-const std::array<std::string, 51>& PostalCodes() {
-  static const std::array<std::string, 51> codes = [] {
-    StateData data;
-    LoadPostalCodes(data);
-    return data.postal_codes;
-  }();
-  return codes;
-}
-
-}  // namespace
 
 std::string_view RecordKindName(QuizKind kind) {
   switch (kind) {
@@ -46,7 +33,7 @@ int DrawQuestionState(Console& console, const QuizState& quiz, int state_limit) 
   if (machine.practice && machine.record != nullptr) {
     const Record& record = *machine.record;
     const std::vector<int> order =
-        PracticeOrder(record.Totals(), RecordKindName(quiz.kind), PostalCodes(), record.Session(),
+        PracticeOrder(record.Totals(), RecordKindName(quiz.kind), PostalCodesByState(), record.Session(),
                       state_limit, console.random);
     if (!order.empty()) return order.front();
   }
@@ -59,7 +46,7 @@ void KeepJudgedAnswer(Console& console, const QuizState& quiz, bool right, bool 
   if (record == nullptr) return;
   RecordedAnswer answer;
   answer.kind = RecordKindName(quiz.kind);
-  answer.state = PostalCodes()[static_cast<std::size_t>(quiz.current_state)];
+  answer.state = PostalCodesByState()[static_cast<std::size_t>(quiz.current_state)];
   answer.right = right;
   answer.hint = hint_shown;
   answer.review = review_seen;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "states/state_codes.h"
+
 namespace volandra {
 namespace {
 
@@ -49,13 +51,13 @@ std::string Padded(std::string text, std::size_t width, bool right_aligned) {
 }
 
 // The states with misses, most missed first; states missed alike in order of admission.
-std::vector<StateMisses> MostMissed(const RecordTotals& totals, const StateData& data) {
+std::vector<StateMisses> MostMissed(const RecordTotals& totals) {
   std::vector<StateMisses> missed;
   for (int state = 1; state <= 50; ++state) {
     StateMisses entry;
     entry.state = state;
     for (const std::string_view kind : kRecordKinds) {
-      const CardTotals card = totals.Card(kind, data.postal_codes[static_cast<std::size_t>(state)]);
+      const CardTotals card = totals.Card(kind, PostalCodesByState()[static_cast<std::size_t>(state)]);
       entry.misses += card.Misses();
       if (card.answers > 0 && (entry.last_kind.empty() || card.last_time > entry.last.last_time)) {
         entry.last_kind = kind;
@@ -99,10 +101,10 @@ std::string ProgressReport(const RecordTotals& totals, const StateData& data,
 
   report += tsv ? "\nstate\tname\tmisses\tlast kind\tlast result\tlast time\n"
                 : "\nStates missed most\n  state                   misses  last answer\n";
-  const std::vector<StateMisses> missed = MostMissed(totals, data);
+  const std::vector<StateMisses> missed = MostMissed(totals);
   for (std::size_t i = 0; i < missed.size() && i < kMostMissedShown; ++i) {
     const StateMisses& m = missed[i];
-    const std::string& code = data.postal_codes[static_cast<std::size_t>(m.state)];
+    const std::string& code = PostalCodesByState()[static_cast<std::size_t>(m.state)];
     const std::string& name = data.state_table[static_cast<std::size_t>(m.state)].name;
     report += tsv ? code + "\t" + name + "\t" + std::to_string(m.misses) + "\t" + m.last_kind +
                         "\t" + Result(m.last) + "\t" + m.last.last_time + "\n"
@@ -120,7 +122,7 @@ std::string ProgressReport(const RecordTotals& totals, const StateData& data,
   }
   report += "\n";
   for (int state = 1; state <= 50; ++state) {
-    const std::string& code = data.postal_codes[static_cast<std::size_t>(state)];
+    const std::string& code = PostalCodesByState()[static_cast<std::size_t>(state)];
     const std::string& name = data.state_table[static_cast<std::size_t>(state)].name;
     report += tsv ? code + "\t" + name : "  " + Padded(code + " " + name, 22, false);
     for (const std::string_view kind : kRecordKinds) {
@@ -140,13 +142,13 @@ std::string ClassProgressHeading(ProgressFormat format) {
 }
 
 std::string ClassProgressRow(std::string_view record_name, const RecordTotals& totals,
-                             const StateData& data, ProgressFormat format) {
+                             ProgressFormat format) {
   const Tally all = KindTally(totals, "");
   std::string missed_most;
-  const std::vector<StateMisses> missed = MostMissed(totals, data);
+  const std::vector<StateMisses> missed = MostMissed(totals);
   for (std::size_t i = 0; i < missed.size() && i < kMostMissedInRow; ++i) {
     if (i > 0) missed_most += ", ";
-    missed_most += data.postal_codes[static_cast<std::size_t>(missed[i].state)] + " " +
+    missed_most += PostalCodesByState()[static_cast<std::size_t>(missed[i].state)] + " " +
                    std::to_string(missed[i].misses);
   }
   if (format == ProgressFormat::kTsv) {

@@ -14,14 +14,13 @@ namespace volandra {
 enum class ProgressFormat { kText, kTsv };
 
 // One student's record: per kind of question the answers and the share right; the states missed
-// most, with their last result; the 50 states by box, per kind. `data` holds the state table and
-// the postal codes.
+// most, with their last result; the 50 states by box, per kind. `data` holds the state table.
 std::string ProgressReport(const RecordTotals& totals, const StateData& data,
                            ProgressFormat format);
 
 // A class's records: one row per record, after a heading row.
 std::string ClassProgressHeading(ProgressFormat format);
 std::string ClassProgressRow(std::string_view record_name, const RecordTotals& totals,
-                             const StateData& data, ProgressFormat format);
+                             ProgressFormat format);
 
 }  // namespace volandra
