@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 
-#include "machine/cp437.h"
 #include "machine/study_record.h"
 
 namespace volandra {
@@ -57,7 +56,8 @@ int ShowProgress(Drives& drives, const std::string& file, ProgressFormat format,
                  std::ostream& out, std::ostream& err) {
   const std::optional<RecordTotals> totals = ReadRecordFile(drives, file, err);
   if (!totals) return 1;
-  out << Cp437ToUtf8(ProgressReport(*totals, ReportData(), format));
+  // The report is ASCII, as the state names are: it needs no conversion.
+  out << ProgressReport(*totals, ReportData(), format);
   return 0;
 }
 

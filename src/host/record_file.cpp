@@ -116,7 +116,8 @@ FileRecord::Opened FileRecord::Open(const fs::path& path, bool make_folder,
     }
     fs::permissions(path.parent_path(), fs::perms::owner_all, error);
   }
-  int fd = open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  // Not blocking, so that a FIFO in its place is refused instead of waited on.
+  int fd = open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) {
     opened.error = "cannot open " + named + ": " + Reason();
     return opened;
