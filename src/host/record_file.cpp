@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -174,7 +175,7 @@ FileRecord::FileRecord(fs::path path, int fd, RecordTotals totals, bool torn_end
     : path_(std::move(path)),
       fd_(fd),
       totals_(std::move(totals)),
-      session_(totals_.last_session + 1),
+      session_(std::min(totals_.LastSession() + 1, kLargestRecordNumber)),
       torn_end_(torn_end),
       now_(std::move(now)) {}
 

@@ -9,8 +9,10 @@ namespace {
 
 constexpr std::string_view kHeaderStart = "# volandra study record\tversion ";
 constexpr std::string_view kHeaderFields = "\ttime\tsession\tkind\tstate\tresult\tnotes";
-// Larger counts and session numbers are no record's: a bound that keeps every sum in range.
-constexpr std::int64_t kLargestNumber = 1'000'000'000;
+// Adds counts, stopping at the largest a record holds, so that no sum can overflow.
+std::int64_t Sum(std::int64_t a, std::int64_t b) {
+  return std::min(a + b, kLargestRecordNumber);
+}
 
 std::vector<std::string_view> Fields(std::string_view line) {
   std::vector<std::string_view> fields;
@@ -24,10 +26,10 @@ std::vector<std::string_view> Fields(std::string_view line) {
 
 std::optional<std::int64_t> Number(std::string_view text) {
   std::int64_t value = 0;
-  if (text.empty() || text.size() > 10) return std::nullopt;
+  if (text.empty() || text.size() > 16) return std::nullopt;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || value < 0 ||
-      value > kLargestNumber) {
+      value > kLargestRecordNumber) {
     return std::nullopt;
   }
   return value;
@@ -142,15 +144,20 @@ bool CardTotals::DueIn(std::int64_t session) const {
 
 void RecordTotals::Add(const RecordedAnswer& answer) {
   CardTotals& card = cards[{answer.kind, answer.state}];
-  ++card.answers;
-  if (answer.right) ++card.right;
-  if (answer.hint) ++card.hints;
-  if (answer.review) ++card.reviews;
+  card.answers = Sum(card.answers, 1);
+  card.right = Sum(card.right, answer.right ? 1 : 0);
+  card.hints = Sum(card.hints, answer.hint ? 1 : 0);
+  card.reviews = Sum(card.reviews, answer.review ? 1 : 0);
   card.box = answer.right ? std::min(card.box + 1, kBoxCount) : 1;
   card.last_session = answer.session;
   card.last_right = answer.right;
   card.last_time = answer.time;
-  last_session = std::max(last_session, answer.session);
+}
+
+std::int64_t RecordTotals::LastSession() const {
+  std::int64_t last = 0;
+  for (const auto& [card, totals] : cards) last = std::max(last, totals.last_session);
+  return last;
 }
 
 CardTotals RecordTotals::Card(std::string_view kind, std::string_view state) const {
@@ -215,15 +222,14 @@ void RecordReader::Read(std::string_view line) {
   }
   if (const std::optional<ParsedTotal> total = ParseTotal(fields)) {
     CardTotals& card = reading_.totals.cards[{total->kind, total->state}];
-    card.answers += total->card.answers;
-    card.right += total->card.right;
-    card.hints += total->card.hints;
-    card.reviews += total->card.reviews;
+    card.answers = Sum(card.answers, total->card.answers);
+    card.right = Sum(card.right, total->card.right);
+    card.hints = Sum(card.hints, total->card.hints);
+    card.reviews = Sum(card.reviews, total->card.reviews);
     card.box = total->card.box;
     card.last_session = total->card.last_session;
     card.last_right = total->card.last_right;
     card.last_time = total->card.last_time;
-    reading_.totals.last_session = std::max(reading_.totals.last_session, card.last_session);
     return;
   }
   if (newer) {

@@ -23,6 +23,9 @@ namespace volandra {
 
 inline constexpr int kRecordVersion = 1;
 
+// Counts and session numbers go no higher: sums stop there.
+inline constexpr std::int64_t kLargestRecordNumber = 1'000'000'000'000'000;
+
 // The six kinds of question as the record names them.
 inline constexpr std::array<std::string_view, 6> kRecordKinds = {"name", "capital", "region",
                                                                  "rank", "date",    "nickname"};
@@ -64,7 +67,9 @@ struct CardTotals {
 // The cards, by kind and postal code.
 struct RecordTotals {
   std::map<std::pair<std::string, std::string>, CardTotals> cards;
-  std::int64_t last_session = 0;
+
+  // The latest session of any card; 0 when nothing was answered.
+  std::int64_t LastSession() const;
 
   void Add(const RecordedAnswer& answer);
   // Never-asked cards are not held: they read as a fresh CardTotals.

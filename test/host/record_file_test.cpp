@@ -112,14 +112,14 @@ TEST(RecordFileTest, CompactsBeyondOneMegabyteKeepingTotals) {
   ASSERT_TRUE(opened.record) << opened.error;
   EXPECT_TRUE(opened.warnings.empty());
   EXPECT_EQ(opened.record->Totals(), before);
-  EXPECT_EQ(opened.record->Session(), before.last_session + 1);
+  EXPECT_EQ(opened.record->Session(), before.LastSession() + 1);
   opened.record->Keep(Capital("VT", true));
   const std::string compacted = FileContents(path);
   EXPECT_LE(compacted.size(), kRecordCompactionSize / 2 + 1000);
   RecordTotals after = before;
   RecordedAnswer last = Capital("VT", true);
   last.time = kNow;
-  last.session = before.last_session + 1;
+  last.session = before.LastSession() + 1;
   after.Add(last);
   EXPECT_EQ(ReadRecordText(compacted).totals, after);
   EXPECT_EQ(fs::status(path).permissions(),

@@ -30,7 +30,7 @@ TEST(StudyRecordTest, LinesReadBackAsWritten) {
   const CardTotals vermont = reading.totals.Card("capital", "VT");
   EXPECT_EQ(vermont, (CardTotals{2, 1, 1, 1, 1, 2, false, "2026-12-02T10:00:00Z"}));
   EXPECT_EQ(reading.totals.Card("name", "AL").box, 2);
-  EXPECT_EQ(reading.totals.last_session, 3);
+  EXPECT_EQ(reading.totals.LastSession(), 3);
   EXPECT_EQ(reading.totals.Card("rank", "AL").answers, 0);
 }
 

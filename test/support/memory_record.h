@@ -12,7 +12,7 @@ class MemoryRecord : public Record {
  public:
   static constexpr const char* kTime = "2026-12-24T12:00:00Z";
   explicit MemoryRecord(RecordTotals totals = {})
-      : totals_(std::move(totals)), session_(totals_.last_session + 1) {}
+      : totals_(std::move(totals)), session_(totals_.LastSession() + 1) {}
   void Keep(RecordedAnswer answer) override {
     answer.time = kTime;
     answer.session = session_;
