@@ -25,8 +25,9 @@
 
 namespace {
 
-volandra::HostDrives MakeDrives(const volandra::MachineOptions& options) {
+volandra::HostDrives MakeDrives(const volandra::MachineOptions& options, bool tools_reading) {
   volandra::DriveMap drive_map = volandra::DefaultDriveMap();
+  drive_map.tools_reading = tools_reading;
   for (const std::string& drive : options.drives) ApplyDriveOption(drive_map, drive);
   return volandra::HostDrives(std::move(drive_map));
 }
@@ -34,7 +35,7 @@ volandra::HostDrives MakeDrives(const volandra::MachineOptions& options) {
 // The teachers' tools, on the same drives and printer as the screens would use.
 int RunTool(const volandra::MachineOptions& options) {
   using namespace volandra;
-  HostDrives drives = MakeDrives(options);
+  HostDrives drives = MakeDrives(options, true);
   const ToolOptions& tool = options.tool;
   if (tool.mode == ToolMode::kCheck) return CheckTestFiles(drives, tool.files, std::cout);
   std::unique_ptr<Printer> printer = MakePrinter(options.printer);
@@ -50,7 +51,7 @@ int Run(const volandra::MachineOptions& options) {
     std::fprintf(stderr, "volandra: %s\n", problem.c_str());
     return 1;
   }
-  HostDrives drives = MakeDrives(options);
+  HostDrives drives = MakeDrives(options, false);
   // The option has been checked, so there is a printer.
   std::unique_ptr<Printer> printer = MakePrinter(options.printer);
 
@@ -99,7 +100,12 @@ int main(int argc, char** argv) {
       std::fputs(UsageText().c_str(), stdout);
       return 0;
     case OptionsResult::kVersion:
-      std::fputs("volandra " VOLANDRA_VERSION "\n", stdout);
+      std::fputs("volandra " VOLANDRA_VERSION "\n"
+                 "Copyright (C) 2026 the VOLANDRA authors\n"
+                 "License MIT (Expat): <https://opensource.org/license/mit>.\n"
+                 "This is free software: you are free to change and redistribute it.\n"
+                 "There is NO WARRANTY, to the extent permitted by law.\n",
+                 stdout);
       return 0;
     case OptionsResult::kError:
       std::fprintf(stderr, "volandra: %s (volandra --help lists the options)\n", error.c_str());

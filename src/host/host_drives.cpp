@@ -108,8 +108,10 @@ class HostOutputFile : public OutputFile {
   RemovedOnSignal removed_on_signal_;
 };
 
-// Opens a regular file without blocking on a pipe or device; -1 when it cannot be read.
-int OpenRegularFile(const fs::path& path) {
+// Opens a regular file without blocking on a pipe or device; -1 when it cannot be read. With
+// `any_file`, a pipe or device is read too, as the tools read what the user names.
+int OpenForReadingOnly(const fs::path& path, bool any_file) {
+  if (any_file) return open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return -1;
   struct stat status;
@@ -121,20 +123,23 @@ int OpenRegularFile(const fs::path& path) {
   return fd;
 }
 
-// The sample tests of an installed program lie beside it, wherever the installation was put;
-// then come the folder it was configured to be installed in, and the source tree.
+// The sample tests of an installed program lie beside it, wherever the installation was put; run
+// from its build folder, the program finds them there. Last comes the folder it was configured to
+// be installed in.
 fs::path SampleFolder() {
   std::error_code error;
   std::vector<fs::path> candidates;
   const fs::path program = fs::read_symlink("/proc/self/exe", error);
   if (!error) {
-    candidates.push_back(program.parent_path() / VOLANDRA_DATADIR_FROM_BINDIR / "volandra/samples");
+    candidates.push_back(program.parent_path() / VOLANDRA_DATADIR_FROM_BINDIR /
+                         "games/volandra/samples");
+    candidates.push_back(program.parent_path() / "samples");
   }
-  candidates.emplace_back(VOLANDRA_INSTALL_DATADIR "/samples");
+  const fs::path installed = VOLANDRA_INSTALL_DATADIR "/samples";
   for (const fs::path& candidate : candidates) {
     if (fs::is_directory(candidate, error)) return candidate.lexically_normal();
   }
-  return VOLANDRA_SOURCE_DIR "/samples";
+  return installed;
 }
 
 }  // namespace
@@ -150,10 +155,17 @@ DriveMap DefaultDriveMap() {
   return map;
 }
 
+// "~" and "~/..." start at the home folder, as a shell would take them; the rest at the current.
+fs::path HostPath(const DriveMap& map, std::string_view typed_path) {
+  if (typed_path == "~" || typed_path.starts_with("~/")) {
+    return map.home_folder / fs::path(typed_path.substr(std::min<std::size_t>(2, typed_path.size())));
+  }
+  return map.current_folder / fs::path(typed_path);
+}
+
 bool ApplyDriveOption(DriveMap& map, std::string_view option) {
   if (option.size() < 3 || !IsAsciiLetter(option[0]) || option[1] != '=') return false;
-  const fs::path folder(option.substr(2));
-  map.folders[UpperAscii(option[0]) - 'A'] = {map.current_folder / folder};
+  map.folders[UpperAscii(option[0]) - 'A'] = {HostPath(map, option.substr(2))};
   return true;
 }
 
@@ -165,23 +177,21 @@ std::vector<fs::path> HostDrives::Candidates(std::string_view typed_path) const 
     }
     return candidates;
   }
-  fs::path path;
-  if (typed_path == "~" || typed_path.starts_with("~/")) {
-    path =
-        map_.home_folder / fs::path(typed_path.substr(std::min<std::size_t>(2, typed_path.size())));
-  } else {
-    path = map_.current_folder / fs::path(typed_path);
-  }
+  const fs::path path = HostPath(map_, typed_path);
   // Only the file name is matched without regard to case; the folders stand as typed.
   if (!path.has_filename()) return {path};
   return {MatchName(path.parent_path(), path.filename().string())};
 }
 
 std::unique_ptr<InputFile> HostDrives::OpenForReading(std::string_view typed_path) {
+  if (map_.tools_reading && typed_path == "-") {
+    const int fd = fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
+    return fd < 0 ? nullptr : std::make_unique<HostInputFile>(fd);
+  }
   for (const fs::path& candidate : Candidates(typed_path)) {
     // A later folder of the drive stands in only for a file that is not there at all.
     if (!Exists(candidate)) continue;
-    const int fd = OpenRegularFile(candidate);
+    const int fd = OpenForReadingOnly(candidate, map_.tools_reading);
     if (fd < 0) return nullptr;
     return std::make_unique<HostInputFile>(fd);
   }

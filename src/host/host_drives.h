@@ -19,12 +19,16 @@ struct DriveMap {
   // Where relative host paths start, and what "~" stands for.
   std::filesystem::path current_folder;
   std::filesystem::path home_folder;
+  // The teachers' tools read "-" as standard input, and pipes and devices such as /dev/stdin; the
+  // screens read regular files only, so that a typed name never leaves them waiting.
+  bool tools_reading = false;
 };
 
 // A: the current folder, then the sample tests (installed, else the source tree's); B: the
 // current folder; "~" is $HOME.
 DriveMap DefaultDriveMap();
-// Applies "X=DIR" (any letter, either case): drive X is DIR alone. False when malformed.
+// Applies "X=DIR" (any letter, either case): drive X is DIR alone, "~" expanded as in typed
+// paths. False when malformed.
 bool ApplyDriveOption(DriveMap& map, std::string_view option);
 
 // The drives over the host's file system.

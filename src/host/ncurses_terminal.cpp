@@ -153,7 +153,10 @@ void NcursesTerminal::Draw() {
 void NcursesTerminal::DrawSizeMessage() {
   char now[64];
   std::snprintf(now, sizeof now, "(it is %d x %d now)", COLS, LINES);
-  Send(painter_->Message({"Please make the terminal at least 80 x 25.", now}));
+  // The size cannot be set from here (xterm refuses resize requests by default): say how.
+  Send(painter_->Message({"Please make the terminal at least 80 x 25.", now,
+                          "Enlarge the window, or start the terminal at that size,",
+                          "for example: xterm -geometry 80x25 -e volandra"}));
 }
 
 void NcursesTerminal::Send(std::string_view bytes) const {

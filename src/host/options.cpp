@@ -1,5 +1,7 @@
 #include "host/options.h"
 
+#include <getopt.h>
+
 #include <charconv>
 #include <functional>
 #include <string_view>
@@ -84,37 +86,85 @@ ValueCheck ParseForms(MachineOptions& options, std::string_view value) {
 }
 
 ValueCheck ParseMakeExams(MachineOptions& options, std::string_view value) {
+  // A second test file would be dropped without a word.
+  if (options.tool.mode == ToolMode::kMakeExams) return {false, "--make-exams takes one FILE"};
   options.tool.files.emplace_back(value);
   return SetMode(options, ToolMode::kMakeExams);
 }
 
 struct OptionRule {
-  std::string_view name;  // "--name" alone, or "--name=" taking the rest as its value
+  const char* name;
   bool takes_value;
+  // Empty for --help and --version, which end the reading.
   std::function<ValueCheck(MachineOptions&, std::string_view)> apply;
 };
 
+// getopt_long gives back a long option as its index here plus kFirstRule, above every letter.
+constexpr int kFirstRule = 256;
+constexpr std::size_t kHelpRule = 0;
+constexpr std::size_t kVersionRule = 1;
+constexpr std::size_t kColourRule = 4;
+
 const std::vector<OptionRule>& Rules() {
   static const std::vector<OptionRule> rules = {
-      {"--seed", true, ParseSeed},
-      {"--mono", false, Switch([](MachineOptions& o) { o.monochrome = true; })},
-      {"--colour", false, Switch([](MachineOptions& o) { o.monochrome = false; })},
-      {"--sound", true, ParseSound},
-      {"--drive", true, ParseDrive},
-      {"--printer", true, ParsePrinter},
-      {"--check", false,
+      {"help", false, {}},
+      {"version", false, {}},
+      {"seed", true, ParseSeed},
+      {"mono", false, Switch([](MachineOptions& o) { o.monochrome = true; })},
+      {"colour", false, Switch([](MachineOptions& o) { o.monochrome = false; })},
+      {"sound", true, ParseSound},
+      {"drive", true, ParseDrive},
+      {"printer", true, ParsePrinter},
+      {"check", false,
        [](MachineOptions& o, std::string_view) { return SetMode(o, ToolMode::kCheck); }},
-      {"--make-exams", true, ParseMakeExams},
-      {"--forms", true, ParseForms},
-      {"--key", false, Switch([](MachineOptions& o) { o.tool.answer_key = true; })},
-      {"--out", true,
+      {"make-exams", true, ParseMakeExams},
+      {"forms", true, ParseForms},
+      {"key", false, Switch([](MachineOptions& o) { o.tool.answer_key = true; })},
+      {"out", true,
        [](MachineOptions& o, std::string_view value) {
          o.tool.out_folder = value;
          return ValueCheck{!value.empty(), ""};
        }},
-      {"--print", false, Switch([](MachineOptions& o) { o.tool.print = true; })},
+      {"print", false, Switch([](MachineOptions& o) { o.tool.print = true; })},
   };
   return rules;
+}
+
+std::vector<option> LongOptions() {
+  std::vector<option> table;
+  for (std::size_t i = 0; i < Rules().size(); ++i) {
+    table.push_back({Rules()[i].name, Rules()[i].takes_value ? required_argument : no_argument,
+                     nullptr, kFirstRule + static_cast<int>(i)});
+  }
+  // The same option, so that "--col" is no ambiguity.
+  table.push_back({"color", no_argument, nullptr, kFirstRule + static_cast<int>(kColourRule)});
+  table.push_back({nullptr, 0, nullptr, 0});
+  return table;
+}
+
+std::string OptionName(int value) {
+  if (value >= kFirstRule && value - kFirstRule < static_cast<int>(Rules().size())) {
+    return std::string("--") + Rules()[static_cast<std::size_t>(value - kFirstRule)].name;
+  }
+  return std::string("-") + static_cast<char>(value);
+}
+
+// What getopt_long refused: an option it does not know, one that abbreviates several, or a value
+// given to an option that takes none.
+std::string RefusedOption(std::string_view argument, int option_value) {
+  if (option_value >= kFirstRule) return OptionName(option_value) + " takes no value";
+  if (option_value != 0) return "unknown option: -" + std::string(1, static_cast<char>(option_value));
+  const std::string_view typed = argument.substr(2, argument.find('=') - 2);
+  std::vector<std::string> matches;
+  for (const OptionRule& rule : Rules()) {
+    if (std::string_view(rule.name).starts_with(typed)) matches.push_back(rule.name);
+  }
+  if (!typed.empty() && matches.size() > 1) {
+    std::string names;
+    for (const std::string& match : matches) names += (names.empty() ? "--" : ", --") + match;
+    return "ambiguous option: --" + std::string(typed) + " (" + names + ")";
+  }
+  return "unknown option: " + std::string(argument);
 }
 
 // The mix of options, once all are read: each tool's own options go with it alone.
@@ -141,46 +191,52 @@ std::string MixError(const ToolOptions& tool, std::size_t loose_arguments) {
 
 OptionsResult ParseOptions(const std::vector<std::string>& arguments, MachineOptions& options,
                            std::string& error) {
+  // getopt_long may reorder what it is given: it gets copies.
+  std::vector<std::string> copies{"volandra"};
+  copies.insert(copies.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& copy : copies) argv.push_back(copy.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(copies.size());
+  const std::vector<option> long_options = LongOptions();
+
+  // optind 0 makes glibc start afresh, forgetting any earlier reading; opterr 0 and the leading
+  // ':' keep it from printing. The leading '-' hands over plain arguments in their places.
+  optind = 0;
+  opterr = 0;
   std::size_t loose_arguments = 0;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string_view argument = arguments[i];
-    if (argument == "--help" || argument == "-h") return OptionsResult::kHelp;
-    if (argument == "--version") return OptionsResult::kVersion;
-    // A plain argument is a file to check.
-    if (!argument.starts_with("-")) {
-      options.tool.files.emplace_back(argument);
+  for (;;) {
+    const int found = getopt_long(argc, argv.data(), "-:h", long_options.data(), nullptr);
+    if (found == -1) break;
+    if (found == 1) {
+      // A plain argument is a file to check.
+      options.tool.files.emplace_back(optarg);
       ++loose_arguments;
       continue;
     }
-    const std::string_view name = argument.substr(0, argument.find('='));
-    const OptionRule* rule = nullptr;
-    for (const OptionRule& candidate : Rules()) {
-      if (candidate.name == name) rule = &candidate;
-    }
-    if (rule == nullptr) {
-      error = "unknown option: " + std::string(argument);
+    if (found == 'h') return OptionsResult::kHelp;
+    if (found == '?') {
+      error = RefusedOption(argv[optind - 1], optopt);
       return OptionsResult::kError;
     }
-    std::string_view value;
-    if (rule->takes_value) {
-      if (name.size() < argument.size()) {
-        value = argument.substr(name.size() + 1);
-      } else if (i + 1 < arguments.size()) {
-        value = arguments[++i];
-      } else {
-        error = std::string(name) + " needs a value";
-        return OptionsResult::kError;
-      }
-    } else if (name.size() < argument.size()) {
-      error = std::string(name) + " takes no value";
+    if (found == ':') {
+      error = OptionName(optopt) + " needs a value";
       return OptionsResult::kError;
     }
-    if (const ValueCheck check = rule->apply(options, value); !check.ok) {
-      error = !check.missing.empty()
-                  ? check.missing
-                  : "bad value for " + std::string(name) + ": " + std::string(value);
+    const std::size_t index = static_cast<std::size_t>(found - kFirstRule);
+    if (index == kHelpRule) return OptionsResult::kHelp;
+    if (index == kVersionRule) return OptionsResult::kVersion;
+    const std::string_view value = optarg != nullptr ? optarg : "";
+    if (const ValueCheck check = Rules()[index].apply(options, value); !check.ok) {
+      error = !check.missing.empty() ? check.missing
+                                     : "bad value for " + OptionName(found) + ": " + std::string(value);
       return OptionsResult::kError;
     }
+  }
+  // What follows "--".
+  for (int i = optind; i < argc; ++i) {
+    options.tool.files.emplace_back(argv[static_cast<std::size_t>(i)]);
+    ++loose_arguments;
   }
   if (loose_arguments > 0 && options.tool.mode == ToolMode::kNone) {
     error = "unexpected argument: " + options.tool.files.front();
@@ -199,7 +255,8 @@ std::string UsageText() {
       "These options choose how the program's PC is made:\n"
       "  --seed N               seed the random generator (same seed and keys: same run)\n"
       "  --mono, --colour       answer the monochrome query (default: monochrome when\n"
-      "                         NO_COLOR is set or the terminal has fewer than 8 colours)\n";
+      "                         NO_COLOR is set or the terminal has fewer than 8 colours;\n"
+      "                         --color is --colour)\n";
 #ifdef VOLANDRA_WITH_ALSA
   text +=
       "  --sound=alsa|wav:FILE|none\n"

@@ -8,6 +8,7 @@
 
 #include "support/file_contents.h"
 #include "support/scripted_machine.h"
+#include "support/tmux_session.h"
 
 namespace volandra {
 namespace {
@@ -63,6 +64,26 @@ TEST(CommandLineTest, ExitStatusOfEachOutcome) {
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "AK_B.EXM"));
   const std::string printed = FileContents(folder.path() / "paper.txt");
   EXPECT_TRUE(printed.starts_with("\r\nAlaska Form A")) << printed;
+}
+
+// The tools read what a shell hands them: "-" and /dev/stdin as a pipe or a redirection, and a
+// drive under "~" that no shell has expanded (the quotes keep every shell from it).
+TEST(CommandLineTest, ReadsStandardInputAndExpandsTheHomeFolder) {
+  TemporaryFolder folder;
+  std::filesystem::create_directory(folder.path() / "exams");
+  std::ofstream(folder.path() / "exams/AK.TST") << "Alaska,1,2\r\n\\Capital?\\\r\nJuneau\r\nNome\r\n";
+  const std::string in = "cd '" + folder.path().string() + "' && HOME='" + folder.path().string() +
+                         "' ";
+  const std::string loaded = ": 1 question of 2 choices, \"Alaska\"\n";
+  for (const auto& [command, output] : std::initializer_list<std::pair<std::string, std::string>>{
+           {"cat exams/AK.TST | " VOLANDRA_BINARY " --check -", "-" + loaded},
+           {"cat exams/AK.TST | " VOLANDRA_BINARY " --check /dev/stdin", "/dev/stdin" + loaded},
+           {VOLANDRA_BINARY " --check - <exams/AK.TST", "-" + loaded},
+           {VOLANDRA_BINARY " --drive 'B=~/exams' --check B:AK.TST", "B:AK.TST" + loaded},
+           {VOLANDRA_BINARY " --drive 'b=~' --check B:exams/AK.TST", "B:exams/AK.TST" + loaded},
+       }) {
+    EXPECT_EQ(ShellOutput(in + command + " 2>&1; echo $?"), output + "0\n") << command;
+  }
 }
 
 }  // namespace

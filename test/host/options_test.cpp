@@ -44,6 +44,63 @@ TEST(OptionsTest, AcceptedForms) {
   EXPECT_EQ(ParseOptions({"--version"}, options, error), OptionsResult::kVersion);
 }
 
+// The conventions getopt_long brings: "--" ends the options, "-" is a file, abbreviations.
+TEST(OptionsTest, CommandLineConventions) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::vector<std::string> files;
+  } cases[] = {
+      {{"--check", "-"}, {"-"}},
+      {{"--check", "--", "--mono", "-"}, {"--mono", "-"}},
+      {{"a", "--check", "b"}, {"a", "b"}},
+      {{"--che", "/dev/stdin"}, {"/dev/stdin"}},
+      {{"--make-ex=AL.TST", "--fo", "3", "--k"}, {"AL.TST"}},
+      {{"--make-exams", "--", "--forms", "2"}, {"--"}},
+  };
+  for (const auto& c : cases) {
+    MachineOptions options;
+    std::string error;
+    EXPECT_NE(ParseOptions(c.arguments, options, error), OptionsResult::kError)
+        << c.arguments[0] << ": " << error;
+    EXPECT_EQ(options.tool.files, c.files) << c.arguments[0];
+  }
+  MachineOptions options;
+  std::string error;
+  ASSERT_EQ(ParseOptions({"--se=5", "--mon", "--col", "--dr", "b=~/exams"}, options, error),
+            OptionsResult::kRun)
+      << error;
+  EXPECT_EQ(options.seed, 5u);
+  EXPECT_EQ(options.monochrome, false);
+  EXPECT_EQ(options.drives, std::vector<std::string>{"b=~/exams"});
+  ASSERT_EQ(ParseOptions({"--mono", "--color"}, options, error), OptionsResult::kRun);
+  EXPECT_EQ(options.monochrome, false);
+  EXPECT_EQ(ParseOptions({"--vers"}, options, error), OptionsResult::kVersion);
+  EXPECT_EQ(ParseOptions({"--he"}, options, error), OptionsResult::kHelp);
+}
+
+// Each refusal says what was wrong in the words a user typed, or the option's full name.
+TEST(OptionsTest, RefusalsNameTheFault) {
+  const struct {
+    std::vector<std::string> arguments;
+    const char* error;
+  } cases[] = {
+      {{"--bogus=1"}, "unknown option: --bogus=1"},
+      {{"-x"}, "unknown option: -x"},
+      {{"--pr=x"}, "ambiguous option: --pr (--printer, --print)"},
+      {{"--mon=yes"}, "--mono takes no value"},
+      {{"--se"}, "--seed needs a value"},
+      {{"--seed", "x"}, "bad value for --seed: x"},
+      {{"--make-exams", "a", "--make-exams", "b", "--forms", "1"}, "--make-exams takes one FILE"},
+      {{"--mono", "--", "a"}, "unexpected argument: a"},
+  };
+  for (const auto& c : cases) {
+    MachineOptions options;
+    std::string error;
+    EXPECT_EQ(ParseOptions(c.arguments, options, error), OptionsResult::kError) << c.error;
+    EXPECT_EQ(error, c.error);
+  }
+}
+
 TEST(OptionsTest, RejectedForms) {
   for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
            {"--bogus"},

@@ -25,9 +25,15 @@ TEST(InstallTest, TheInstalledProgramFindsItsSamplesOnDriveA) {
             "0\n");
 
   const fs::path source = VOLANDRA_SOURCE_DIR;
-  const fs::path samples = prefix / "share/volandra/samples";
+  const fs::path samples = prefix / "share/games/volandra/samples";
+  // The installed manual's footer names the program and its version.
+  std::string manual = FileContents(source / "docs/volandra.6");
+  const std::size_t os = manual.find("\n.Os\n");
+  ASSERT_NE(os, std::string::npos);
+  manual.replace(os, 5, "\n.Os VOLANDRA 1.2\n");
+  EXPECT_EQ(FileContents(prefix / "share/man/man6/volandra.6"), manual);
   for (const auto& [installed, original] : {
-           std::pair{prefix / "share/man/man6/volandra.6", source / "docs/volandra.6"},
+           std::pair{prefix / "share/doc/volandra/LICENSE", source / "LICENSE"},
            std::pair{prefix / "share/doc/volandra/test-files.md", source / "docs/test-files.md"},
            std::pair{samples / "AK.TST", source / "samples/AK.TST"},
            std::pair{samples / "WY.TST", source / "samples/WY.TST"},
