@@ -39,7 +39,15 @@ volandra::HostDrives MakeDrives(const volandra::MachineOptions& options, bool to
 
 // The study record's file: --record=FILE, or the default one in the XDG state folder.
 std::optional<std::filesystem::path> RecordPath(const volandra::RecordOptions& record) {
-  if (record.file) return std::filesystem::path(*record.file);
+  if (record.file) {
+    // The shell leaves "~" after "=" as it is.
+    const char* home = std::getenv("HOME");
+    const std::string& file = *record.file;
+    if (home != nullptr && (file == "~" || file.starts_with("~/"))) {
+      return std::filesystem::path(home + file.substr(1));
+    }
+    return std::filesystem::path(file);
+  }
   const std::optional<std::filesystem::path> path =
       volandra::DefaultRecordPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
   if (!path) {

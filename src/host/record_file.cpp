@@ -108,13 +108,14 @@ FileRecord::Opened FileRecord::Open(const fs::path& path, bool make_folder,
                                     std::function<std::string()> now) {
   Opened opened;
   const std::string named = "the study record " + path.string();
-  if (make_folder && !path.parent_path().empty()) {
+  if (make_folder && !path.parent_path().empty() && !fs::exists(path.parent_path())) {
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
     if (error) {
       opened.error = "cannot make the folder of " + named + ": " + error.message();
       return opened;
     }
+    // A student's record is theirs alone; a folder that was there keeps its permissions.
     fs::permissions(path.parent_path(), fs::perms::owner_all, error);
   }
   // Not blocking, so that a FIFO in its place is refused instead of waited on.
