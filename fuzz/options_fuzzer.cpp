@@ -32,7 +32,8 @@ bool Same(const Outcome& a, const Outcome& b) {
   return a.result == b.result && a.error == b.error && a.options.seed == b.options.seed &&
          a.options.monochrome == b.options.monochrome && a.options.sound == b.options.sound &&
          a.options.drives == b.options.drives && a.options.printer == b.options.printer &&
-         a.options.tool.mode == b.options.tool.mode && a.options.tool.files == b.options.tool.files &&
+         a.options.tool.mode == b.options.tool.mode &&
+         a.options.tool.files == b.options.tool.files &&
          a.options.tool.forms == b.options.tool.forms && a.options.tool.tsv == b.options.tool.tsv &&
          a.options.record.wanted == b.options.record.wanted &&
          a.options.record.file == b.options.record.file &&

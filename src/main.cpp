@@ -84,7 +84,9 @@ int RunProgress(volandra::Drives& drives, const volandra::MachineOptions& option
 // The teachers' tools, on the same drives and printer as the screens would use.
 int RunTool(const volandra::MachineOptions& options) {
   using namespace volandra;
-  HostDrives drives = MakeDrives(options, true);
+  // --check reads standard input and pipes; --make-exams names its forms after its file, so it
+  // takes a file.
+  HostDrives drives = MakeDrives(options, options.tool.mode == ToolMode::kCheck);
   const ToolOptions& tool = options.tool;
   if (tool.mode == ToolMode::kCheck) return CheckTestFiles(drives, tool.files, std::cout);
   if (tool.mode == ToolMode::kProgress) return RunProgress(drives, options);

@@ -109,7 +109,7 @@ class HostOutputFile : public OutputFile {
 };
 
 // Opens a regular file without blocking on a pipe or device; -1 when it cannot be read. With
-// `any_file`, a pipe or device is read too, as the tools read what the user names.
+// `any_file`, a pipe or device is read too, as --check reads what the user names.
 int OpenForReadingOnly(const fs::path& path, bool any_file) {
   if (any_file) return open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -158,7 +158,8 @@ DriveMap DefaultDriveMap() {
 // "~" and "~/..." start at the home folder, as a shell would take them; the rest at the current.
 fs::path HostPath(const DriveMap& map, std::string_view typed_path) {
   if (typed_path == "~" || typed_path.starts_with("~/")) {
-    return map.home_folder / fs::path(typed_path.substr(std::min<std::size_t>(2, typed_path.size())));
+    return map.home_folder /
+           fs::path(typed_path.substr(std::min<std::size_t>(2, typed_path.size())));
   }
   return map.current_folder / fs::path(typed_path);
 }

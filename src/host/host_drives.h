@@ -19,8 +19,8 @@ struct DriveMap {
   // Where relative host paths start, and what "~" stands for.
   std::filesystem::path current_folder;
   std::filesystem::path home_folder;
-  // The teachers' tools read "-" as standard input, and pipes and devices such as /dev/stdin; the
-  // screens read regular files only, so that a typed name never leaves them waiting.
+  // --check reads "-" as standard input, and pipes and devices such as /dev/stdin; the screens
+  // read regular files only, so that a typed name never leaves them waiting.
   bool tools_reading = false;
 };
 

@@ -358,6 +358,8 @@ TEST_F(TerminalInPty, AsksForTheFullSizeUntilResized) {
   Tmux("resize-window -t t -x 70 -y 20");
   EXPECT_TRUE(WaitUntil([&] { return ScreenHas("Please make the terminal at least 80 x 25."); }))
       << Capture(false);
+  // A terminal that cannot be dragged larger is started at that size.
+  EXPECT_TRUE(ScreenHas("xterm -geometry 80x25 -e volandra")) << Capture(false);
   Tmux("send-keys -t t x");  // typed blind: dropped
   Tmux("resize-window -t t -x 80 -y 25");
   EXPECT_TRUE(WaitUntil([&] { return ScreenHas("Press q to end."); })) << Capture(false);
