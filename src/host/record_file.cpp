@@ -51,8 +51,8 @@ class EndingSignalsHeld {
   EndingSignalsHeld() {
     sigset_t ending;
     sigemptyset(&ending);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM,
-                             SIGVTALRM, SIGPROF, SIGXCPU}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
+                             SIGPROF, SIGXCPU}) {
       sigaddset(&ending, signal);
     }
     pthread_sigmask(SIG_BLOCK, &ending, &previous_);
@@ -124,7 +124,7 @@ FileRecord::Opened FileRecord::Open(const fs::path& path, bool make_folder,
     opened.error = "cannot open " + named + ": " + Reason();
     return opened;
   }
-  struct stat status{};
+  struct stat status {};
   std::string text;
   if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > kLargestRecord ||
       !ReadAll(fd, text)) {
