@@ -1,4 +1,4 @@
-#include "host/ncurses_terminal.h"
+#include "terminal/ncurses_terminal.h"
 
 #include <curses.h>
 #include <langinfo.h>

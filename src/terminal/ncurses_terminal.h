@@ -11,10 +11,10 @@
 #include <string>
 #include <string_view>
 
-#include "host/cell_painter.h"
-#include "host/key_decoder.h"
+#include "terminal/cell_painter.h"
+#include "terminal/key_decoder.h"
 #include "host/terminal_signals.h"
-#include "host/terminal_style.h"
+#include "terminal/terminal_style.h"
 #include "machine/screen.h"
 #include "machine/terminal.h"
 

@@ -1,4 +1,4 @@
-#include "host/cell_painter.h"
+#include "terminal/cell_painter.h"
 
 #include <curses.h>
 #include <term.h>
@@ -312,7 +312,10 @@ void CellPainter::Write(std::uint8_t code, const CellStyle& style, int count) {
   if (count <= 0) return;
   SetPen(Target(code, style));
   const std::string& glyph = glyphs_[code];
-  const std::string tail = count > 1 ? RepeatTail(count) : std::string();
+  // Only a plain ASCII glyph is repeated: tmux and others repeat nothing else, whatever the
+  // terminal type says.
+  const bool ascii = glyph.size() == 1 && glyph[0] >= ' ' && glyph[0] <= '~';
+  const std::string tail = count > 1 && ascii ? RepeatTail(count) : std::string();
   if (!tail.empty() &&
       glyph.size() + tail.size() < glyph.size() * static_cast<std::size_t>(count)) {
     out_ += glyph + tail;

@@ -1,4 +1,4 @@
-#include "host/key_decoder.h"
+#include "terminal/key_decoder.h"
 
 #include <cctype>
 
@@ -159,7 +159,10 @@ std::size_t KeyDecoder::DecodeEscape(std::string* key) const {
         ++end;
       }
     }
-    if (end == p.size()) return p.size() > kLongestSequence ? p.size() : 0;
+    // Too long to be a key: cut at the same length whether or not its end has come yet, so that
+    // the keys never depend on how the terminal's bytes were split into reads.
+    if (end > kLongestSequence) return kLongestSequence + 1;
+    if (end == p.size()) return 0;
     const char final = p[end];
     if (final < 0x40 || final > 0x7E) return end;  // broken off: the odd byte is read afresh
     *key = kind == '[' ? CsiKey(final, p.substr(2, end - 2)) : Ss3Key(final);

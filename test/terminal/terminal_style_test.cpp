@@ -1,4 +1,4 @@
-#include "host/terminal_style.h"
+#include "terminal/terminal_style.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "host/terminal_capabilities.h"
-#include "host/terminal_style.h"
+#include "terminal/terminal_capabilities.h"
+#include "terminal/terminal_style.h"
 #include "machine/screen.h"
 
 namespace volandra {

@@ -1,4 +1,4 @@
-#include "host/cell_painter.h"
+#include "terminal/cell_painter.h"
 
 #include <gtest/gtest.h>
 
@@ -91,9 +91,12 @@ TEST(CellPainterTest, ScreenChangesOnXterm256color) {
              Put(s, 5, 13, "d", kNormal);
            },
            "\\b\\b\\baBCd\\b"},
-          {"a row of one glyph: rep",
-           [](Screen& s) { Put(s, 6, 1, std::string(79, '\xF0'), MakeAttribute(4, 1, false)); },
-           "\\E[6d\\r\\E[38;5;124m≡\\E[78b\\E[5;13H"},
+          {"a row of one ASCII glyph: rep",
+           [](Screen& s) { Put(s, 6, 1, std::string(79, '_'), MakeAttribute(4, 1, false)); },
+           "\\E[6d\\r\\E[38;5;124m_\\E[78b\\E[5;13H"},
+          {"a row of a glyph beyond ASCII: written out, as not every terminal repeats it",
+           [](Screen& s) { Put(s, 6, 1, std::string(5, '\xF0'), MakeAttribute(4, 1, false)); },
+           "\\E[6d\\r≡≡≡≡≡\\E[5;13H"},
           {"two colours change in one SGR; the blank rest of the row is erased",
            [](Screen& s) {
              Put(s, 7, 1, "Yes", MakeAttribute(14, 6, false));

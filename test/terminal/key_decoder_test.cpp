@@ -1,4 +1,4 @@
-#include "host/key_decoder.h"
+#include "terminal/key_decoder.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +109,25 @@ TEST(KeyDecoder, WaitsForTheRestOfASequence) {
   decoder.Feed("\xA6");
   EXPECT_EQ(decoder.NextKey(false), "\x04");
   EXPECT_FALSE(decoder.Unfinished());
+}
+
+// Found by the key_decoder fuzzer: a sequence too long to be a key was dropped when it came in
+// pieces, but taken as a key when it came in one read.
+TEST(KeyDecoder, ASequenceTooLongForAKeyIsCutTheSameHoweverItsBytesCome) {
+  const std::string bytes = "\x1B[1" + std::string(40, ':') + "5~x";
+  KeyDecoder whole;
+  const std::vector<std::string> at_once = Keys(whole, bytes);
+  KeyDecoder pieces;
+  std::vector<std::string> one_by_one;
+  for (const char c : bytes) {
+    pieces.Feed(std::string(1, c));
+    while (std::optional<std::string> key = pieces.NextKey(false)) one_by_one.push_back(*key);
+  }
+  EXPECT_EQ(Hex(at_once), Hex(one_by_one));
+  // The first 33 bytes are dropped; what follows them is read as typed.
+  std::vector<std::string> typed(10, ":");
+  typed.insert(typed.end(), {"5", "~", "x"});
+  EXPECT_EQ(Hex(at_once), Hex(typed));
 }
 
 TEST(KeyDecoder, SingleByteLocale) {

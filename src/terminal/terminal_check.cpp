@@ -1,4 +1,4 @@
-#include "host/terminal_check.h"
+#include "terminal/terminal_check.h"
 
 #include <unistd.h>
 
