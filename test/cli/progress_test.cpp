@@ -85,5 +85,35 @@ TEST(ProgressTest, OneRowPerRecordOfAClass) {
   EXPECT_TRUE(Has(err.str(), "missing.tsv: error: the study record cannot be opened")) << err.str();
 }
 
+// A share with a miss is never shown as all right, nor one with a right answer as none.
+TEST(ProgressTest, SharesRoundButNeverToAllOrNone) {
+  StateData data;
+  LoadStateData(data);
+  const struct {
+    std::int64_t right, answers;
+    const char* text;
+    const char* tsv;
+  } cases[] = {
+      {1, 1, "100%", "1.00"}, {199, 200, "99%", "0.99"}, {999, 1000, "99%", "0.99"},
+      {1, 201, "1%", "0.01"}, {0, 3, "0%", "0.00"},      {2, 3, "67%", "0.67"},
+      {1, 8, "13%", "0.13"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.right) + " of " + std::to_string(c.answers));
+    RecordTotals totals;
+    totals.cards[{"capital", "VT"}] =
+        CardTotals{c.answers, c.right, 0, 0, 1, 1, false, "2026-12-20T10:00:00Z"};
+    const std::string text = ProgressReport(totals, data, ProgressFormat::kText);
+    const std::string answers = std::to_string(c.answers);
+    EXPECT_TRUE(Has(text, "  capital  " + std::string(9 - answers.size(), ' ') + answers +
+                              std::string(9 - std::string(c.text).size(), ' ') + c.text + "\n"))
+        << text;
+    const std::string tsv = ProgressReport(totals, data, ProgressFormat::kTsv);
+    EXPECT_TRUE(
+        Has(tsv, "\ncapital\t" + answers + "\t" + std::to_string(c.right) + "\t" + c.tsv + "\n"))
+        << tsv;
+  }
+}
+
 }  // namespace
 }  // namespace volandra
