@@ -7,6 +7,7 @@
 #include "machine/clock.h"
 #include "machine/drives.h"
 #include "machine/printer.h"
+#include "machine/shown_states.h"
 #include "machine/sound.h"
 #include "machine/terminal.h"
 
@@ -20,6 +21,8 @@ struct Machine {
   Printer& printer;
   // --seed: replaces the time-of-day seed so that a run can be repeated.
   std::optional<std::uint64_t> fixed_seed;
+  // Told which states the screen shows; the terminal edition keeps the default.
+  ShownStates& shown_states = NoShownStates();
 };
 
 }  // namespace volandra
