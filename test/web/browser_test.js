@@ -11,6 +11,7 @@ const os = require('os');
 const path = require('path');
 const {BrowserEdition} = require('./browser_edition');
 const {launchChromium} = require('./chromium');
+const {checkMap} = require('./map_checks');
 const {checkSite, checkStep} = require('./page_checks');
 const {SEED, STEPS, DRIVE_B} = require('./scenario');
 const {serve} = require('./static_server');
@@ -152,6 +153,8 @@ async function main() {
     check('?mono draws in the monochrome palette only',
           [...monochrome].every((name) => ['f7 b0', 'f15 b0', 'f0 b7'].includes(name)),
           [...monochrome].join(', '));
+
+    await checkMap(chromium, `${site.url}?seed=${SEED}&sound=none`, check);
   } finally {
     await chromium.close();
     terminal.close();

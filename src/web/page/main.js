@@ -13,6 +13,9 @@
     list: $('printed'), view: $('print-view'), pages: $('print-pages'),
     printButton: $('print-now'), textLink: $('print-text'), closeButton: $('print-close'),
   });
+  const map = new Volandra.StateMap($('state-map'), $('map-caption'), $('map-toggle'), $('map-box'));
+  // The map's palette follows the screen's.
+  document.documentElement.classList.toggle('mono', parameters.has('mono'));
   let drive = null;
 
   // The program's one wait: woken by a key typed during it, or by its time-out.
@@ -47,6 +50,7 @@
       playTone: (frequency, start, duration) => sound.play(frequency, start, duration),
       driveChanged: () => drive && drive.changed(),
       printJob: (title, text) => printed.add(title, text),
+      showStates: (states) => map.highlight(states),
       ended() {
         document.body.dataset.state = 'ended';
         $('status').textContent = 'VOLANDRA has ended. Reload the page to start it again.';
