@@ -224,16 +224,13 @@ async function checkMap(chromium, url, check) {
     await openAtMenu(browser, `${url}&mono`);
     await checkReview(page, 'monochrome', check);
 
-    const cdp = await page.createCDPSession();
-    await cdp.send('Emulation.setEmulatedMedia',
-                   {features: [{name: 'prefers-contrast', value: 'more'}]});
+    // "High contrast" is remembered: switched on here, it holds when the page opens again.
+    await page.click('#high-contrast');
     await openAtMenu(browser, url);
-    const high = await page.evaluate(() =>
-      document.documentElement.classList.contains('high-contrast'));
-    check('map: the page is in high contrast', high);
+    const high = await page.$eval('#high-contrast', (b) => b.getAttribute('aria-pressed'));
+    check('map: the page is in high contrast', high === 'true', high);
     await checkReview(page, 'high contrast', check);
-    await cdp.send('Emulation.setEmulatedMedia', {features: []});
-    await cdp.detach();
+    await page.click('#high-contrast');
 
     await checkOnPhone(browser, url, check);
   } finally {
