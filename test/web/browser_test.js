@@ -17,6 +17,9 @@ const {checkScreens, checkSeams} = require('./layout_checks');
 const {checkMap} = require('./map_checks');
 const {checkSite, checkStep} = require('./page_checks');
 const {SEED, STEPS, DRIVE_B} = require('./scenario');
+const {checkSoundAndMotion} = require('./sound_motion_checks');
+const {checkStart} = require('./start_checks');
+const {checkStorage} = require('./storage_checks');
 const {serve} = require('./static_server');
 const {TerminalEdition} = require('./terminal_edition');
 
@@ -165,6 +168,9 @@ async function main() {
     await checkScreens(chromium, `${site.url}?seed=${SEED}&sound=none`, check);
     await checkHighContrastSwitch(chromium, `${site.url}?seed=${SEED}&sound=none`, check);
     await checkMap(chromium, `${site.url}?seed=${SEED}&sound=none`, check);
+    await checkStorage(chromium, site.url, check);
+    await checkStart(chromium, site.url, siteFolder, check);
+    await checkSoundAndMotion(chromium, site.url, check);
   } finally {
     await chromium.close();
     terminal.close();
