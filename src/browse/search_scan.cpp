@@ -1,6 +1,7 @@
 #include "browse/search_scan.h"
 
 #include <optional>
+#include <vector>
 
 #include "console/console.h"
 #include "console/prompts.h"
@@ -159,7 +160,9 @@ SearchOutcome RunSearchScan(Console& console, const StateData& data, int state_l
   if (console.failure_flag) return SearchOutcome::BackToMenu;
   if (area == SearchArea::kPopulation && key.ends_with("000")) key.resize(key.size() - 3);
   const int limit = state_limit;
-  int hits = 0;
+  // The states found so far stay pointed out beside the screen until the report is answered.
+  ShownStates& shown = console.machine.shown_states;
+  std::vector<int> found;
   for (int state = 1; state <= limit; ++state) {
     const StateRecord& record = data.state_table[state];
     const std::optional<Examination> examination = Examine(record, state, area, key, logic);
@@ -167,7 +170,8 @@ SearchOutcome RunSearchScan(Console& console, const StateData& data, int state_l
       ShowFailurePage(console);
     } else if (examination->found) {
       ShowFound(console, record, *examination);
-      ++hits;
+      found.push_back(state);
+      shown.Show(found);
       MoveCursor(console, 15, 10);
       PrintText(console, "Do you want the rest of the State digest? (Y/N) [N]");
       const ChoiceKey read = ReadChoiceKey(console);
@@ -180,7 +184,10 @@ SearchOutcome RunSearchScan(Console& console, const StateData& data, int state_l
         }
       }
       ClearScreen(console);
-      if (read.leave) return SearchOutcome::NewSearch;
+      if (read.leave) {
+        shown.Clear();
+        return SearchOutcome::NewSearch;
+      }
     }
     MoveCursor(console, 9, 3);
     PrintText(console, "Searching record #");
@@ -192,14 +199,16 @@ SearchOutcome RunSearchScan(Console& console, const StateData& data, int state_l
   PrintText(console, "While searching for ");
   PrintText(console, key);
   PrintText(console, " We found ");
-  PrintNumber(console, hits);
+  PrintNumber(console, static_cast<long>(found.size()));
   PrintText(console, " of ");
   PrintNumber(console, limit);
   EndLine(console);
   PrintText(console, "Records. That's All!");
   MoveCursor(console, 12, 5);
   PrintText(console, "Another Key in this same area? (Y/N) [N]");
-  return IsYes(ReadChoiceKey(console).key) ? SearchOutcome::SameArea : SearchOutcome::NewSearch;
+  const bool same_area = IsYes(ReadChoiceKey(console).key);
+  shown.Clear();
+  return same_area ? SearchOutcome::SameArea : SearchOutcome::NewSearch;
 }
 
 }  // namespace volandra

@@ -52,6 +52,7 @@ void ReviewAllSummaries(Console& console, const StateData& data, int state_limit
   const int limit = state_limit;
   while (state <= limit) {
     ShowStateSummary(console, data, state);
+    console.machine.shown_states.ShowOne(state);
     for (;;) {
       // The review's keys move the pages; they are not echoed.
       const ChoiceKey read = ReadChoiceKey(console, ChoiceEcho::kHidden);
@@ -74,6 +75,7 @@ void ReviewAllSummaries(Console& console, const StateData& data, int state_limit
       Beep(console);
     }
   }
+  console.machine.shown_states.Clear();
   ClearScreen(console);
   PrintAt(console, 8, 13, "End of State Data Review.");
   WaitForEnter(console);

@@ -8,6 +8,7 @@
 #include "machine/drives.h"
 #include "machine/printer.h"
 #include "machine/record.h"
+#include "machine/shown_states.h"
 #include "machine/sound.h"
 #include "machine/terminal.h"
 
@@ -25,6 +26,8 @@ struct Machine {
   Record* record = nullptr;
   // --practice: the quizzes ask first the states the record says are due.
   bool practice = false;
+  // Told which states the screen shows; the terminal edition keeps the default.
+  ShownStates& shown_states = NoShownStates();
 };
 
 }  // namespace volandra

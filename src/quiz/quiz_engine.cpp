@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "console/key_input.h"
@@ -50,10 +51,30 @@ std::string AnswerTemplate(const std::string& expected) {
   return marks;
 }
 
+// Tells the host what the judged answer has put on the screen: the state, or for a region
+// question the region's states.
+void ShowAnsweredStates(QuizSession& session) {
+  const QuizState& quiz = session.quiz;
+  ShownStates& shown = session.console.machine.shown_states;
+  if (quiz.kind != QuizKind::kRegion) {
+    shown.ShowOne(quiz.current_state);
+    return;
+  }
+  const auto& table = session.data.state_table;
+  const std::string& region = table[quiz.current_state].region_number;
+  std::vector<int> states;
+  for (int state = 1; state < static_cast<int>(table.size()); ++state) {
+    if (table[state].region_number == region) states.push_back(state);
+  }
+  shown.Show(states);
+}
+
 // Draws the next question and its screen, up to the answer template.
 void AskQuestion(QuizSession& session) {
   Console& console = session.console;
   QuizState& quiz = session.quiz;
+  // The map beside the screen must not answer the question.
+  console.machine.shown_states.Clear();
   ClearWindow(console, 3, 1, 23, 80, 0, WindowAttribute(console));
   ++quiz.question_number;
   quiz.current_state = DrawQuestionState(console, quiz, session.state_limit);
@@ -125,6 +146,7 @@ void ReviewMissedState(QuizSession& session) {
     if (region >= 1 && region <= 9) PrintText(console, session.data.region_names[region]);
   }
   ShowStateSummary(console, session.data, quiz.current_state);
+  ShowAnsweredStates(session);
   ApplyTextColours(console);
   WaitForEnter(console);
 }
@@ -142,6 +164,7 @@ bool JudgeAnswer(QuizSession& session) {
     ++quiz.correct_count;
     ClearWindow(console, 15, 1, 17, 79, 0, WindowAttribute(console));
     ShowPraise(console, session.data);
+    ShowAnsweredStates(session);
     ApplyTextColours(console);
     KeepJudgedAnswer(console, quiz, true, session.hint_shown, false);
     return true;
@@ -171,6 +194,8 @@ void ShowQuizScore(QuizSession& session) {
   const TypedLine last_line = ScreenTypedLine(quiz.typed_answer);
   // A quiz left at a question has not had that question answered.
   const bool unanswered = last_line == TypedLine::kLeave || last_line == TypedLine::kScore;
+  ShownStates& shown = console.machine.shown_states;
+  shown.Clear();
   ClearScreen(console);
   MoveCursor(console, 11, 17);
   PrintText(console, "You got ");
@@ -183,8 +208,10 @@ void ShowQuizScore(QuizSession& session) {
   if (!IsYes(ReadChoiceKey(console).key)) return;
   for (const int state : quiz.error_list) {
     ShowStateSummary(console, session.data, state);
+    shown.ShowOne(state);
     WaitForEnter(console);
   }
+  shown.Clear();
 }
 
 // From the intro on display to the end of the quiz.

@@ -38,6 +38,8 @@ void volandra_set_upload_limit(double bytes);
 void volandra_refused(const char* reason);
 // A print job (UTF-8, form feeds between pages) for the "Printed" list.
 void volandra_print_job(const char* title, const char* stream, int stream_length);
+// The states (numbers 1 to 50) whose facts the screen shows now, for the map; count 0 for none.
+void volandra_show_states(const int* states, int count);
 // The program has ended.
 void volandra_ended();
 }

@@ -43,6 +43,9 @@ mergeInto(LibraryManager.library, {
     const text = new TextDecoder().decode(HEAPU8.slice(stream, stream + stream_length));
     Module.page.printJob(UTF8ToString(title), text);
   },
+  volandra_show_states: function (states, count) {
+    Module.page.showStates(Array.from(HEAP32.subarray(states >> 2, (states >> 2) + count)));
+  },
   volandra_ended: function () {
     Module.page.ended();
   },

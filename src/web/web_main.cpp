@@ -15,6 +15,7 @@
 #include "web/web_clock.h"
 #include "web/web_drives.h"
 #include "web/web_printer.h"
+#include "web/web_shown_states.h"
 #include "web/web_sound_queue.h"
 #include "web/web_terminal.h"
 
@@ -54,7 +55,8 @@ int main(int argc, char** argv) {
   WebSoundQueue sound;
   WebDrives drives;
   WebPrinter printer;
-  Machine machine{terminal, clock, sound, drives, printer, seed};
+  WebShownStates shown_states;
+  Machine machine{terminal, clock, sound, drives, printer, seed, shown_states};
   auto program = std::make_unique<Program>(machine);
   RunProgram(*program);
   terminal.Present(program->console.screen);

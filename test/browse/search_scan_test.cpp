@@ -59,6 +59,23 @@ std::string Report(const std::string& key, int hits, int limit) {
          std::to_string(limit) + "|Records. That's All!";
 }
 
+TEST(SearchScanTest, TheStatesFoundAreShownBesideTheScreenUntilTheReportIsAnswered) {
+  // "NEW" finds New Jersey (3), New Hampshire (9), New York (11) and New Mexico (47).
+  const std::vector<int> found = {3, 9, 11, 47};
+  for (std::size_t answered = 0; answered <= found.size() + 1; ++answered) {
+    Harness h;
+    LoadStates(h.program());
+    h.Line("1").Line("new").Line("=");
+    for (std::size_t i = 0; i < answered; ++i) h.Keys({"n"});
+    EXPECT_FALSE(h.Run([](Program& p) { RunSearch(p.console, p.data, p.state_limit); }));
+    // The found pages and then the report show every state found so far; its answer none.
+    const std::vector<int> shown(found.begin(),
+                                 found.begin() + std::min(answered + 1, found.size()));
+    EXPECT_EQ(h.machine().shown_states.Now(), answered <= found.size() ? shown : std::vector<int>{})
+        << answered << " answered";
+  }
+}
+
 TEST(SearchScanTest, AreasKeysAndLogics) {
   const std::vector<std::string> star = {"Texas", "Minnesota"};
   const struct {

@@ -117,6 +117,20 @@ TEST(SummaryReviewTest, MShowsTheMapOfTheStateAndAKeyRedrawsItsSummary) {
   EXPECT_EQ(Beeps(back), 0u);
 }
 
+TEST(SummaryReviewTest, TheReviewedStateIsShownBesideTheScreenUntilTheEnd) {
+  const struct {
+    std::vector<std::string> keys;
+    std::vector<int> shown;
+  } cases[] = {
+      {{}, {1}}, {{kDown}, {2}}, {{kEnd}, {5}}, {{kDown, "M"}, {2}}, {{kDown, kEscape}, {}},
+  };
+  for (const auto& c : cases) {
+    Harness h;
+    ShownAfter(h, c.keys);
+    EXPECT_EQ(h.machine().shown_states.Now(), c.shown) << c.keys.size() << " keys";
+  }
+}
+
 TEST(SummaryReviewTest, EndPageReturnsAfterEnter) {
   Harness h;
   Program& p = h.program();

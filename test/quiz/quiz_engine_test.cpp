@@ -173,6 +173,57 @@ TEST(QuizEngineTest, WrongAnswerOfEveryKindOffersTheReview) {
   }
 }
 
+// The states the quiz has told the host that the screen shows, once the script is used up.
+std::vector<int> ShownStates(const QuizRun& run) {
+  return run.Play().harness->machine().shown_states.Now();
+}
+
+TEST(QuizEngineTest, TheStatesShownBesideTheScreenNeverAnswerAQuestion) {
+  Harness tables;
+  LoadQuizData(tables.program());
+  // After the answer: the state, or for a region question every state of its region.
+  const auto answered = [&tables](const QuizState& asked) {
+    if (asked.kind != QuizKind::kRegion) return std::vector<int>{asked.current_state};
+    std::vector<int> region;
+    for (int state = 1; state <= 50; ++state) {
+      if (tables.program().data.state_table[state].region_number == asked.expected_answer) {
+        region.push_back(state);
+      }
+    }
+    EXPECT_GT(region.size(), 1u);
+    return region;
+  };
+  for (int choice = 1; choice <= 6; ++choice) {
+    QuizRun run{.choice = choice};
+    const QuizState asked = run.Next();
+    SCOPED_TRACE("choice " + std::to_string(choice) + " asks about " +
+                 std::to_string(asked.current_state));
+    EXPECT_EQ(ShownStates(run), std::vector<int>{}) << "while the question waits";
+    run.AnswerRight(false);
+    EXPECT_EQ(ShownStates(run), answered(asked)) << "after a right answer";
+    run.Key(kEnter);
+    EXPECT_EQ(ShownStates(run), std::vector<int>{}) << "at the next question";
+    const QuizState missed = run.Next();
+    run.Type(WrongAnswer(static_cast<int>(missed.kind), missed.expected_answer));
+    EXPECT_EQ(ShownStates(run), std::vector<int>{}) << "at the offer of the review";
+    run.Key("y");
+    EXPECT_EQ(ShownStates(run), answered(missed)) << "in the review";
+    run.Key(kEnter);
+    EXPECT_EQ(ShownStates(run), std::vector<int>{}) << "at the question after the review";
+  }
+  // The score screen's review of the errors: each state with its summary, none after the last.
+  QuizRun run{.choice = 1};
+  const int missed = run.Next().current_state;
+  run.AnswerWrong().Type("@");
+  EXPECT_EQ(ShownStates(run), std::vector<int>{});
+  run.Key("y");
+  EXPECT_EQ(ShownStates(run), std::vector<int>{missed});
+  run.Key(kEnter);
+  const QuizRun::Played played = run.Play();
+  EXPECT_TRUE(played.finished);
+  EXPECT_EQ(played.harness->machine().shown_states.Now(), std::vector<int>{});
+}
+
 TEST(QuizEngineTest, DeclinedReviewGoesOnAtOnceAndErrorsAreListedOnce) {
   // Three states over twelve wrong answers: each state is listed once, at its first error.
   QuizRun run{.choice = 4, .state_limit = 3};

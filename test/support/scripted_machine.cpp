@@ -142,8 +142,18 @@ Printer::JobResult RecordingPrinter::SendJob(std::string_view title, std::string
   return JobResult::kOk;
 }
 
+void RecordingShownStates::Show(std::span<const int> states) {
+  now_.assign(states.begin(), states.end());
+  std::sort(now_.begin(), now_.end());
+}
+
 ScriptedMachine::ScriptedMachine(std::uint64_t seed, Printer* other_printer)
-    : machine{terminal, clock, sound, drives, other_printer != nullptr ? *other_printer : printer,
-              seed} {}
+    : machine{.terminal = terminal,
+              .clock = clock,
+              .sound = sound,
+              .drives = drives,
+              .printer = other_printer != nullptr ? *other_printer : printer,
+              .fixed_seed = seed,
+              .shown_states = shown_states} {}
 
 }  // namespace volandra

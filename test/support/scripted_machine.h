@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "machine/clock.h"
 #include "machine/machine.h"
 #include "machine/printer.h"
+#include "machine/shown_states.h"
 #include "machine/sound.h"
 #include "machine/terminal.h"
 
@@ -148,6 +150,16 @@ class RecordingPrinter : public Printer {
   std::vector<Job> jobs_;
 };
 
+// Keeps the states it was last told, sorted.
+class RecordingShownStates : public ShownStates {
+ public:
+  void Show(std::span<const int> states) override;
+  const std::vector<int>& Now() const { return now_; }
+
+ private:
+  std::vector<int> now_;
+};
+
 struct ScriptedMachine {
   // The recording printer, unless another one is given.
   explicit ScriptedMachine(std::uint64_t seed = 1, Printer* other_printer = nullptr);
@@ -156,6 +168,7 @@ struct ScriptedMachine {
   ScriptedTerminal terminal{sound};
   ScriptedDrives drives;
   RecordingPrinter printer;
+  RecordingShownStates shown_states;
   Machine machine;
 };
 

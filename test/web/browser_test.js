@@ -14,6 +14,7 @@ const {BrowserEdition} = require('./browser_edition');
 const {launchChromium} = require('./chromium');
 const {checkKeyboardAlone, checkPrintViewKeys} = require('./keyboard_checks');
 const {checkScreens, checkSeams} = require('./layout_checks');
+const {checkMap} = require('./map_checks');
 const {checkSite, checkStep} = require('./page_checks');
 const {SEED, STEPS, DRIVE_B} = require('./scenario');
 const {checkSoundAndMotion} = require('./sound_motion_checks');
@@ -184,11 +185,12 @@ async function main() {
           [...monochrome].every((name) => ['f7 b0', 'f15 b0', 'f0 b7'].includes(name)),
           [...monochrome].join(', '));
 
+    await checkScreens(chromium, `${site.url}?seed=${SEED}&sound=none`, check);
+    await checkHighContrastSwitch(chromium, `${site.url}?seed=${SEED}&sound=none`, check);
+    await checkMap(chromium, `${site.url}?seed=${SEED}&sound=none`, check);
     await checkStorage(chromium, site.url, check);
     await checkStart(chromium, site.url, siteFolder, check);
     await checkSoundAndMotion(chromium, site.url, check);
-    await checkScreens(chromium, `${site.url}?seed=${SEED}&sound=none`, check);
-    await checkHighContrastSwitch(chromium, `${site.url}?seed=${SEED}&sound=none`, check);
   } finally {
     await chromium.close();
     terminal.close();

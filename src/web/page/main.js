@@ -24,6 +24,9 @@
     list: $('printed'), view: $('print-view'), pages: $('print-pages'),
     printButton: $('print-now'), textLink: $('print-text'), closeButton: $('print-close'),
   });
+  const map = new Volandra.StateMap($('state-map'), $('map-caption'), $('map-toggle'), $('map-box'));
+  // The map's palette follows the screen's.
+  document.documentElement.classList.toggle('mono', parameters.has('mono'));
   const drive = new Volandra.StoredDrive({
     list: $('exam-files'), allLink: $('all-files'), opener: $('open-files'),
     kept: $('drive-kept'), message: $('drive-message'),
@@ -74,6 +77,7 @@
         drive.limit = bytes;
       },
       printJob: (title, text) => printed.add(title, text),
+      showStates: (states) => map.highlight(states),
       refused: (reason) => fail('VOLANDRA did not start: ' + reason),
       ended() {
         document.body.dataset.state = 'ended';
