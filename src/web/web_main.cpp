@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
   WebDrives drives;
   WebPrinter printer;
   WebShownStates shown_states;
-  Machine machine{terminal, clock, sound, drives, printer, seed, shown_states};
+  Machine machine{terminal, clock, sound, drives, printer, seed, nullptr, false, shown_states};
   auto program = std::make_unique<Program>(machine);
   RunProgram(*program);
   terminal.Present(program->console.screen);
