@@ -9,6 +9,7 @@
 #include "exams/forms.h"
 #include "exams/output_target.h"
 #include "exams/tst_file.h"
+#include "machine/ascii.h"
 #include "machine/cp437.h"
 #include "machine/random.h"
 

@@ -12,6 +12,7 @@
 #include "console/sound_operations.h"
 #include "console/string_helpers.h"
 #include "exams/forms.h"
+#include "machine/ascii.h"
 
 namespace volandra {
 namespace {

@@ -10,6 +10,7 @@
 #include "console/string_helpers.h"
 #include "exams/file_text.h"
 #include "exams/on_screen_exam.h"
+#include "machine/ascii.h"
 #include "machine/chunked_input_file.h"
 
 namespace volandra {
@@ -132,15 +133,11 @@ Header ParseHeader(std::string_view line) {
   return header;
 }
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 // A number begins with a digit, or with a sign or a point before one.
 bool IsNumber(std::string_view field) {
   if (!field.empty() && (field[0] == '+' || field[0] == '-')) field.remove_prefix(1);
   if (!field.empty() && field[0] == '.') field.remove_prefix(1);
-  return !field.empty() && IsDigit(field[0]);
+  return !field.empty() && IsAsciiDigit(field[0]);
 }
 
 // A count as the error words quote it: a long one is cut, so that the report keeps to its row.

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "host/removed_on_signal.h"
+#include "machine/ascii.h"
 #include "machine/chunked_input_file.h"
 #include "machine/folder_names.h"
 
@@ -17,13 +18,6 @@ namespace volandra {
 namespace {
 
 namespace fs = std::filesystem;
-
-char UpperAscii(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-bool IsAsciiLetter(char c) {
-  return UpperAscii(c) >= 'A' && UpperAscii(c) <= 'Z';
-}
 
 bool Exists(const fs::path& path) {
   struct stat status;

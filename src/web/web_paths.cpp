@@ -1,16 +1,9 @@
 #include "web/web_paths.h"
 
+#include "machine/ascii.h"
 #include "machine/folder_names.h"
 
 namespace volandra {
-namespace {
-
-char UpperAscii(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-}  // namespace
-
 std::optional<std::filesystem::path> ResolveWebPath(std::string_view typed_path,
                                                     const std::filesystem::path& sample_folder,
                                                     const std::filesystem::path& stored_folder) {
