@@ -2,12 +2,13 @@
 
 #include <getopt.h>
 
-#include <charconv>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "host/host_drives.h"
 #include "host/printer_choice.h"
+#include "machine/whole_number.h"
 
 namespace volandra {
 namespace {
@@ -66,22 +67,16 @@ ValueCheck ParsePrinter(MachineOptions& options, std::string_view value) {
 }
 
 ValueCheck ParseSeed(MachineOptions& options, std::string_view value) {
-  std::uint64_t seed = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
-  if (error != std::errc() || end != value.data() + value.size() || value.empty()) {
-    return {false, ""};
-  }
-  options.seed = seed;
+  const std::optional<std::uint64_t> seed = ParseWholeNumber(value);
+  if (!seed) return {false, ""};
+  options.seed = *seed;
   return {};
 }
 
 ValueCheck ParseForms(MachineOptions& options, std::string_view value) {
-  int forms = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), forms);
-  if (error != std::errc() || end != value.data() + value.size() || forms < 1 || forms > 26) {
-    return {false, "--forms takes a number from 1 to 26"};
-  }
-  options.tool.forms = forms;
+  const std::optional<std::uint64_t> forms = ParseWholeNumber(value);
+  if (!forms || *forms < 1 || *forms > 26) return {false, "--forms takes a number from 1 to 26"};
+  options.tool.forms = static_cast<int>(*forms);
   return {};
 }
 
