@@ -57,7 +57,7 @@ int RightPosition(const std::vector<int>& choice_order) {
 }
 
 char RightLetter(const std::vector<int>& choice_order) {
-  return static_cast<char>(64 + RightPosition(choice_order));
+  return CapitalLetter(RightPosition(choice_order));
 }
 
 std::string AnswerKeyLine(int position, const std::vector<int>& choice_order) {

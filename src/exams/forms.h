@@ -13,6 +13,14 @@
 
 namespace volandra {
 
+// The letter of a version or a choice, counted from 1: 'A' (or 'a') for 1 to 'Z' (or 'z') for 26.
+constexpr char CapitalLetter(int n) {
+  return static_cast<char>('A' + n - 1);
+}
+constexpr char SmallLetter(int n) {
+  return static_cast<char>('a' + n - 1);
+}
+
 // A random permutation of 1..n.
 std::vector<int> MakeRandomOrder(Random& random, int n);
 std::vector<int> MakeRandomOrder(Console& console, int n);
@@ -28,7 +36,7 @@ std::vector<int> ShowRandomizingNotice(Console& console, std::string_view header
 std::string ShownOrderDigits(const std::vector<int>& choice_order);
 // The position that shows file choice 1, the right answer.
 int RightPosition(const std::vector<int>& choice_order);
-// "A" for position 1.
+// CapitalLetter of the right position.
 char RightLetter(const std::vector<int>& choice_order);
 std::string AnswerKeyLine(int position, const std::vector<int>& choice_order);
 
