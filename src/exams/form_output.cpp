@@ -42,10 +42,6 @@ struct OutputRun {
 
 enum class VersionsEnd { kFinished, kInFileOrder, kDiskFailed };
 
-bool IsLeaveKey(std::string_view key) {
-  return key == "/" || key == "\x1B";
-}
-
 // Shows the counts and the header; false when the user does not confirm them.
 bool ConfirmCounts(Console& console, const LoadedTest& test) {
   ClearScreen(console);
@@ -94,7 +90,7 @@ bool ReadVersionCount(Console& console, OutputRun& run) {
     const std::string key =
         ShowEntryError(console, "Do you really want more then 10? [Y/N] ", entry);
     if (key == "N") continue;
-    return !IsLeaveKey(key);
+    return !IsLeaveEntry(key);
   }
 }
 
