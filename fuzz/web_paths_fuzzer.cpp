@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const fs::path sample = folders.root / "A";
   const fs::path stored = folders.root / "B";
   const auto path = volandra::ResolveWebPath(typed, sample, stored);
-  const bool names_drive = typed.size() >= 2 && typed[1] == ':';
+  const bool names_drive =
+      typed.size() >= 2 && volandra::IsAsciiLetter(typed[0]) && typed[1] == ':';
   const char letter = names_drive ? volandra::UpperAscii(typed[0]) : 'B';
   const bool known_drive = letter == 'A' || letter == 'B';
   if (path.has_value() != known_drive) std::abort();
