@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -14,9 +15,11 @@
 #include "app/startup_menu.h"
 #include "cli/check_tests.h"
 #include "cli/make_exams.h"
+#include "cli/progress.h"
 #include "host/host_drives.h"
 #include "host/options.h"
 #include "host/printer_choice.h"
+#include "host/record_file.h"
 #include "host/sound_queue.h"
 #include "host/system_clock.h"
 #include "host/terminal_signals.h"
@@ -36,9 +39,55 @@ volandra::HostDrives MakeDrives(const volandra::MachineOptions& options, bool to
   return volandra::HostDrives(std::move(drive_map));
 }
 
+// The study record's file: --record=FILE, or the default one in the XDG state folder.
+std::optional<std::filesystem::path> RecordPath(const volandra::RecordOptions& record) {
+  if (record.file) {
+    // The shell leaves "~" after "=" as it is.
+    const char* home = std::getenv("HOME");
+    const std::string& file = *record.file;
+    if (home != nullptr && (file == "~" || file.starts_with("~/"))) {
+      return std::filesystem::path(home + file.substr(1));
+    }
+    return std::filesystem::path(file);
+  }
+  const std::optional<std::filesystem::path> path =
+      volandra::DefaultRecordPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+  if (!path) {
+    std::fputs("volandra: no folder for the study record: set XDG_STATE_HOME or HOME, or give "
+               "--record=FILE\n",
+               stderr);
+  }
+  return path;
+}
+
+void PrintRecordWarnings(const std::filesystem::path& path,
+                         const std::vector<volandra::RecordWarning>& warnings) {
+  constexpr std::size_t kMostShown = 10;
+  for (std::size_t i = 0; i < warnings.size() && i < kMostShown; ++i) {
+    std::fprintf(stderr, "%s:%lld: warning: %s\n", path.c_str(),
+                 static_cast<long long>(warnings[i].line), warnings[i].words.c_str());
+  }
+  if (warnings.size() > kMostShown) {
+    std::fprintf(stderr, "%s: %zu more warnings\n", path.c_str(), warnings.size() - kMostShown);
+  }
+}
+
+int RunProgress(volandra::Drives& drives, const volandra::MachineOptions& options) {
+  using namespace volandra;
+  const ProgressFormat format = options.tool.tsv ? ProgressFormat::kTsv : ProgressFormat::kText;
+  if (!options.tool.files.empty()) {
+    return ShowClassProgress(drives, options.tool.files, format, std::cout, std::cerr);
+  }
+  const std::optional<std::filesystem::path> path = RecordPath(options.record);
+  if (!path) return 1;
+  return ShowProgress(drives, path->string(), format, std::cout, std::cerr);
+}
+
 // The teachers' tools, on the same drives and printer as the screens would use.
 int RunTool(const volandra::MachineOptions& options) {
   using namespace volandra;
+  // The screens' handling of signals: an ending signal removes the temporary files first.
+  const TerminalSignals signals;
   // --check reads standard input and pipes; --make-exams names its forms after its file, so it
   // takes a file.
   HostDrives drives = MakeDrives(options, options.tool.mode == ToolMode::kCheck);
@@ -47,6 +96,7 @@ int RunTool(const volandra::MachineOptions& options) {
     drives.ReadFoldersOnce();
     return CheckTestFiles(drives, tool.files, std::cout);
   }
+  if (tool.mode == ToolMode::kProgress) return RunProgress(drives, options);
   std::unique_ptr<Printer> printer = MakePrinter(options.printer);
   return MakeExams(drives, *printer,
                    {tool.files.front(), tool.forms, tool.answer_key, tool.out_folder.value_or(""),
@@ -64,6 +114,19 @@ int Run(const volandra::MachineOptions& options) {
   if (!trace.problem.empty()) {
     std::fprintf(stderr, "volandra: %s\n", trace.problem.c_str());
     return 1;
+  }
+  // Only with --record is a record read or written.
+  std::unique_ptr<FileRecord> record;
+  if (options.record.wanted) {
+    const std::optional<std::filesystem::path> path = RecordPath(options.record);
+    if (!path) return 1;
+    FileRecord::Opened opened = FileRecord::Open(*path, !options.record.file);
+    if (!opened.record) {
+      std::fprintf(stderr, "volandra: %s\n", opened.error.c_str());
+      return 1;
+    }
+    PrintRecordWarnings(*path, opened.warnings);
+    record = std::move(opened.record);
   }
   HostDrives drives = MakeDrives(options, false);
   // The option has been checked, so there is a printer.
@@ -91,7 +154,8 @@ int Run(const volandra::MachineOptions& options) {
     std::optional<TracingTerminal> traced;
     if (trace.stream) traced.emplace(*terminal, *trace.stream, *clock);
     Terminal& shown = traced ? static_cast<Terminal&>(*traced) : *terminal;
-    Machine machine{shown, *clock, sound, drives, *printer, options.seed};
+    Machine machine{shown,        *clock,       sound, drives, *printer, options.seed,
+                    record.get(), options.record.practice};
     auto program = std::make_unique<Program>(machine);
     try {
       RunProgram(*program);
@@ -100,6 +164,9 @@ int Run(const volandra::MachineOptions& options) {
     } catch (const InputGone&) {
       ending_signal = terminal->EndingSignal();
     }
+  }
+  if (record && !record->WriteFailure().empty()) {
+    std::fprintf(stderr, "volandra: %s\n", record->WriteFailure().c_str());
   }
   if (ending_signal != 0) EndBySignal(ending_signal);
   // Input that ended before the exit was confirmed (the terminal went away) is no clean end.

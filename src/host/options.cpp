@@ -19,9 +19,23 @@ struct ValueCheck {
   std::string missing;
 };
 
+std::string ModeName(ToolMode mode) {
+  switch (mode) {
+    case ToolMode::kNone:
+      return "";
+    case ToolMode::kCheck:
+      return "--check";
+    case ToolMode::kMakeExams:
+      return "--make-exams";
+    case ToolMode::kProgress:
+      return "--progress";
+  }
+  return "";
+}
+
 ValueCheck SetMode(MachineOptions& options, ToolMode mode) {
   if (options.tool.mode != ToolMode::kNone && options.tool.mode != mode) {
-    return {false, "--check and --make-exams do not go together"};
+    return {false, ModeName(options.tool.mode) + " and " + ModeName(mode) + " do not go together"};
   }
   options.tool.mode = mode;
   return {};
@@ -87,6 +101,22 @@ ValueCheck ParseMakeExams(MachineOptions& options, std::string_view value) {
   return SetMode(options, ToolMode::kMakeExams);
 }
 
+// --record alone names the default file; --record=FILE (never the next argument) another.
+ValueCheck ParseRecord(MachineOptions& options, std::string_view value) {
+  options.record.wanted = true;
+  // getopt_long leaves optarg null for --record alone, "" for --record=.
+  if (optarg == nullptr) return {};
+  options.record.file = value;
+  return {!value.empty(), ""};
+}
+
+ValueCheck ParseFormat(MachineOptions& options, std::string_view value) {
+  if (value != "text" && value != "tsv") return {false, ""};
+  options.tool.tsv = value == "tsv";
+  options.tool.format_given = true;
+  return {};
+}
+
 struct OptionRule {
   const char* name;
   bool takes_value;
@@ -94,6 +124,8 @@ struct OptionRule {
   std::function<ValueCheck(MachineOptions&, std::string_view)> apply;
   // A second spelling of the same option.
   const char* alias = nullptr;
+  // The value may be left out; given, it follows "=".
+  bool value_optional = false;
 };
 
 // getopt_long gives back a long option as its index here plus kFirstRule, above every letter.
@@ -120,6 +152,14 @@ const std::vector<OptionRule>& Rules() {
          return ValueCheck{!value.empty(), ""};
        }},
       {"print", false, Switch([](MachineOptions& o) { o.tool.print = true; })},
+      {"record", false, ParseRecord, nullptr, true},
+      {"practice", false, Switch([](MachineOptions& o) {
+         o.record.wanted = true;
+         o.record.practice = true;
+       })},
+      {"progress", false,
+       [](MachineOptions& o, std::string_view) { return SetMode(o, ToolMode::kProgress); }},
+      {"format", true, ParseFormat},
   };
   return rules;
 }
@@ -128,7 +168,9 @@ std::vector<option> LongOptions() {
   std::vector<option> table;
   for (std::size_t i = 0; i < Rules().size(); ++i) {
     const OptionRule& rule = Rules()[i];
-    const int has_arg = rule.takes_value ? required_argument : no_argument;
+    const int has_arg = rule.value_optional ? optional_argument
+                        : rule.takes_value  ? required_argument
+                                            : no_argument;
     // An alias gives back the same value, so that getopt_long finds no ambiguity in "--col".
     for (const char* name : {rule.name, rule.alias}) {
       if (name == nullptr) continue;
@@ -167,17 +209,28 @@ std::string RefusedOption(std::string_view argument, int option_value) {
 }
 
 // The mix of options, once all are read: each tool's own options go with it alone.
-std::string MixError(const ToolOptions& tool, std::size_t loose_arguments) {
+std::string MixError(const ToolOptions& tool, const RecordOptions& record,
+                     std::size_t loose_arguments) {
   const bool exam_options = tool.forms != 0 || tool.answer_key || tool.out_folder || tool.print;
+  if (tool.format_given && tool.mode != ToolMode::kProgress) return "--format goes with --progress";
   switch (tool.mode) {
     case ToolMode::kNone:
       if (exam_options) return "--forms, --key, --out and --print go with --make-exams";
       return "";
+    case ToolMode::kProgress:
+      if (exam_options) return "--forms, --key, --out and --print go with --make-exams";
+      if (record.practice) return "--practice goes with the quizzes, not with --progress";
+      if (record.file && loose_arguments > 0) {
+        return "--progress reads --record=FILE or the FILEs given, not both";
+      }
+      return "";
     case ToolMode::kCheck:
+      if (record.wanted) return "--record and --practice go with the quizzes or --progress";
       if (exam_options) return "--forms, --key, --out and --print go with --make-exams";
       if (tool.files.empty()) return "--check needs at least one FILE";
       return "";
     case ToolMode::kMakeExams:
+      if (record.wanted) return "--record and --practice go with the quizzes or --progress";
       if (loose_arguments > 0) return "--make-exams takes one FILE";
       if (tool.forms == 0) return "--make-exams needs --forms N";
       if (tool.out_folder && tool.print) return "--out and --print do not go together";
@@ -241,9 +294,10 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments, MachineOpt
   }
   if (loose_arguments > 0 && options.tool.mode == ToolMode::kNone) {
     error = "unexpected argument: " + options.tool.files.front();
+    if (options.record.wanted && !options.record.file) error += " (a record file is given as --record=FILE)";
     return OptionsResult::kError;
   }
-  error = MixError(options.tool, loose_arguments);
+  error = MixError(options.tool, options.record, loose_arguments);
   return error.empty() ? OptionsResult::kRun : OptionsResult::kError;
 }
 
@@ -252,6 +306,7 @@ std::string UsageText() {
       "Usage: volandra [OPTION]...\n"
       "       volandra --check FILE...\n"
       "       volandra --make-exams FILE --forms N [OPTION]...\n"
+      "       volandra --progress [--record=FILE | FILE...] [--format=text|tsv]\n"
       "A full-screen study and quiz program about the fifty United States.\n"
       "These options choose how the program's PC is made:\n"
       "  --seed N               seed the random generator (same seed and keys: same run)\n"
@@ -279,6 +334,11 @@ std::string UsageText() {
       "                         printer, which reports itself not ready)\n";
 #endif
   text +=
+      "  --record[=FILE]        keep every judged quiz answer in the study record FILE\n"
+      "                         (default $XDG_STATE_HOME/volandra/record.tsv, that is\n"
+      "                         ~/.local/state/volandra/record.tsv)\n"
+      "  --practice             the quizzes ask first the states the record says are missed\n"
+      "                         and due (implies --record)\n"
       "Teachers' tools, which run instead of the screens:\n"
       "  --check FILE...        check test files; problems are shown as FILE:LINE: error: ...\n"
       "                         (exit 0: every file loads, 1: one does not)\n"
@@ -286,6 +346,11 @@ std::string UsageText() {
       "                         write N randomized forms as exam files XX_A.EXM ... in DIR\n"
       "                         (default: the current folder), with answer keys for --key,\n"
       "                         or send them to the --printer; a seed repeats the forms\n"
+      "  --progress [--record=FILE] [--format=text|tsv]\n"
+      "                         the study record's report: answers and share right per\n"
+      "                         kind, the states missed most, the states by box\n"
+      "  --progress FILE... [--format=text|tsv]\n"
+      "                         one row per student's record (exit 1: one cannot be read)\n"
       "  --help                 show this help and exit\n"
       "  --version              show the version and exit\n";
   return text;

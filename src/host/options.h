@@ -21,7 +21,7 @@ inline constexpr const char* kDefaultPrinter = "";
 #endif
 
 // The tools that run without the screens.
-enum class ToolMode { kNone, kCheck, kMakeExams };
+enum class ToolMode { kNone, kCheck, kMakeExams, kProgress };
 
 struct ToolOptions {
   ToolMode mode = ToolMode::kNone;
@@ -33,6 +33,17 @@ struct ToolOptions {
   std::optional<std::string> out_folder;
   // The forms go to the printer instead of exam files.
   bool print = false;
+  // --progress --format=tsv: tab-separated values instead of text.
+  bool tsv = false;
+  bool format_given = false;
+};
+
+// --record[=FILE] and --practice, the study record.
+struct RecordOptions {
+  bool wanted = false;
+  // Unset: the default file, in the XDG state folder.
+  std::optional<std::string> file = std::nullopt;
+  bool practice = false;
 };
 
 struct MachineOptions {
@@ -44,6 +55,7 @@ struct MachineOptions {
   // Empty: no printer was chosen and this build has none of its own.
   std::string printer = kDefaultPrinter;
   ToolOptions tool;
+  RecordOptions record;
 };
 
 enum class OptionsResult { kRun, kHelp, kVersion, kError };

@@ -7,6 +7,7 @@
 #include "machine/clock.h"
 #include "machine/drives.h"
 #include "machine/printer.h"
+#include "machine/record.h"
 #include "machine/sound.h"
 #include "machine/terminal.h"
 
@@ -20,6 +21,10 @@ struct Machine {
   Printer& printer;
   // --seed: replaces the time-of-day seed so that a run can be repeated.
   std::optional<std::uint64_t> fixed_seed;
+  // --record: where judged quiz answers go; none without it.
+  Record* record = nullptr;
+  // --practice: the quizzes ask first the states the record says are due.
+  bool practice = false;
 };
 
 }  // namespace volandra

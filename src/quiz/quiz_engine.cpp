@@ -11,6 +11,7 @@
 #include "quiz/answer_checking.h"
 #include "quiz/line_screening.h"
 #include "quiz/question_modes.h"
+#include "quiz/quiz_record.h"
 #include "states/state_summary.h"
 
 namespace volandra {
@@ -28,6 +29,8 @@ struct QuizSession {
   const StateData& data;
   QuizState& quiz;
   int state_limit;
+  // A hint was shown for the question on screen: the record keeps it with the answer.
+  bool hint_shown = false;
 };
 
 std::string StatusLine(const QuizState& quiz) {
@@ -52,7 +55,8 @@ void AskQuestion(QuizSession& session) {
   QuizState& quiz = session.quiz;
   ClearWindow(console, 3, 1, 23, 80, 0, WindowAttribute(console));
   ++quiz.question_number;
-  quiz.current_state = console.random.Draw(session.state_limit);
+  quiz.current_state = DrawQuestionState(console, quiz, session.state_limit);
+  session.hint_shown = false;
   quiz.variant = console.random.Draw(4);
   MoveCursor(console, 1, 2);
   PrintText(console, StatusLine(quiz));
@@ -92,6 +96,7 @@ TypedLine ReadAnswer(QuizSession& session) {
         ShowHint(console, session.data.state_table[quiz.current_state], quiz.kind, quiz.variant,
                  quiz.expected_answer, quiz.hint_level);
         quiz.hint_level = 1;
+        session.hint_shown = true;
         continue;
       case TypedLine::kLeave:
       case TypedLine::kScore:
@@ -137,6 +142,7 @@ bool JudgeAnswer(QuizSession& session) {
     ClearWindow(console, 15, 1, 17, 79, 0, WindowAttribute(console));
     ShowPraise(console, session.data);
     ApplyTextColours(console);
+    KeepJudgedAnswer(console, quiz, true, session.hint_shown, false);
     return true;
   }
   ShowConsolation(console, session.data);
@@ -144,7 +150,9 @@ bool JudgeAnswer(QuizSession& session) {
   if (std::find(errors.begin(), errors.end(), quiz.current_state) == errors.end()) {
     errors.push_back(quiz.current_state);
   }
-  if (IsYes(ReadChoiceKey(console).key)) ReviewMissedState(session);
+  const bool review = IsYes(ReadChoiceKey(console).key);
+  if (review) ReviewMissedState(session);
+  KeepJudgedAnswer(console, quiz, false, session.hint_shown, review);
   return false;
 }
 

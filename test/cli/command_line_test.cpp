@@ -55,6 +55,13 @@ TEST(CommandLineTest, ExitStatusOfEachOutcome) {
        "AL.TST:3: error: question 2 ends after 0 of 2 choices.\n"},
       {"--make-exams AK.TST --forms 1 --print --printer=file:paper.txt", 0,
        "printed Alaska Form A\n"},
+      {"--progress --record=AK.TST", 1,
+       "AK.TST:1: error: the first line is not the header of a study record\n"},
+      {"--progress --record=none.tsv", 1,
+       "none.tsv: error: the study record cannot be opened (missing, a folder or not readable)\n"},
+      {"--progress --format=tsv " VOLANDRA_TEST_DATA "/record/other.tsv", 0,
+       "record\tanswers\tright\tshare right\tmissed most\n" VOLANDRA_TEST_DATA
+       "/record/other.tsv\t2\t1\t0.50\tTX 1\n"},
   };
   for (const auto& c : cases) {
     const Ran ran = RunIn(folder.path(), c.arguments);

@@ -54,7 +54,7 @@ TEST(OptionsTest, CommandLineConventions) {
       {{"--check", "--", "--mono", "-"}, {"--mono", "-"}},
       {{"a", "--check", "b"}, {"a", "b"}},
       {{"--che", "/dev/stdin"}, {"/dev/stdin"}},
-      {{"--make-ex=AL.TST", "--fo", "3", "--k"}, {"AL.TST"}},
+      {{"--make-ex=AL.TST", "--forms", "3", "--k"}, {"AL.TST"}},
       {{"--make-exams", "--", "--forms", "2"}, {"--"}},
   };
   for (const auto& c : cases) {
@@ -86,7 +86,7 @@ TEST(OptionsTest, RefusalsNameTheFault) {
   } cases[] = {
       {{"--bogus=1"}, "unknown option: --bogus=1"},
       {{"-x"}, "unknown option: -x"},
-      {{"--pr=x"}, "ambiguous option: --pr (--printer, --print)"},
+      {{"--pr=x"}, "ambiguous option: --pr (--printer, --print, --practice, --progress)"},
       {{"--mon=yes"}, "--mono takes no value"},
       {{"--se"}, "--seed needs a value"},
       {{"--seed", "x"}, "bad value for --seed: x"},
@@ -94,6 +94,54 @@ TEST(OptionsTest, RefusalsNameTheFault) {
       {{"--mono", "--", "a"}, "unexpected argument: a"},
   };
   for (const auto& c : cases) {
+    MachineOptions options;
+    std::string error;
+    EXPECT_EQ(ParseOptions(c.arguments, options, error), OptionsResult::kError) << c.error;
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+TEST(OptionsTest, StudyRecordOptions) {
+  const struct {
+    std::vector<std::string> arguments;
+    RecordOptions record;
+    ToolMode mode;
+    bool tsv;
+  } accepted[] = {
+      {{}, {}, ToolMode::kNone, false},
+      {{"--record"}, {true}, ToolMode::kNone, false},
+      {{"--record=r.tsv", "--seed", "3"}, {true, "r.tsv"}, ToolMode::kNone, false},
+      {{"--practice"}, {true, std::nullopt, true}, ToolMode::kNone, false},
+      {{"--practice", "--record=r.tsv"}, {true, "r.tsv", true}, ToolMode::kNone, false},
+      {{"--progress"}, {}, ToolMode::kProgress, false},
+      {{"--progress", "--record=r.tsv", "--format=tsv"}, {true, "r.tsv"}, ToolMode::kProgress, true},
+      {{"--progress", "a.tsv", "b.tsv", "--format", "text"}, {}, ToolMode::kProgress, false},
+  };
+  for (const auto& c : accepted) {
+    MachineOptions options;
+    std::string error;
+    ASSERT_EQ(ParseOptions(c.arguments, options, error), OptionsResult::kRun) << error;
+    EXPECT_EQ(options.record.wanted, c.record.wanted);
+    EXPECT_EQ(options.record.file, c.record.file);
+    EXPECT_EQ(options.record.practice, c.record.practice);
+    EXPECT_EQ(options.tool.mode, c.mode);
+    EXPECT_EQ(options.tool.tsv, c.tsv);
+  }
+  const struct {
+    std::vector<std::string> arguments;
+    const char* error;
+  } refused[] = {
+      {{"--record", "r.tsv"}, "unexpected argument: r.tsv (a record file is given as --record=FILE)"},
+      {{"--record="}, "bad value for --record: "},
+      {{"--format=csv", "--progress"}, "bad value for --format: csv"},
+      {{"--format=tsv"}, "--format goes with --progress"},
+      {{"--progress", "--practice"}, "--practice goes with the quizzes, not with --progress"},
+      {{"--progress", "--record=r.tsv", "a.tsv"},
+       "--progress reads --record=FILE or the FILEs given, not both"},
+      {{"--check", "a", "--record"}, "--record and --practice go with the quizzes or --progress"},
+      {{"--progress", "--check", "a"}, "--progress and --check do not go together"},
+  };
+  for (const auto& c : refused) {
     MachineOptions options;
     std::string error;
     EXPECT_EQ(ParseOptions(c.arguments, options, error), OptionsResult::kError) << c.error;

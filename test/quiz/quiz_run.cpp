@@ -40,6 +40,11 @@ std::string WrongAnswer(int kind, std::string_view expected) {
 QuizRun::Played QuizRun::Play() const {
   Played played{std::make_unique<Harness>(seed)};
   Harness& h = *played.harness;
+  if (record) {
+    played.record = std::make_unique<MemoryRecord>(*record);
+    h.machine().machine.record = played.record.get();
+    h.machine().machine.practice = practice;
+  }
   Program& p = h.program();
   LoadQuizData(p);
   p.state_limit = state_limit;

@@ -5,12 +5,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/program.h"
 #include "support/harness.h"
+#include "support/memory_record.h"
 
 namespace volandra {
 
@@ -30,9 +32,13 @@ struct QuizRun {
   int state_limit = 50;
   // The keys after the intro's Enter.
   std::vector<std::string> keys = {};
+  // A study record that starts with these totals (and practice from it), or none.
+  std::optional<RecordTotals> record = std::nullopt;
+  bool practice = false;
 
   struct Played {
     std::unique_ptr<Harness> harness;
+    std::unique_ptr<MemoryRecord> record = nullptr;
     bool finished = false;
   };
   // Runs the quiz with the keys so far.

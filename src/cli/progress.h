@@ -1,0 +1,21 @@
+#pragma once
+// volandra --progress: the report of a study record, or one row per record for a class. Warnings
+// of the reader and the reasons a record cannot be read go to `err` as FILE:LINE: warning: ...
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "machine/drives.h"
+#include "states/progress_report.h"
+
+namespace volandra {
+
+// 0 after the report; 1 when the record cannot be read.
+int ShowProgress(Drives& drives, const std::string& file, ProgressFormat format, std::ostream& out,
+                 std::ostream& err);
+// 0 when every record is read; 1 when one cannot be (it has no row).
+int ShowClassProgress(Drives& drives, const std::vector<std::string>& files, ProgressFormat format,
+                      std::ostream& out, std::ostream& err);
+
+}  // namespace volandra

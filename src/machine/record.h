@@ -1,0 +1,23 @@
+#pragma once
+// The study record as the quizzes see it: where judged answers go, and what it holds so far.
+// Without --record (or the browser's switch) the machine has none and nothing is kept.
+
+#include <cstdint>
+
+#include "machine/study_record.h"
+
+namespace volandra {
+
+class Record {
+ public:
+  virtual ~Record() = default;
+  // Keeps the answer, stamped with the time and this session. A failure to keep it never stops
+  // the quiz; the record tells it when the program ends.
+  virtual void Keep(RecordedAnswer answer) = 0;
+  // Everything kept, this session's answers included.
+  virtual const RecordTotals& Totals() const = 0;
+  // This run's session: one more than the record's last.
+  virtual std::int64_t Session() const = 0;
+};
+
+}  // namespace volandra

@@ -1,0 +1,281 @@
+#include "machine/study_record.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+namespace volandra {
+namespace {
+
+constexpr std::string_view kHeaderStart = "# volandra study record\tversion ";
+constexpr std::string_view kHeaderFields = "\ttime\tsession\tkind\tstate\tresult\tnotes";
+// Adds counts, stopping at the largest a record holds, so that no sum can overflow.
+std::int64_t Sum(std::int64_t a, std::int64_t b) {
+  return std::min(a + b, kLargestRecordNumber);
+}
+
+std::vector<std::string_view> Fields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  for (;;) {
+    const std::size_t tab = line.find('\t');
+    fields.push_back(line.substr(0, tab));
+    if (tab == std::string_view::npos) return fields;
+    line.remove_prefix(tab + 1);
+  }
+}
+
+std::optional<std::int64_t> Number(std::string_view text) {
+  std::int64_t value = 0;
+  if (text.empty() || text.size() > 16) return std::nullopt;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < 0 ||
+      value > kLargestRecordNumber) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+bool IsKind(std::string_view text) {
+  return std::find(kRecordKinds.begin(), kRecordKinds.end(), text) != kRecordKinds.end();
+}
+
+bool IsPostalCode(std::string_view text) {
+  return text.size() == 2 &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+// 2026-12-24T17:51:19Z, digits where the pattern has 9.
+bool IsTime(std::string_view text) {
+  constexpr std::string_view kPattern = "9999-99-99T99:99:99Z";
+  if (text.size() != kPattern.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool digit = text[i] >= '0' && text[i] <= '9';
+    if (kPattern[i] == '9' ? !digit : text[i] != kPattern[i]) return false;
+  }
+  return true;
+}
+
+std::optional<bool> Result(std::string_view text) {
+  if (text == "right") return true;
+  if (text == "wrong") return false;
+  return std::nullopt;
+}
+
+std::string ResultWord(bool right) {
+  return right ? "right" : "wrong";
+}
+
+// Notes unknown to this version are allowed in a newer version's record.
+std::optional<RecordedAnswer> ParseAnswer(const std::vector<std::string_view>& fields,
+                                          bool newer_version) {
+  if (fields.size() < 5 || !IsTime(fields[0]) || !IsKind(fields[2]) || !IsPostalCode(fields[3])) {
+    return std::nullopt;
+  }
+  const std::optional<std::int64_t> session = Number(fields[1]);
+  const std::optional<bool> right = Result(fields[4]);
+  if (!session || *session < 1 || !right) return std::nullopt;
+  RecordedAnswer answer{std::string(fields[0]), *session, std::string(fields[2]),
+                        std::string(fields[3]), *right};
+  for (std::size_t i = 5; i < fields.size(); ++i) {
+    if (fields[i] == "hint") {
+      answer.hint = true;
+    } else if (fields[i] == "review") {
+      answer.review = true;
+    } else if (fields[i] == "pot-luck") {
+      answer.pot_luck = true;
+    } else if (!newer_version) {
+      return std::nullopt;
+    }
+  }
+  return answer;
+}
+
+struct ParsedTotal {
+  std::string kind;
+  std::string state;
+  CardTotals card;
+};
+
+std::optional<ParsedTotal> ParseTotal(const std::vector<std::string_view>& fields) {
+  if (fields.size() != 11 || fields[0] != "total" || !IsKind(fields[1]) ||
+      !IsPostalCode(fields[2]) || !IsTime(fields[10])) {
+    return std::nullopt;
+  }
+  std::int64_t numbers[6];
+  for (int i = 0; i < 6; ++i) {
+    const std::optional<std::int64_t> number = Number(fields[3 + i]);
+    if (!number) return std::nullopt;
+    numbers[i] = *number;
+  }
+  const std::optional<bool> right = Result(fields[9]);
+  const auto [answers, right_count, hints, reviews, box, session] = numbers;
+  if (!right || answers < 1 || right_count > answers || hints > answers || reviews > answers ||
+      box < 1 || box > kBoxCount || session < 1) {
+    return std::nullopt;
+  }
+  return ParsedTotal{std::string(fields[1]), std::string(fields[2]),
+                     CardTotals{answers, right_count, hints, reviews, static_cast<int>(box),
+                                session, *right, std::string(fields[10])}};
+}
+
+// The lines of a text, without their LF or CR LF.
+std::vector<std::string_view> Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    lines.push_back(line);
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
+}  // namespace
+
+int BoxInterval(int box) {
+  return 1 << (std::clamp(box, 1, kBoxCount) - 1);
+}
+
+bool CardTotals::DueIn(std::int64_t session) const {
+  return answers == 0 || session - last_session >= BoxInterval(box);
+}
+
+void RecordTotals::Add(const RecordedAnswer& answer) {
+  CardTotals& card = cards[{answer.kind, answer.state}];
+  card.answers = Sum(card.answers, 1);
+  card.right = Sum(card.right, answer.right ? 1 : 0);
+  card.hints = Sum(card.hints, answer.hint ? 1 : 0);
+  card.reviews = Sum(card.reviews, answer.review ? 1 : 0);
+  card.box = answer.right ? std::min(card.box + 1, kBoxCount) : 1;
+  card.last_session = answer.session;
+  card.last_right = answer.right;
+  card.last_time = answer.time;
+}
+
+std::int64_t RecordTotals::LastSession() const {
+  std::int64_t last = 0;
+  for (const auto& [card, totals] : cards) last = std::max(last, totals.last_session);
+  return last;
+}
+
+CardTotals RecordTotals::Card(std::string_view kind, std::string_view state) const {
+  const auto found = cards.find({std::string(kind), std::string(state)});
+  return found == cards.end() ? CardTotals{} : found->second;
+}
+
+std::string RecordHeaderLine() {
+  return std::string(kHeaderStart) + std::to_string(kRecordVersion) + std::string(kHeaderFields) +
+         "\n";
+}
+
+std::string AnswerLine(const RecordedAnswer& answer) {
+  std::string line = answer.time + "\t" + std::to_string(answer.session) + "\t" + answer.kind +
+                     "\t" + answer.state + "\t" + ResultWord(answer.right);
+  if (answer.hint) line += "\thint";
+  if (answer.review) line += "\treview";
+  if (answer.pot_luck) line += "\tpot-luck";
+  return line + "\n";
+}
+
+std::string TotalLine(const std::string& kind, const std::string& state, const CardTotals& card) {
+  std::string line = "total\t" + kind + "\t" + state;
+  for (const std::int64_t number : {card.answers, card.right, card.hints, card.reviews,
+                                    static_cast<std::int64_t>(card.box), card.last_session}) {
+    line += "\t" + std::to_string(number);
+  }
+  return line + "\t" + ResultWord(card.last_right) + "\t" + card.last_time + "\n";
+}
+
+void RecordReader::Warn(std::string words) {
+  reading_.warnings.push_back({line_number_, std::move(words)});
+}
+
+void RecordReader::Read(std::string_view line) {
+  ++line_number_;
+  if (!reading_.is_record) return;
+  if (line_number_ == 1) {
+    const std::optional<std::int64_t> version =
+        line.starts_with(kHeaderStart)
+            ? Number(line.substr(kHeaderStart.size(),
+                                 line.find('\t', kHeaderStart.size()) - kHeaderStart.size()))
+            : std::nullopt;
+    if (!version || *version < 1) {
+      reading_.is_record = false;
+      reading_.error = "the first line is not the header of a study record";
+      return;
+    }
+    reading_.version = static_cast<int>(*version);
+    if (reading_.version > kRecordVersion) {
+      Warn("the record is of version " + std::to_string(reading_.version) +
+           ", newer than this program's " + std::to_string(kRecordVersion) +
+           ": what it does not know is skipped");
+    }
+    return;
+  }
+  const bool newer = reading_.version > kRecordVersion;
+  const std::vector<std::string_view> fields = Fields(line);
+  if (const std::optional<RecordedAnswer> answer = ParseAnswer(fields, newer)) {
+    reading_.totals.Add(*answer);
+    return;
+  }
+  if (const std::optional<ParsedTotal> total = ParseTotal(fields)) {
+    CardTotals& card = reading_.totals.cards[{total->kind, total->state}];
+    card.answers = Sum(card.answers, total->card.answers);
+    card.right = Sum(card.right, total->card.right);
+    card.hints = Sum(card.hints, total->card.hints);
+    card.reviews = Sum(card.reviews, total->card.reviews);
+    card.box = total->card.box;
+    card.last_session = total->card.last_session;
+    card.last_right = total->card.last_right;
+    card.last_time = total->card.last_time;
+    return;
+  }
+  if (newer) {
+    ++newer_lines_skipped_;
+  } else {
+    Warn("a torn or unknown line is skipped");
+  }
+}
+
+const RecordReading& RecordReader::Reading() {
+  if (newer_lines_skipped_ > 0) {
+    reading_.warnings.push_back({line_number_, std::to_string(newer_lines_skipped_) +
+                                                   " lines of the newer version skipped"});
+    newer_lines_skipped_ = 0;
+  }
+  return reading_;
+}
+
+RecordReading ReadRecordText(std::string_view text) {
+  RecordReader reader;
+  for (const std::string_view line : Lines(text)) reader.Read(line);
+  return reader.Reading();
+}
+
+std::string CompactRecord(std::string_view text, std::size_t kept_bytes) {
+  const std::vector<std::string_view> lines = Lines(text);
+  // The newest lines that fit in kept_bytes stay; everything from the header to them is summed.
+  std::size_t first_kept = lines.size();
+  for (std::size_t bytes = 0; first_kept > 1; --first_kept) {
+    bytes += lines[first_kept - 1].size() + 1;
+    if (bytes > kept_bytes) break;
+  }
+  RecordReader older;
+  for (std::size_t i = 0; i < first_kept; ++i) older.Read(lines[i]);
+  std::string compacted = RecordHeaderLine();
+  for (const auto& [card, totals] : older.Reading().totals.cards) {
+    compacted += TotalLine(card.first, card.second, totals);
+  }
+  // The kept lines are read on top of the totals, so only those the reader takes are kept.
+  for (std::size_t i = first_kept; i < lines.size(); ++i) {
+    const std::vector<std::string_view> fields = Fields(lines[i]);
+    if (ParseAnswer(fields, false) || ParseTotal(fields)) {
+      compacted += std::string(lines[i]) + "\n";
+    }
+  }
+  return compacted;
+}
+
+}  // namespace volandra

@@ -1,0 +1,127 @@
+#pragma once
+// The study record: one line for every judged quiz answer, tab-separated UTF-8 text after a
+// header line that names the fields and the version. Both editions keep the same text (a file, the
+// browser's storage); this is its format, its reader, the totals it adds up to and its compaction.
+//
+//   # volandra study record | version 1 | time | session | kind | state | result | notes
+//   2026-12-24T17:51:19Z | 3 | capital | VT | wrong | hint | review
+//   total | capital | VT | ANSWERS | RIGHT | HINTS | REVIEWS | BOX | SESSION | RESULT | TIME
+//
+// where " | " stands for a tab. A total line stands for the oldest answers of one card (a kind of
+// question about one state), summed up by the compaction.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace volandra {
+
+inline constexpr int kRecordVersion = 1;
+
+// Counts and session numbers go no higher: sums stop there.
+inline constexpr std::int64_t kLargestRecordNumber = 1'000'000'000'000'000;
+
+// The six kinds of question as the record names them.
+inline constexpr std::array<std::string_view, 6> kRecordKinds = {"name", "capital", "region",
+                                                                 "rank", "date",    "nickname"};
+
+// One judged quiz answer.
+struct RecordedAnswer {
+  std::string time;  // ISO 8601 in UTC, as 2026-12-24T17:51:19Z
+  std::int64_t session = 1;
+  std::string kind;   // one of kRecordKinds; for Pot Luck the kind it drew
+  std::string state;  // the postal code
+  bool right = false;
+  bool hint = false;      // a hint was shown before the answer
+  bool review = false;    // the state's review was seen after it
+  bool pot_luck = false;  // asked by Pot Luck
+};
+
+// Boxes 1 to 5: a right answer moves the card up one, a wrong one sends it back to box 1. A card
+// of box B comes back (is due) BoxInterval(B) sessions after its last answer.
+inline constexpr int kBoxCount = 5;
+int BoxInterval(int box);
+
+// What the record knows of one card.
+struct CardTotals {
+  std::int64_t answers = 0;
+  std::int64_t right = 0;
+  std::int64_t hints = 0;
+  std::int64_t reviews = 0;
+  int box = 1;
+  std::int64_t last_session = 0;  // 0: never asked
+  bool last_right = false;
+  std::string last_time;
+
+  std::int64_t Misses() const { return answers - right; }
+  // Never asked cards are due; so is a card whose box's interval has passed since its last answer.
+  bool DueIn(std::int64_t session) const;
+  bool operator==(const CardTotals&) const = default;
+};
+
+// The cards, by kind and postal code.
+struct RecordTotals {
+  std::map<std::pair<std::string, std::string>, CardTotals> cards;
+
+  // The latest session of any card; 0 when nothing was answered.
+  std::int64_t LastSession() const;
+
+  void Add(const RecordedAnswer& answer);
+  // Never-asked cards are not held: they read as a fresh CardTotals.
+  CardTotals Card(std::string_view kind, std::string_view state) const;
+  bool operator==(const RecordTotals&) const = default;
+};
+
+// The lines as they are written, each with its line feed.
+std::string RecordHeaderLine();
+std::string AnswerLine(const RecordedAnswer& answer);
+std::string TotalLine(const std::string& kind, const std::string& state, const CardTotals& card);
+
+struct RecordWarning {
+  std::int64_t line = 0;
+  std::string words;
+};
+
+struct RecordReading {
+  // False when the text is no study record (its first line is not the header); `error` says so.
+  bool is_record = true;
+  std::string error;
+  int version = kRecordVersion;
+  RecordTotals totals;
+  std::vector<RecordWarning> warnings;
+};
+
+// Reads a record line by line (without line endings). A torn or unknown line is skipped with a
+// warning; a record of a newer version is read as far as its lines are understood, with one
+// warning for the version and one for the lines skipped.
+class RecordReader {
+ public:
+  void Read(std::string_view line);
+  // The reading so far.
+  const RecordReading& Reading();
+
+ private:
+  void Warn(std::string words);
+
+  RecordReading reading_;
+  std::int64_t line_number_ = 0;
+  std::int64_t newer_lines_skipped_ = 0;
+};
+
+// The whole text, lines ended by LF or CR LF. Empty text is an empty record.
+RecordReading ReadRecordText(std::string_view text);
+
+// Compaction: the header, a total line for every card of the older answers, and the newest
+// answer lines as they stand, at most `kept_bytes` of them. Torn and unknown lines are dropped.
+// The text must be a record of this version.
+std::string CompactRecord(std::string_view text, std::size_t kept_bytes);
+
+// A record grows to this size before it is compacted, to half of it.
+inline constexpr std::size_t kRecordCompactionSize = 1024 * 1024;
+
+}  // namespace volandra

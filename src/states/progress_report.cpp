@@ -1,0 +1,164 @@
+#include "states/progress_report.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+
+#include "states/state_codes.h"
+
+namespace volandra {
+namespace {
+
+struct Tally {
+  std::int64_t answers = 0;
+  std::int64_t right = 0;
+};
+
+// A state's misses over every kind, and its answer of the latest time.
+struct StateMisses {
+  int state = 0;
+  std::int64_t misses = 0;
+  std::string last_kind;
+  CardTotals last;
+};
+
+Tally KindTally(const RecordTotals& totals, std::string_view kind) {
+  Tally tally;
+  for (const auto& [card, card_totals] : totals.cards) {
+    if (!kind.empty() && card.first != kind) continue;
+    tally.answers += card_totals.answers;
+    tally.right += card_totals.right;
+  }
+  return tally;
+}
+
+std::string Share(const Tally& tally, ProgressFormat format) {
+  if (tally.answers == 0) return format == ProgressFormat::kTsv ? "" : "-";
+  const double share = static_cast<double>(tally.right) / static_cast<double>(tally.answers);
+  char text[16];
+  if (format == ProgressFormat::kTsv) {
+    std::snprintf(text, sizeof text, "%.2f", share);
+  } else {
+    std::snprintf(text, sizeof text, "%.0f%%", share * 100);
+  }
+  return text;
+}
+
+std::string Padded(std::string text, std::size_t width, bool right_aligned) {
+  if (text.size() >= width) return text;
+  const std::string blanks(width - text.size(), ' ');
+  return right_aligned ? blanks + text : text + blanks;
+}
+
+// The states with misses, most missed first; states missed alike in order of admission.
+std::vector<StateMisses> MostMissed(const RecordTotals& totals) {
+  std::vector<StateMisses> missed;
+  for (int state = 1; state <= 50; ++state) {
+    StateMisses entry;
+    entry.state = state;
+    for (const std::string_view kind : kRecordKinds) {
+      const CardTotals card =
+          totals.Card(kind, PostalCodesByState()[static_cast<std::size_t>(state)]);
+      entry.misses += card.Misses();
+      if (card.answers > 0 && (entry.last_kind.empty() || card.last_time > entry.last.last_time)) {
+        entry.last_kind = kind;
+        entry.last = card;
+      }
+    }
+    if (entry.misses > 0) missed.push_back(entry);
+  }
+  std::stable_sort(missed.begin(), missed.end(),
+                   [](const StateMisses& a, const StateMisses& b) { return a.misses > b.misses; });
+  return missed;
+}
+
+constexpr std::size_t kMostMissedShown = 10;
+constexpr std::size_t kMostMissedInRow = 3;
+
+std::string Result(const CardTotals& card) {
+  return card.last_right ? "right" : "wrong";
+}
+
+}  // namespace
+
+std::string ProgressReport(const RecordTotals& totals, const StateData& data,
+                           ProgressFormat format) {
+  const bool tsv = format == ProgressFormat::kTsv;
+  std::string report = tsv ? "kind\tanswers\tright\tshare right\n"
+                           : "Answers by kind of question\n  kind       answers    right\n";
+  for (const std::string_view kind : kRecordKinds) {
+    const Tally tally = KindTally(totals, kind);
+    report += tsv ? std::string(kind) + "\t" + std::to_string(tally.answers) + "\t" +
+                        std::to_string(tally.right) + "\t" + Share(tally, format) + "\n"
+                  : "  " + Padded(std::string(kind), 9, false) +
+                        Padded(std::to_string(tally.answers), 9, true) +
+                        Padded(Share(tally, format), 9, true) + "\n";
+  }
+  const Tally all = KindTally(totals, "");
+  report += tsv ? "all\t" + std::to_string(all.answers) + "\t" + std::to_string(all.right) + "\t" +
+                      Share(all, format) + "\n"
+                : "  " + Padded("all", 9, false) + Padded(std::to_string(all.answers), 9, true) +
+                      Padded(Share(all, format), 9, true) + "\n";
+
+  report += tsv ? "\nstate\tname\tmisses\tlast kind\tlast result\tlast time\n"
+                : "\nStates missed most\n  state                   misses  last answer\n";
+  const std::vector<StateMisses> missed = MostMissed(totals);
+  for (std::size_t i = 0; i < missed.size() && i < kMostMissedShown; ++i) {
+    const StateMisses& m = missed[i];
+    const std::string& code = PostalCodesByState()[static_cast<std::size_t>(m.state)];
+    const std::string& name = data.state_table[static_cast<std::size_t>(m.state)].name;
+    report += tsv ? code + "\t" + name + "\t" + std::to_string(m.misses) + "\t" + m.last_kind +
+                        "\t" + Result(m.last) + "\t" + m.last.last_time + "\n"
+                  : "  " + Padded(code + " " + name, 22, false) +
+                        Padded(std::to_string(m.misses), 8, true) + "  " + m.last_kind + " " +
+                        Result(m.last) + ", " + m.last.last_time + "\n";
+  }
+  if (missed.empty() && !tsv) report += "  none\n";
+
+  report += tsv ? "\nstate\tname"
+                : "\nStates by box (box 1 comes back every session, 2 every 2nd, 3 every 4th, 4 "
+                  "every 8th,\n5 every 16th; - never asked)\n  state                 ";
+  for (const std::string_view kind : kRecordKinds) {
+    report += tsv ? "\tbox " + std::string(kind) : " " + std::string(kind);
+  }
+  report += "\n";
+  for (int state = 1; state <= 50; ++state) {
+    const std::string& code = PostalCodesByState()[static_cast<std::size_t>(state)];
+    const std::string& name = data.state_table[static_cast<std::size_t>(state)].name;
+    report += tsv ? code + "\t" + name : "  " + Padded(code + " " + name, 22, false);
+    for (const std::string_view kind : kRecordKinds) {
+      const CardTotals card = totals.Card(kind, code);
+      const std::string box = card.answers == 0 ? (tsv ? "" : "-") : std::to_string(card.box);
+      report += tsv ? "\t" + box : " " + Padded(box, kind.size(), true);
+    }
+    report += "\n";
+  }
+  return report;
+}
+
+std::string ClassProgressHeading(ProgressFormat format) {
+  return format == ProgressFormat::kTsv
+             ? "record\tanswers\tright\tshare right\tmissed most\n"
+             : Padded("record", 30, false) + "  answers  right  missed most\n";
+}
+
+std::string ClassProgressRow(std::string_view record_name, const RecordTotals& totals,
+                             ProgressFormat format) {
+  const Tally all = KindTally(totals, "");
+  std::string missed_most;
+  const std::vector<StateMisses> missed = MostMissed(totals);
+  for (std::size_t i = 0; i < missed.size() && i < kMostMissedInRow; ++i) {
+    if (i > 0) missed_most += ", ";
+    missed_most += PostalCodesByState()[static_cast<std::size_t>(missed[i].state)] + " " +
+                   std::to_string(missed[i].misses);
+  }
+  if (format == ProgressFormat::kTsv) {
+    return std::string(record_name) + "\t" + std::to_string(all.answers) + "\t" +
+           std::to_string(all.right) + "\t" + Share(all, format) + "\t" + missed_most + "\n";
+  }
+  return Padded(std::string(record_name), 30, false) +
+         Padded(std::to_string(all.answers), 9, true) + Padded(Share(all, format), 7, true) + "  " +
+         missed_most + "\n";
+}
+
+}  // namespace volandra

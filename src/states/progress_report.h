@@ -1,0 +1,26 @@
+#pragma once
+// The progress report of study records, as text or as tab-separated values for spreadsheets:
+// what the terminal's --progress prints and the browser's Progress view shows.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "machine/study_record.h"
+#include "states/state_table.h"
+
+namespace volandra {
+
+enum class ProgressFormat { kText, kTsv };
+
+// One student's record: per kind of question the answers and the share right; the states missed
+// most, with their last result; the 50 states by box, per kind. `data` holds the state table.
+std::string ProgressReport(const RecordTotals& totals, const StateData& data,
+                           ProgressFormat format);
+
+// A class's records: one row per record, after a heading row.
+std::string ClassProgressHeading(ProgressFormat format);
+std::string ClassProgressRow(std::string_view record_name, const RecordTotals& totals,
+                             ProgressFormat format);
+
+}  // namespace volandra

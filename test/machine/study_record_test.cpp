@@ -1,0 +1,137 @@
+#include "machine/study_record.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace volandra {
+namespace {
+
+RecordedAnswer Answer(std::int64_t session, const char* kind, const char* state, bool right) {
+  RecordedAnswer answer;
+  answer.time = "2026-12-0" + std::to_string(session % 10) + "T10:00:00Z";
+  answer.session = session;
+  answer.kind = kind;
+  answer.state = state;
+  answer.right = right;
+  return answer;
+}
+
+TEST(StudyRecordTest, LinesReadBackAsWritten) {
+  RecordedAnswer noted = Answer(2, "capital", "VT", false);
+  noted.hint = noted.review = noted.pot_luck = true;
+  EXPECT_EQ(AnswerLine(noted),
+            "2026-12-02T10:00:00Z\t2\tcapital\tVT\twrong\thint\treview\tpot-luck\n");
+  const std::string text = RecordHeaderLine() + AnswerLine(Answer(1, "capital", "VT", true)) +
+                           AnswerLine(noted) + AnswerLine(Answer(3, "name", "AL", true));
+  EXPECT_TRUE(text.starts_with("# volandra study record\tversion 1\ttime\tsession\t"));
+  const RecordReading reading = ReadRecordText(text);
+  ASSERT_TRUE(reading.is_record);
+  EXPECT_TRUE(reading.warnings.empty());
+  const CardTotals vermont = reading.totals.Card("capital", "VT");
+  EXPECT_EQ(vermont, (CardTotals{2, 1, 1, 1, 1, 2, false, "2026-12-02T10:00:00Z"}));
+  EXPECT_EQ(reading.totals.Card("name", "AL").box, 2);
+  EXPECT_EQ(reading.totals.LastSession(), 3);
+  EXPECT_EQ(reading.totals.Card("rank", "AL").answers, 0);
+}
+
+TEST(StudyRecordTest, BoxesAndWhenTheyComeBack) {
+  RecordTotals totals;
+  for (int session = 1; session <= 6; ++session) totals.Add(Answer(session, "date", "OH", true));
+  CardTotals ohio = totals.Card("date", "OH");
+  EXPECT_EQ(ohio.box, kBoxCount);  // up one box for each right answer, no higher than the last
+  EXPECT_FALSE(ohio.DueIn(6 + 15));
+  EXPECT_TRUE(ohio.DueIn(6 + 16));
+  totals.Add(Answer(7, "date", "OH", false));
+  ohio = totals.Card("date", "OH");
+  EXPECT_EQ(ohio.box, 1);
+  EXPECT_FALSE(ohio.DueIn(7));  // answered in this session
+  EXPECT_TRUE(ohio.DueIn(8));
+  EXPECT_TRUE(CardTotals{}.DueIn(1));
+  for (const auto& [box, interval] : {std::pair{1, 1}, {2, 2}, {3, 4}, {4, 8}, {5, 16}}) {
+    EXPECT_EQ(BoxInterval(box), interval);
+  }
+}
+
+TEST(StudyRecordTest, TornUnknownAndNewerLinesAreSkippedWithAWarning) {
+  const std::string good = AnswerLine(Answer(1, "region", "ME", true));
+  const std::string newer_header = "# volandra study record\tversion 3\ttime\tsession\tkind\n";
+  const struct {
+    const char* name;
+    std::string text;
+    std::vector<std::string> warnings;  // "LINE: words"
+    std::int64_t answers;
+  } cases[] = {
+      {"torn last line",
+       RecordHeaderLine() + good + "2026-12-01T10:0",
+       {"3: a torn or unknown line is skipped"},
+       1},
+      {"unknown kind and note",
+       RecordHeaderLine() + "2026-12-01T10:00:00Z\t1\tflag\tME\tright\n" + good +
+           "2026-12-01T10:00:00Z\t1\tregion\tME\tright\tlucky\n",
+       {"2: a torn or unknown line is skipped", "4: a torn or unknown line is skipped"},
+       1},
+      {"CR LF endings",
+       RecordHeaderLine() + "2026-12-01T10:00:00Z\t1\tregion\tME\tright\r\n",
+       {},
+       1},
+      {"newer version",
+       newer_header + good + "2026-12-01T10:00:00Z\t1\tregion\tME\tright\tlucky\n" +
+           "mood\thappy\n",
+       {"1: the record is of version 3, newer than this program's 1: what it does not know is "
+        "skipped",
+        "4: 1 lines of the newer version skipped"},
+       2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RecordReading reading = ReadRecordText(c.text);
+    ASSERT_TRUE(reading.is_record);
+    std::vector<std::string> warnings;
+    for (const RecordWarning& w : reading.warnings) {
+      warnings.push_back(std::to_string(w.line) + ": " + w.words);
+    }
+    EXPECT_EQ(warnings, c.warnings);
+    EXPECT_EQ(reading.totals.Card("region", "ME").answers, c.answers);
+  }
+  for (const std::string& not_a_record : {std::string("time\tsession\n"), good,
+                                          std::string("# volandra study record\tversion x\n")}) {
+    const RecordReading reading = ReadRecordText(not_a_record);
+    EXPECT_FALSE(reading.is_record) << not_a_record;
+    EXPECT_EQ(reading.error, "the first line is not the header of a study record");
+  }
+  EXPECT_TRUE(ReadRecordText("").is_record);
+}
+
+TEST(StudyRecordTest, CompactionKeepsTotalsSessionsAndBoxes) {
+  std::string text = RecordHeaderLine();
+  const char* states[] = {"VT", "NH", "ME", "CA"};
+  for (int session = 1; session <= 400; ++session) {
+    for (int s = 0; s < 4; ++s) {
+      RecordedAnswer answer =
+          Answer(session, s % 2 == 0 ? "capital" : "nickname", states[s], (session + s) % 3 != 0);
+      answer.hint = session % 5 == 0;
+      answer.review = !answer.right && session % 2 == 0;
+      text += AnswerLine(answer);
+    }
+  }
+  text += "torn\n";
+  const RecordReading before = ReadRecordText(text);
+  const std::string compacted = CompactRecord(text, 2000);
+  EXPECT_LT(compacted.size(), 4000u);
+  EXPECT_TRUE(compacted.starts_with(RecordHeaderLine() + "total\tcapital\tME\t"));
+  EXPECT_TRUE(
+      compacted.ends_with("\t400\tnickname\tCA\tright\thint\n"));  // the torn line is dropped
+  const RecordReading after = ReadRecordText(compacted);
+  EXPECT_TRUE(after.warnings.empty());
+  EXPECT_EQ(after.totals, before.totals);
+  // Compacted again, as the next run beyond the size does.
+  EXPECT_EQ(ReadRecordText(
+                CompactRecord(compacted + AnswerLine(Answer(401, "capital", "VT", false)), 100))
+                .totals.Card("capital", "VT")
+                .answers,
+            401);
+}
+
+}  // namespace
+}  // namespace volandra
