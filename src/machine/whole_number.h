@@ -1,6 +1,6 @@
 #pragma once
-// A whole number as the options and the page's parameters take it: decimal digits alone, no
-// sign, no blanks, and no larger than 18446744073709551615.
+// A whole number as options, the page's parameters and the study record hold it: decimal digits
+// alone, no sign, no blanks, and no larger than 18446744073709551615.
 
 #include <charconv>
 #include <cstdint>
