@@ -10,7 +10,6 @@
 #include "cli/check_tests.h"
 #include "console/string_helpers.h"
 #include "exams/exam_form.h"
-#include "exams/forms.h"
 #include "exams/output_target.h"
 #include "exams/tst_file.h"
 #include "machine/ascii.h"
@@ -34,13 +33,9 @@ std::string Cause() {
 }
 
 FormSpec Form(const LoadedTest& test, const ExamRequest& request, int version, Random& random) {
-  FormSpec form;
-  form.output = request.print ? ExamOutput::kPrinterRandomized : ExamOutput::kDiskRandomized;
-  form.page_header = PageHeader(test, form.output, version);
-  // Drawn where the screens draw it, before the form's choices.
-  form.question_order = MakeRandomOrder(random, test.question_count);
-  form.answer_key = request.answer_key;
-  return form;
+  const ExamOutput output =
+      request.print ? ExamOutput::kPrinterRandomized : ExamOutput::kDiskRandomized;
+  return DescribeVersion(test, output, version, request.answer_key, random);
 }
 
 // One form, finished under a temporary name; nothing after a failure, which has been printed.

@@ -104,6 +104,18 @@ void WriteForm(OutputTarget& target, const LoadedTest& test, const FormSpec& for
   FormWriter(target, test, form, random, steps).Write();
 }
 
+FormSpec DescribeVersion(const LoadedTest& test, ExamOutput output, int version, bool answer_key,
+                         Random& random) {
+  FormSpec form;
+  form.output = output;
+  form.page_header = PageHeader(test, output, version);
+  form.question_order = output == ExamOutput::kPrinterInFileOrder
+                            ? IdentityOrder(test.question_count)
+                            : MakeRandomOrder(random, test.question_count);
+  form.answer_key = answer_key;
+  return form;
+}
+
 std::string PageHeader(const LoadedTest& test, ExamOutput output, int version) {
   if (output == ExamOutput::kPrinterInFileOrder) return test.title;
   return test.title + " Form " + CapitalLetter(version);

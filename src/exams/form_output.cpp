@@ -210,15 +210,13 @@ VersionsEnd WriteVersions(Console& console, OutputRun& run, int& version) {
     } else {
       run.target.emplace();
     }
-    FormSpec form;
-    form.output = run.output;
-    form.page_header = run.page_header = PageHeader(test, run.output, version);
-    form.question_order = run.output == ExamOutput::kPrinterInFileOrder
-                              ? IdentityOrder(test.question_count)
-                              : ShowRandomizingNotice(console, run.forms_random, run.page_header,
-                                                      test.question_count);
+    const FormSpec form =
+        DescribeVersion(test, run.output, version, run.want_answer_key, run.forms_random);
+    run.page_header = form.page_header;
+    if (run.output != ExamOutput::kPrinterInFileOrder) {
+      ShowRandomizingNotice(console, run.page_header);
+    }
     run.tests.question_order = form.question_order;
-    form.answer_key = run.want_answer_key;
     WriteForm(*run.target, test, form, run.forms_random, ScreenSteps(console, run));
     if (run.output == ExamOutput::kPrinterInFileOrder) {
       SendVersion(console, run);

@@ -25,10 +25,9 @@ constexpr char SmallLetter(int n) {
 std::vector<int> MakeRandomOrder(Random& random, int n);
 std::vector<int> MakeRandomOrder(Console& console, int n);
 std::vector<int> IdentityOrder(int n);
-// Clears the screen, shows the notice for `header` and returns a new question order drawn from
-// `random` (the console's own generator when none is given).
-std::vector<int> ShowRandomizingNotice(Console& console, Random& random, std::string_view header,
-                                       int question_count);
+// Clears the screen and shows the notice for `header`.
+void ShowRandomizingNotice(Console& console, std::string_view header);
+// The same, then a new question order drawn from the console's own generator.
 std::vector<int> ShowRandomizingNotice(Console& console, std::string_view header,
                                        int question_count);
 
