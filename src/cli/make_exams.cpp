@@ -47,7 +47,7 @@ std::unique_ptr<OutputFile> WriteExamFile(Drives& drives, const LoadedTest& test
     err << "volandra: " << path << ": the file cannot be created: " << Cause() << "\n";
     return nullptr;
   }
-  OutputTarget target(std::move(file));
+  OutputTarget target = OutputTarget::ForExamFile(std::move(file));
   WriteForm(target, test, form, random);
   file = target.FinishFile();
   if (file == nullptr) {
@@ -58,7 +58,7 @@ std::unique_ptr<OutputFile> WriteExamFile(Drives& drives, const LoadedTest& test
 
 bool PrintForm(Printer& printer, const LoadedTest& test, const FormSpec& form, Random& random,
                std::ostream& out, std::ostream& err) {
-  OutputTarget target;
+  OutputTarget target = OutputTarget::ForPrinter();
   WriteForm(target, test, form, random);
   const std::string title = Cp437ToUtf8(form.page_header);
   switch (printer.SendJob(title, target.TakeJob())) {

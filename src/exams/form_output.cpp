@@ -206,9 +206,9 @@ VersionsEnd WriteVersions(Console& console, OutputRun& run, int& version) {
         ShowDiskReport(console);
         return VersionsEnd::kDiskFailed;
       }
-      run.target.emplace(std::move(file));
+      run.target = OutputTarget::ForExamFile(std::move(file));
     } else {
-      run.target.emplace();
+      run.target = OutputTarget::ForPrinter();
     }
     const FormSpec form =
         DescribeVersion(test, run.output, version, run.want_answer_key, run.forms_random);
