@@ -16,6 +16,7 @@
 #include "exams/forms.h"
 #include "exams/output_target.h"
 #include "machine/cp437.h"
+#include "machine/drive_paths.h"
 
 namespace volandra {
 namespace {
@@ -196,11 +197,12 @@ VersionsEnd WriteVersions(Console& console, OutputRun& run, int& version) {
       PrintAt(console, 8, 12, std::string("Opening your file on drive ") + run.drive);
       console.failure_flag = false;
       // Only a drive letter names a drive; any other key would make a file of the host.
+      const std::string place = std::string(1, run.drive) + ":";
       std::unique_ptr<OutputFile> file;
-      if (run.drive >= 'A' && run.drive <= 'Z') {
+      if (SplitTypedPath(place).start == PathStart::kDrive) {
         file = console.machine.drives.CreateFile(ExamFileName(
-            std::string(1, run.drive) + ":",
-            run.data.postal_codes[static_cast<std::size_t>(run.tests.list_number)], version));
+            place, run.data.postal_codes[static_cast<std::size_t>(run.tests.list_number)],
+            version));
       }
       if (file == nullptr) {
         ShowDiskReport(console);
