@@ -121,8 +121,7 @@ int MakeExams(Drives& drives, Printer& printer, const ExamRequest& request, std:
   Random random;
   random.Seed(request.seed ? *request.seed : std::random_device()());
   if (!request.print) {
-    const Outcome<std::vector<std::string>> written =
-        WriteExamFiles(drives, test, request, random);
+    const Outcome<std::vector<std::string>> written = WriteExamFiles(drives, test, request, random);
     if (!written) return Refused(err, written.words());
     for (const std::string& path : *written) out << "wrote " << path << "\n";
     return 0;

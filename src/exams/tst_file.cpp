@@ -152,8 +152,8 @@ std::string QuotedCount(std::string_view field) {
 Outcome<int> WholeCount(std::string_view field, std::string_view what, int lowest, int highest) {
   const std::string range = NumberText(lowest) + " to " + NumberText(highest);
   if (!IsNumber(field)) {
-    return Failure{"the number of " + std::string(what) + " is missing or not a number (" +
-                   range + ")."};
+    return Failure{"the number of " + std::string(what) + " is missing or not a number (" + range +
+                   ")."};
   }
   const double rounded = std::nearbyint(NumericValue(field));
   if (!(rounded >= lowest && rounded <= highest)) {

@@ -15,7 +15,8 @@ TypedPath SplitTypedPath(std::string_view typed) {
     return {PathStart::kHome, 0, typed.substr(std::min<std::size_t>(2, typed.size()))};
   }
   if (typed.starts_with('/')) {
-    return {PathStart::kRoot, 0, typed.substr(std::min(typed.find_first_not_of('/'), typed.size()))};
+    return {PathStart::kRoot, 0,
+            typed.substr(std::min(typed.find_first_not_of('/'), typed.size()))};
   }
   return {PathStart::kCurrentFolder, 0, typed};
 }
