@@ -5,19 +5,24 @@
 #include "machine/ascii.h"
 
 namespace volandra {
+namespace {
+
+// The names after the slashes that lead them, so that the rest never starts again at the root.
+std::string_view AfterSlashes(std::string_view text) {
+  return text.substr(std::min(text.find_first_not_of('/'), text.size()));
+}
+
+}  // namespace
 
 TypedPath SplitTypedPath(std::string_view typed) {
   if (typed.size() >= 2 && IsAsciiLetter(typed[0]) && typed[1] == ':') {
     return {PathStart::kDrive, UpperAscii(typed[0]), typed.substr(2)};
   }
-  // As a shell takes them.
+  // As a shell takes them: "~//x" is x in the home folder.
   if (typed == "~" || typed.starts_with("~/")) {
-    return {PathStart::kHome, 0, typed.substr(std::min<std::size_t>(2, typed.size()))};
+    return {PathStart::kHome, 0, AfterSlashes(typed.substr(1))};
   }
-  if (typed.starts_with('/')) {
-    return {PathStart::kRoot, 0,
-            typed.substr(std::min(typed.find_first_not_of('/'), typed.size()))};
-  }
+  if (typed.starts_with('/')) return {PathStart::kRoot, 0, AfterSlashes(typed)};
   return {PathStart::kCurrentFolder, 0, typed};
 }
 

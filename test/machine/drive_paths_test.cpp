@@ -28,6 +28,7 @@ TEST(DrivePathsTest, ATypedPathSaysWhereItStarts) {
       {"", PathStart::kCurrentFolder, 0, ""},
       {"~", PathStart::kHome, 0, ""},
       {"~/tests/al.tst", PathStart::kHome, 0, "tests/al.tst"},
+      {"~//etc", PathStart::kHome, 0, "etc"},
       {"~tests", PathStart::kCurrentFolder, 0, "~tests"},
       {"/srv/tests/al.tst", PathStart::kRoot, 0, "srv/tests/al.tst"},
       {"//srv", PathStart::kRoot, 0, "srv"},
