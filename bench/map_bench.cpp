@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "browse/state_map.h"
-#include "terminal/cell_painter.h"
 #include "machine/braille.h"
 #include "machine/cp437.h"
 #include "states/state_summary.h"
 #include "support/scripted_machine.h"
 #include "support/terminfo_entry.h"
+#include "terminal/cell_painter.h"
+#include "terminal/terminal_style.h"
 
 namespace volandra {
 namespace {
@@ -62,16 +63,18 @@ int Run(int runs) {
     std::printf("no terminfo entry for xterm-256color: no byte counts\n");
     return 0;
   }
+  // The colour depth the terminal chooses for this type (256 colours), as a student sees it.
+  const ColourDepth depth = ChooseColourDepth(entry.colours, "xterm-256color");
   // Without rep as well, as a terminal may repeat only plain characters.
   TerminalCapabilities without_rep = entry.capabilities;
   without_rep.rep.clear();
   std::size_t largest = 0, largest_without_rep = 0, summary_bytes = 0;
   double slowest_paint = 0;
   for (int state = 1; state <= 50; ++state) {
-    CellPainter painter(entry.capabilities, ColourDepth::kEight, Utf8Glyphs(), kScreenColumns,
-                        kScreenRows, BrailleGlyphs());
-    CellPainter plain(without_rep, ColourDepth::kEight, Utf8Glyphs(), kScreenColumns,
-                      kScreenRows, BrailleGlyphs());
+    CellPainter painter(entry.capabilities, depth, Utf8Glyphs(), kScreenColumns, kScreenRows,
+                        BrailleGlyphs());
+    CellPainter plain(without_rep, depth, Utf8Glyphs(), kScreenColumns, kScreenRows,
+                      BrailleGlyphs());
     ApplyTextColours(console);
     ClearScreen(console);
     ShowStateSummary(console, data, state);
