@@ -1,6 +1,6 @@
 // The desktop entry's command started as a desktop starts it, under Xvfb with the machine's
 // x-terminal-emulator (xterm, 80 x 24 by default): the program gets a terminal of 80 x 25 and the
-// window carries its title.
+// window carries its title; the program's title screen is shown there.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -69,7 +69,10 @@ TEST_F(DesktopLaunchTest, TheEntryOpensTheProgramAt80x25InXterm) {
 
   // The seed marks this test's program among any others running.
   const std::string marker = "--seed " + std::to_string(getpid());
+  // The trace, passed through the terminal to the program, says what the program showed.
+  const fs::path trace = folder_ / "trace";
   terminal_pid_ = Trimmed(ShellOutput("cd '" + folder_.string() + "' && " + display +
+                                      "VOLANDRA_TRACE='" + trace.string() + "' " +
                                       "sh ./volandra-terminal " + marker +
                                       " --sound=none >/dev/null 2>&1 & echo $!"));
   std::string pid;
@@ -97,7 +100,11 @@ TEST_F(DesktopLaunchTest, TheEntryOpensTheProgramAt80x25InXterm) {
                std::string::npos;
       },
       seconds(10)));
-  // At that size the program stays at its title screen, waiting for a key.
+  // At that size the program shows its title screen and waits there for a key.
+  EXPECT_TRUE(WaitUntil(
+      [&] { return FileContents(trace).find("Press the <ENTER> Key") != std::string::npos; },
+      seconds(10)))
+      << FileContents(trace);
   EXPECT_TRUE(fs::exists("/proc/" + pid));
 }
 
