@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "machine/ascii.h"
 #include "web/web_paths.h"
 
 namespace fs = std::filesystem;
@@ -36,10 +37,6 @@ struct Folders {
   fs::path root;
 };
 
-char UpperAscii(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -48,8 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const fs::path sample = folders.root / "A";
   const fs::path stored = folders.root / "B";
   const auto path = volandra::ResolveWebPath(typed, sample, stored);
-  const bool names_drive = typed.size() >= 2 && typed[1] == ':';
-  const char letter = names_drive ? UpperAscii(typed[0]) : 'B';
+  const bool names_drive =
+      typed.size() >= 2 && volandra::IsAsciiLetter(typed[0]) && typed[1] == ':';
+  const char letter = names_drive ? volandra::UpperAscii(typed[0]) : 'B';
   const bool known_drive = letter == 'A' || letter == 'B';
   if (path.has_value() != known_drive) std::abort();
   if (path && !path->string().starts_with((letter == 'A' ? sample : stored).string())) {

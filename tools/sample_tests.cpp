@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/string_helpers.h"
+#include "machine/ascii.h"
 
 namespace volandra {
 namespace {
@@ -60,7 +61,7 @@ std::string Ordinal(int n) {
 std::string Figure(const std::string& entry) {
   std::string digits;
   for (const char c : ParenText(entry)) {
-    if (c >= '0' && c <= '9') digits += c;
+    if (IsAsciiDigit(c)) digits += c;
   }
   std::string figure;
   for (std::size_t i = 0; i < digits.size(); ++i) {
@@ -77,7 +78,7 @@ int Rank(const std::string& entry) {
 long FigureValue(const std::string& entry) {
   std::string digits;
   for (const char c : ParenText(entry)) {
-    if (c >= '0' && c <= '9') digits += c;
+    if (IsAsciiDigit(c)) digits += c;
   }
   return std::stol(digits);
 }

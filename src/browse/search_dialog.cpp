@@ -10,6 +10,7 @@
 #include "console/key_input.h"
 #include "console/prompts.h"
 #include "console/string_helpers.h"
+#include "machine/ascii.h"
 #include "states/region_chart.h"
 
 namespace volandra {

@@ -7,6 +7,7 @@
 #include "console/prompts.h"
 #include "console/sound_operations.h"
 #include "console/string_helpers.h"
+#include "machine/ascii.h"
 #include "states/record_forms.h"
 #include "states/state_summary.h"
 

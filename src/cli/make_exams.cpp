@@ -10,10 +10,11 @@
 #include "cli/check_tests.h"
 #include "console/string_helpers.h"
 #include "exams/exam_form.h"
-#include "exams/forms.h"
 #include "exams/output_target.h"
 #include "exams/tst_file.h"
+#include "machine/ascii.h"
 #include "machine/cp437.h"
+#include "machine/outcome.h"
 #include "machine/random.h"
 
 namespace volandra {
@@ -33,74 +34,67 @@ std::string Cause() {
 }
 
 FormSpec Form(const LoadedTest& test, const ExamRequest& request, int version, Random& random) {
-  FormSpec form;
-  form.output = request.print ? ExamOutput::kPrinterRandomized : ExamOutput::kDiskRandomized;
-  form.page_header = PageHeader(test, form.output, version);
-  // Drawn where the screens draw it, before the form's choices.
-  form.question_order = MakeRandomOrder(random, test.question_count);
-  form.answer_key = request.answer_key;
-  return form;
+  const ExamOutput output =
+      request.print ? ExamOutput::kPrinterRandomized : ExamOutput::kDiskRandomized;
+  return DescribeVersion(test, output, version, request.answer_key, random);
 }
 
-// One form, finished under a temporary name; nothing after a failure, which has been printed.
-std::unique_ptr<OutputFile> WriteExamFile(Drives& drives, const LoadedTest& test,
-                                          const FormSpec& form, Random& random,
-                                          const std::string& path, std::ostream& err) {
+// One form, finished under a temporary name.
+Outcome<std::unique_ptr<OutputFile>> WriteExamFile(Drives& drives, const LoadedTest& test,
+                                                   const FormSpec& form, Random& random,
+                                                   const std::string& path) {
   std::unique_ptr<OutputFile> file = drives.CreateFile(path);
-  if (file == nullptr) {
-    err << "volandra: " << path << ": the file cannot be created: " << Cause() << "\n";
-    return nullptr;
-  }
-  OutputTarget target(std::move(file));
+  if (file == nullptr) return Failure{path + ": the file cannot be created: " + Cause()};
+  OutputTarget target = OutputTarget::ForExamFile(std::move(file));
   WriteForm(target, test, form, random);
   file = target.FinishFile();
-  if (file == nullptr) {
-    err << "volandra: " << path << ": the file cannot be written: " << Cause() << "\n";
-  }
+  if (file == nullptr) return Failure{path + ": the file cannot be written: " + Cause()};
   return file;
 }
 
-bool PrintForm(Printer& printer, const LoadedTest& test, const FormSpec& form, Random& random,
-               std::ostream& out, std::ostream& err) {
-  OutputTarget target;
+// The title of the form printed.
+Outcome<std::string> PrintForm(Printer& printer, const LoadedTest& test, const FormSpec& form,
+                               Random& random) {
+  OutputTarget target = OutputTarget::ForPrinter();
   WriteForm(target, test, form, random);
   const std::string title = Cp437ToUtf8(form.page_header);
   switch (printer.SendJob(title, target.TakeJob())) {
     case Printer::JobResult::kOk:
-      out << "printed " << title << "\n";
-      return true;
+      return title;
     case Printer::JobResult::kNotReady:
-      err << "volandra: the printer is not ready (not on, off line or out of paper): "
-          << printer.LastFailure() << "\n";
-      return false;
+      return Failure{"the printer is not ready (not on, off line or out of paper): " +
+                     printer.LastFailure()};
     case Printer::JobResult::kFailed:
       break;
   }
-  err << "volandra: the printer failed to print " << title << ": " << printer.LastFailure() << "\n";
-  return false;
+  return Failure{"the printer failed to print " + title + ": " + printer.LastFailure()};
 }
 
-// Every form is written and finished under a temporary name before the first takes its place, so
-// that a run that fails leaves the folder as it was.
-bool WriteExamFiles(Drives& drives, const LoadedTest& test, const ExamRequest& request,
-                    Random& random, std::ostream& out, std::ostream& err) {
+// The paths of the exam files written. Every form is written and finished under a temporary name
+// before the first takes its place, so that a run that fails leaves the folder as it was.
+Outcome<std::vector<std::string>> WriteExamFiles(Drives& drives, const LoadedTest& test,
+                                                 const ExamRequest& request, Random& random) {
   std::vector<std::pair<std::string, std::unique_ptr<OutputFile>>> files;
   for (int version = 1; version <= request.forms; ++version) {
     const std::string path =
         ExamFileName(Place(request.out_folder), ExamStem(request.file), version);
-    std::unique_ptr<OutputFile> file =
-        WriteExamFile(drives, test, Form(test, request, version, random), random, path, err);
-    if (file == nullptr) return false;
-    files.emplace_back(path, std::move(file));
+    Outcome<std::unique_ptr<OutputFile>> file =
+        WriteExamFile(drives, test, Form(test, request, version, random), random, path);
+    if (!file) return Failure{file.words()};
+    files.emplace_back(path, std::move(*file));
   }
+  std::vector<std::string> paths;
   for (auto& [path, file] : files) {
-    if (!file->Commit()) {
-      err << "volandra: " << path << ": the file cannot be put in place: " << Cause() << "\n";
-      return false;
-    }
+    if (!file->Commit()) return Failure{path + ": the file cannot be put in place: " + Cause()};
+    paths.push_back(path);
   }
-  for (const auto& [path, file] : files) out << "wrote " << path << "\n";
-  return true;
+  return paths;
+}
+
+// Prints the failure's words as the tool's own; the tool's status.
+int Refused(std::ostream& err, const std::string& words) {
+  err << "volandra: " << words << "\n";
+  return 1;
 }
 
 }  // namespace
@@ -126,17 +120,22 @@ int MakeExams(Drives& drives, Printer& printer, const ExamRequest& request, std:
   const LoadedTest& test = *outcome.test;
   Random random;
   random.Seed(request.seed ? *request.seed : std::random_device()());
-  if (!request.print) return WriteExamFiles(drives, test, request, random, out, err) ? 0 : 1;
+  if (!request.print) {
+    const Outcome<std::vector<std::string>> written = WriteExamFiles(drives, test, request, random);
+    if (!written) return Refused(err, written.words());
+    for (const std::string& path : *written) out << "wrote " << path << "\n";
+    return 0;
+  }
   // A printer that is not ready prints nothing of the run.
   if (printer.CheckReady() != Printer::Readiness::kReady) {
-    err << "volandra: the printer is not ready (not on, off line or out of paper): "
-        << printer.LastFailure() << "\n";
-    return 1;
+    return Refused(err, "the printer is not ready (not on, off line or out of paper): " +
+                            printer.LastFailure());
   }
   for (int version = 1; version <= request.forms; ++version) {
-    if (!PrintForm(printer, test, Form(test, request, version, random), random, out, err)) {
-      return 1;
-    }
+    const Outcome<std::string> printed =
+        PrintForm(printer, test, Form(test, request, version, random), random);
+    if (!printed) return Refused(err, printed.words());
+    out << "printed " << *printed << "\n";
   }
   return 0;
 }

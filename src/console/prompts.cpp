@@ -3,6 +3,7 @@
 #include "console/key_input.h"
 #include "console/sound_operations.h"
 #include "console/string_helpers.h"
+#include "machine/ascii.h"
 
 namespace volandra {
 

@@ -34,7 +34,7 @@ std::string ShowEntryError(Console& console, std::string_view message, ScreenPos
 // Reads one key at the cursor, with the exit prompt on row 24, and echoes it there unless hidden.
 ChoiceKey ReadChoiceKey(Console& console, ChoiceEcho echo = ChoiceEcho::kShown,
                         const F10Action& on_f10 = nullptr);
-// "/", or an entry that ESC ended: the user leaves.
+// "/", or a key or an entry that ESC ended: the user leaves.
 bool IsLeaveEntry(std::string_view entry);
 bool IsYes(std::string_view key);
 // Waits for Enter only, then clears the screen.

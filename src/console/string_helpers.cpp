@@ -2,14 +2,9 @@
 
 #include <cstdlib>
 
+#include "machine/ascii.h"
+
 namespace volandra {
-namespace {
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-}  // namespace
 
 double NumericValue(std::string_view text) {
   std::size_t i = 0;
@@ -19,7 +14,7 @@ double NumericValue(std::string_view text) {
   bool any_digit = false;
   bool seen_point = false;
   for (; i < text.size(); ++i) {
-    if (IsDigit(text[i])) {
+    if (IsAsciiDigit(text[i])) {
       any_digit = true;
     } else if (text[i] == '.' && !seen_point) {
       seen_point = true;
@@ -34,7 +29,7 @@ double NumericValue(std::string_view text) {
     std::string exponent = "e";
     if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
     const std::size_t digits_start = j;
-    while (j < text.size() && IsDigit(text[j])) exponent += text[j++];
+    while (j < text.size() && IsAsciiDigit(text[j])) exponent += text[j++];
     if (j > digits_start) number += exponent;
   }
   return std::strtod(number.c_str(), nullptr);
@@ -79,14 +74,6 @@ std::string TrimBlanks(std::string_view text, std::string_view blanks) {
   if (first == std::string_view::npos) return "";
   const std::size_t last = text.find_last_not_of(blanks);
   return std::string(text.substr(first, last - first + 1));
-}
-
-std::string UpperCaseAscii(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return result;
 }
 
 }  // namespace volandra

@@ -26,7 +26,5 @@ std::string ParenText(std::string_view text);
 std::string TextBeforeBackslash(std::string_view text);
 // Removes the characters of `blanks` (character 32 only, unless told) at both ends.
 std::string TrimBlanks(std::string_view text, std::string_view blanks = " ");
-// Upper-cases a to z only.
-std::string UpperCaseAscii(std::string_view text);
 
 }  // namespace volandra

@@ -61,7 +61,7 @@ class FormWriter {
     }
     for (int j = 1; j <= test_.choice_count; ++j) {
       target_.TabTo(5);
-      target_.Text(std::string(1, static_cast<char>(96 + j)) + ") ");
+      target_.Text(std::string(1, SmallLetter(j)) + ") ");
       target_.Text(question.choices[static_cast<std::size_t>(choice_order[j])]);
       target_.EndLine();
     }
@@ -104,13 +104,25 @@ void WriteForm(OutputTarget& target, const LoadedTest& test, const FormSpec& for
   FormWriter(target, test, form, random, steps).Write();
 }
 
+FormSpec DescribeVersion(const LoadedTest& test, ExamOutput output, int version, bool answer_key,
+                         Random& random) {
+  FormSpec form;
+  form.output = output;
+  form.page_header = PageHeader(test, output, version);
+  form.question_order = output == ExamOutput::kPrinterInFileOrder
+                            ? IdentityOrder(test.question_count)
+                            : MakeRandomOrder(random, test.question_count);
+  form.answer_key = answer_key;
+  return form;
+}
+
 std::string PageHeader(const LoadedTest& test, ExamOutput output, int version) {
   if (output == ExamOutput::kPrinterInFileOrder) return test.title;
-  return test.title + " Form " + static_cast<char>(64 + version);
+  return test.title + " Form " + CapitalLetter(version);
 }
 
 std::string ExamFileName(std::string_view place, std::string_view stem, int version) {
-  return std::string(place) + std::string(stem) + "_" + static_cast<char>(64 + version) + ".EXM";
+  return std::string(place) + std::string(stem) + "_" + CapitalLetter(version) + ".EXM";
 }
 
 }  // namespace volandra

@@ -32,6 +32,12 @@ struct FormSteps {
   std::function<void()> before_key;
 };
 
+// Version `version` of the test for `output`, as both the screens and --make-exams describe it:
+// its page header and its question order, drawn from `random` for a randomized form (before any
+// of its choices are drawn), else in file order.
+FormSpec DescribeVersion(const LoadedTest& test, ExamOutput output, int version, bool answer_key,
+                         Random& random);
+
 // Writes the version. A randomized form on paper ends with a form feed, and so does its key.
 void WriteForm(OutputTarget& target, const LoadedTest& test, const FormSpec& form, Random& random,
                const FormSteps& steps = {});

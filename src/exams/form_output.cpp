@@ -16,6 +16,7 @@
 #include "exams/forms.h"
 #include "exams/output_target.h"
 #include "machine/cp437.h"
+#include "machine/drive_paths.h"
 
 namespace volandra {
 namespace {
@@ -41,10 +42,6 @@ struct OutputRun {
 };
 
 enum class VersionsEnd { kFinished, kInFileOrder, kDiskFailed };
-
-bool IsLeaveKey(std::string_view key) {
-  return key == "/" || key == "\x1B";
-}
 
 // Shows the counts and the header; false when the user does not confirm them.
 bool ConfirmCounts(Console& console, const LoadedTest& test) {
@@ -94,7 +91,7 @@ bool ReadVersionCount(Console& console, OutputRun& run) {
     const std::string key =
         ShowEntryError(console, "Do you really want more then 10? [Y/N] ", entry);
     if (key == "N") continue;
-    return !IsLeaveKey(key);
+    return !IsLeaveEntry(key);
   }
 }
 
@@ -200,29 +197,28 @@ VersionsEnd WriteVersions(Console& console, OutputRun& run, int& version) {
       PrintAt(console, 8, 12, std::string("Opening your file on drive ") + run.drive);
       console.failure_flag = false;
       // Only a drive letter names a drive; any other key would make a file of the host.
+      const std::string place = std::string(1, run.drive) + ":";
       std::unique_ptr<OutputFile> file;
-      if (run.drive >= 'A' && run.drive <= 'Z') {
+      if (SplitTypedPath(place).start == PathStart::kDrive) {
         file = console.machine.drives.CreateFile(ExamFileName(
-            std::string(1, run.drive) + ":",
-            run.data.postal_codes[static_cast<std::size_t>(run.tests.list_number)], version));
+            place, run.data.postal_codes[static_cast<std::size_t>(run.tests.list_number)],
+            version));
       }
       if (file == nullptr) {
         ShowDiskReport(console);
         return VersionsEnd::kDiskFailed;
       }
-      run.target.emplace(std::move(file));
+      run.target = OutputTarget::ForExamFile(std::move(file));
     } else {
-      run.target.emplace();
+      run.target = OutputTarget::ForPrinter();
     }
-    FormSpec form;
-    form.output = run.output;
-    form.page_header = run.page_header = PageHeader(test, run.output, version);
-    form.question_order = run.output == ExamOutput::kPrinterInFileOrder
-                              ? IdentityOrder(test.question_count)
-                              : ShowRandomizingNotice(console, run.forms_random, run.page_header,
-                                                      test.question_count);
+    const FormSpec form =
+        DescribeVersion(test, run.output, version, run.want_answer_key, run.forms_random);
+    run.page_header = form.page_header;
+    if (run.output != ExamOutput::kPrinterInFileOrder) {
+      ShowRandomizingNotice(console, run.page_header);
+    }
     run.tests.question_order = form.question_order;
-    form.answer_key = run.want_answer_key;
     WriteForm(*run.target, test, form, run.forms_random, ScreenSteps(console, run));
     if (run.output == ExamOutput::kPrinterInFileOrder) {
       SendVersion(console, run);

@@ -27,18 +27,17 @@ std::vector<int> IdentityOrder(int n) {
   return order;
 }
 
-std::vector<int> ShowRandomizingNotice(Console& console, Random& random, std::string_view header,
-                                       int question_count) {
+void ShowRandomizingNotice(Console& console, std::string_view header) {
   ClearScreen(console);
   MoveCursor(console, 15, 15);
   PrintText(console, "Test Randomizing for ");
   PrintText(console, header);
-  return MakeRandomOrder(random, question_count);
 }
 
 std::vector<int> ShowRandomizingNotice(Console& console, std::string_view header,
                                        int question_count) {
-  return ShowRandomizingNotice(console, console.random, header, question_count);
+  ShowRandomizingNotice(console, header);
+  return MakeRandomOrder(console, question_count);
 }
 
 std::string ShownOrderDigits(const std::vector<int>& choice_order) {
@@ -57,7 +56,7 @@ int RightPosition(const std::vector<int>& choice_order) {
 }
 
 char RightLetter(const std::vector<int>& choice_order) {
-  return static_cast<char>(64 + RightPosition(choice_order));
+  return CapitalLetter(RightPosition(choice_order));
 }
 
 std::string AnswerKeyLine(int position, const std::vector<int>& choice_order) {

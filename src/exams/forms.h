@@ -13,14 +13,21 @@
 
 namespace volandra {
 
+// The letter of a version or a choice, counted from 1: 'A' (or 'a') for 1 to 'Z' (or 'z') for 26.
+constexpr char CapitalLetter(int n) {
+  return static_cast<char>('A' + n - 1);
+}
+constexpr char SmallLetter(int n) {
+  return static_cast<char>('a' + n - 1);
+}
+
 // A random permutation of 1..n.
 std::vector<int> MakeRandomOrder(Random& random, int n);
 std::vector<int> MakeRandomOrder(Console& console, int n);
 std::vector<int> IdentityOrder(int n);
-// Clears the screen, shows the notice for `header` and returns a new question order drawn from
-// `random` (the console's own generator when none is given).
-std::vector<int> ShowRandomizingNotice(Console& console, Random& random, std::string_view header,
-                                       int question_count);
+// Clears the screen and shows the notice for `header`.
+void ShowRandomizingNotice(Console& console, std::string_view header);
+// The same, then a new question order drawn from the console's own generator.
 std::vector<int> ShowRandomizingNotice(Console& console, std::string_view header,
                                        int question_count);
 
@@ -28,7 +35,7 @@ std::vector<int> ShowRandomizingNotice(Console& console, std::string_view header
 std::string ShownOrderDigits(const std::vector<int>& choice_order);
 // The position that shows file choice 1, the right answer.
 int RightPosition(const std::vector<int>& choice_order);
-// "A" for position 1.
+// CapitalLetter of the right position.
 char RightLetter(const std::vector<int>& choice_order);
 std::string AnswerKeyLine(int position, const std::vector<int>& choice_order);
 

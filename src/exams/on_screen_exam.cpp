@@ -12,6 +12,7 @@
 #include "console/sound_operations.h"
 #include "console/string_helpers.h"
 #include "exams/forms.h"
+#include "machine/ascii.h"
 
 namespace volandra {
 namespace {
@@ -98,7 +99,7 @@ void ShowChoices(Console& console, std::vector<ChoicePlace>& places,
     }
     // The letter and the text are separate pieces under the wrap rule.
     MoveCursor(console, place.row, place.column + 3);
-    PrintText(console, std::string(1, static_cast<char>(64 + j)) + ") ");
+    PrintText(console, std::string(1, CapitalLetter(static_cast<int>(j))) + ") ");
     PrintText(console, place.longest == 0 ? shown[j] : shown[j].substr(0, place.longest));
     if (place.longest == 0) EndLine(console);
   }
@@ -108,7 +109,7 @@ void ShowChoices(Console& console, std::vector<ChoicePlace>& places,
 // judged wrong), and every letter shown for a test of more than four choices.
 std::string AnswerLetters(int choice_count) {
   std::string letters;
-  for (int j = 1; j <= std::max(4, choice_count); ++j) letters += static_cast<char>(64 + j);
+  for (int j = 1; j <= std::max(4, choice_count); ++j) letters += CapitalLetter(j);
   return letters;
 }
 

@@ -14,11 +14,10 @@ namespace volandra {
 
 class OutputTarget {
  public:
-  // The printer.
-  OutputTarget() : printer_(true), layout_(kPrinterWidth) {}
-  // An exam file.
-  explicit OutputTarget(std::unique_ptr<OutputFile> file)
-      : printer_(false), layout_(0), file_(std::move(file)) {}
+  static OutputTarget ForPrinter() { return OutputTarget(true, nullptr); }
+  static OutputTarget ForExamFile(std::unique_ptr<OutputFile> file) {
+    return OutputTarget(false, std::move(file));
+  }
 
   bool IsPrinter() const { return printer_; }
   void Text(std::string_view cp437) { layout_.Text(cp437); }
@@ -36,6 +35,9 @@ class OutputTarget {
   std::string TakeJob() { return layout_.TakeOutput(); }
 
  private:
+  OutputTarget(bool printer, std::unique_ptr<OutputFile> file)
+      : printer_(printer), layout_(printer ? kPrinterWidth : 0), file_(std::move(file)) {}
+
   bool printer_;
   PrintLayout layout_;
   std::unique_ptr<OutputFile> file_;

@@ -10,7 +10,9 @@
 #include "console/string_helpers.h"
 #include "exams/file_text.h"
 #include "exams/on_screen_exam.h"
+#include "machine/ascii.h"
 #include "machine/chunked_input_file.h"
+#include "machine/outcome.h"
 
 namespace volandra {
 namespace {
@@ -75,7 +77,7 @@ class Reader {
   int LineNumber() const { return line_number_; }
   bool ReadFailed() const { return !failure_.empty(); }
   // Why the reading stopped short, in an error's words.
-  const std::string& Failure() const { return failure_; }
+  const std::string& StopReason() const { return failure_; }
   void Warn(std::string words) { warnings_.push_back({line_number_, std::move(words)}); }
   std::vector<TestFileProblem> TakeWarnings() { return std::move(warnings_); }
 
@@ -132,15 +134,11 @@ Header ParseHeader(std::string_view line) {
   return header;
 }
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 // A number begins with a digit, or with a sign or a point before one.
 bool IsNumber(std::string_view field) {
   if (!field.empty() && (field[0] == '+' || field[0] == '-')) field.remove_prefix(1);
   if (!field.empty() && field[0] == '.') field.remove_prefix(1);
-  return !field.empty() && IsDigit(field[0]);
+  return !field.empty() && IsAsciiDigit(field[0]);
 }
 
 // A count as the error words quote it: a long one is cut, so that the report keeps to its row.
@@ -150,19 +148,17 @@ std::string QuotedCount(std::string_view field) {
   return std::string(field.substr(0, kLongestQuoted)) + "...";
 }
 
-// The count as a whole number (rounded) from `lowest` to `highest`; else the error's words.
-std::optional<int> WholeCount(std::string_view field, std::string_view what, int lowest,
-                              int highest, std::string& error) {
+// The count as a whole number (rounded) from `lowest` to `highest`.
+Outcome<int> WholeCount(std::string_view field, std::string_view what, int lowest, int highest) {
   const std::string range = NumberText(lowest) + " to " + NumberText(highest);
   if (!IsNumber(field)) {
-    error = "the number of " + std::string(what) + " is missing or not a number (" + range + ").";
-    return std::nullopt;
+    return Failure{"the number of " + std::string(what) + " is missing or not a number (" + range +
+                   ")."};
   }
   const double rounded = std::nearbyint(NumericValue(field));
   if (!(rounded >= lowest && rounded <= highest)) {
-    error =
-        "the number of " + std::string(what) + " is " + QuotedCount(field) + ", not " + range + ".";
-    return std::nullopt;
+    return Failure{"the number of " + std::string(what) + " is " + QuotedCount(field) + ", not " +
+                   range + "."};
   }
   return static_cast<int>(rounded);
 }
@@ -179,9 +175,9 @@ void WarnOfLeadingTab(Reader& reader, std::string_view what, const std::string& 
   }
 }
 
-// Reads question `number`; the error's words when the file breaks the format.
-std::optional<std::string> ReadQuestion(Reader& reader, int number, int choice_count,
-                                        TestQuestion& question) {
+// Reads question `number`; a failure when the file breaks the format.
+Outcome<TestQuestion> ReadQuestion(Reader& reader, int number, int choice_count) {
+  TestQuestion question;
   const std::string name = "question " + NumberText(number);
   std::string line;
   std::string raw;
@@ -190,18 +186,19 @@ std::optional<std::string> ReadQuestion(Reader& reader, int number, int choice_c
   for (int i = 1; i <= choice_count; ++i) {
     for (;;) {
       if (!reader.Next(line, raw)) {
-        if (reader.ReadFailed()) return reader.Failure();
-        return name + " ends after " + NumberText(i - 1) + " of " +
-               CountText(choice_count, "choice") + ".";
+        if (reader.ReadFailed()) return Failure{reader.StopReason()};
+        return Failure{name + " ends after " + NumberText(i - 1) + " of " +
+                       CountText(choice_count, "choice") + "."};
       }
       if (reader.TooMuchText()) {
-        return "the test holds more than " +
-               NumberText(static_cast<long>(kMostTextBytes / (1024 * 1024))) +
-               " MB of text, the most a test may hold.";
+        return Failure{"the test holds more than " +
+                       NumberText(static_cast<long>(kMostTextBytes / (1024 * 1024))) +
+                       " MB of text, the most a test may hold."};
       }
       if (line.empty() || line.front() != '\\') break;
       if (question.LineCount() == kMostQuestionLines) {
-        return name + " has more than " + NumberText(kMostQuestionLines) + " question lines.";
+        return Failure{name + " has more than " + NumberText(kMostQuestionLines) +
+                       " question lines."};
       }
       WarnOfLeadingTab(reader, "question line", raw);
       if (line.size() > 1 && line[1] == '\t') {
@@ -215,7 +212,7 @@ std::optional<std::string> ReadQuestion(Reader& reader, int number, int choice_c
     question.choices.push_back(ExpandTabs(line));
     WarnOfLength(reader, "choice", question.choices.back().size());
   }
-  return std::nullopt;
+  return question;
 }
 
 TestFileOutcome Failed(Reader& reader, std::string words) {
@@ -240,17 +237,15 @@ TestFileOutcome ReadTestFile(InputFile& file, const std::function<void(int)>& be
   std::string first_line;
   std::string raw;
   if (!reader.Next(first_line, raw)) {
-    if (reader.LineNumber() == 1) return Failed(reader, reader.Failure());
+    if (reader.LineNumber() == 1) return Failed(reader, reader.StopReason());
     return Failed(reader, reader.ReadFailed() ? "the file cannot be read." : "the file is empty.");
   }
   const Header header = ParseHeader(raw);
-  std::string error;
-  const std::optional<int> question_count =
-      WholeCount(header.question_count, "questions", 0, kMostQuestions, error);
-  if (!question_count) return Failed(reader, error);
-  const std::optional<int> choice_count =
-      WholeCount(header.choice_count, "choices", 1, kMostChoices, error);
-  if (!choice_count) return Failed(reader, error);
+  const Outcome<int> question_count =
+      WholeCount(header.question_count, "questions", 0, kMostQuestions);
+  if (!question_count) return Failed(reader, question_count.words());
+  const Outcome<int> choice_count = WholeCount(header.choice_count, "choices", 1, kMostChoices);
+  if (!choice_count) return Failed(reader, choice_count.words());
   LoadedTest test;
   test.title = header.title;
   test.question_count = *question_count;
@@ -267,11 +262,9 @@ TestFileOutcome ReadTestFile(InputFile& file, const std::function<void(int)>& be
   // Questions are added as they are read: the announced count is not trusted.
   for (int q = 1; q <= test.question_count; ++q) {
     if (before_question) before_question(q);
-    TestQuestion question;
-    if (std::optional<std::string> words = ReadQuestion(reader, q, test.choice_count, question)) {
-      return Failed(reader, std::move(*words));
-    }
-    test.questions.push_back(std::move(question));
+    Outcome<TestQuestion> question = ReadQuestion(reader, q, test.choice_count);
+    if (!question) return Failed(reader, question.words());
+    test.questions.push_back(std::move(*question));
   }
   TestFileOutcome outcome;
   outcome.test = std::move(test);

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "host/cups_library.h"
+#include "machine/outcome.h"
 
 namespace volandra {
 namespace {
@@ -156,12 +157,11 @@ std::string StateName(const std::string& printer_state) {
 }
 
 // The queue named, or the default one, asked afresh each time so that a queue stopped or started
-// meanwhile is seen. Empty with `failure` set when it cannot print now.
-std::string ReadyQueue(const CupsLibrary& cups, Connection& connection, const std::string& wanted,
-                       std::string& failure) {
+// meanwhile is seen; a failure when it cannot print now.
+Outcome<std::string> ReadyQueue(const CupsLibrary& cups, Connection& connection,
+                                const std::string& wanted) {
   if (!connection.Open()) {
-    failure = "cannot reach the print server " + std::string(cups.server());
-    return {};
+    return Failure{"cannot reach the print server " + std::string(cups.server())};
   }
   static const char* const kAttributes[] = {"printer-name", "printer-state",
                                             "printer-state-reasons", "printer-is-accepting-jobs"};
@@ -170,31 +170,27 @@ std::string ReadyQueue(const CupsLibrary& cups, Connection& connection, const st
   cups.add_strings(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                    static_cast<int>(std::size(kAttributes)), nullptr, kAttributes);
   http_t* http = connection.ForCall();
-  if (http == nullptr) {
-    failure = TimeUp(cups);
-    return {};
-  }
+  if (http == nullptr) return Failure{TimeUp(cups)};
   const IppPointer response(cups.do_request(http, request.release(), "/"), IppDeleter{&cups});
   if (response == nullptr || cups.last_error() > IPP_STATUS_OK_EVENTS_COMPLETE) {
     if (cups.last_error() == IPP_STATUS_ERROR_NOT_FOUND) {
-      failure = wanted.empty() ? "there is no default print queue"
-                               : "there is no print queue named " + wanted;
-    } else {
-      failure = connection.ForCall() == nullptr ? TimeUp(cups) : ServerError(cups);
+      return Failure{wanted.empty() ? "there is no default print queue"
+                                    : "there is no print queue named " + wanted};
     }
-    return {};
+    return Failure{connection.ForCall() == nullptr ? TimeUp(cups) : ServerError(cups)};
   }
   const std::string name = JoinedValues(cups, response.get(), "printer-name");
   const std::string state = JoinedValues(cups, response.get(), "printer-state");
   const std::string accepting = JoinedValues(cups, response.get(), "printer-is-accepting-jobs");
   const std::string reasons = JoinedValues(cups, response.get(), "printer-state-reasons");
   if (!QueueCanPrint(state, accepting, reasons)) {
-    failure = "the print queue " + name + " is " + StateName(state) +
-              (accepting == "false" ? " and not accepting jobs" : "") +
-              (reasons.empty() || reasons == "none" ? "" : " (" + reasons + ")");
-    return {};
+    return Failure{"the print queue " + name + " is " + StateName(state) +
+                   (accepting == "false" ? " and not accepting jobs" : "") +
+                   (reasons.empty() || reasons == "none" ? "" : " (" + reasons + ")")};
   }
-  return name.empty() ? wanted : name;
+  const std::string queue = name.empty() ? wanted : name;
+  if (queue.empty()) return Failure{"the print server named no default print queue"};
+  return queue;
 }
 
 }  // namespace
@@ -238,8 +234,12 @@ Printer::Readiness CupsPrinter::CheckReady() {
     return Readiness::kNotReady;
   }
   Connection connection(*cups, time_);
-  return ReadyQueue(*cups, connection, WantedQueue(queue_), failure_).empty() ? Readiness::kNotReady
-                                                                              : Readiness::kReady;
+  const Outcome<std::string> queue = ReadyQueue(*cups, connection, WantedQueue(queue_));
+  if (!queue) {
+    failure_ = queue.words();
+    return Readiness::kNotReady;
+  }
+  return Readiness::kReady;
 }
 
 Printer::JobResult CupsPrinter::SendJob(std::string_view title, std::string_view stream) {
@@ -250,8 +250,12 @@ Printer::JobResult CupsPrinter::SendJob(std::string_view title, std::string_view
   }
   const CupsLibrary& cups = *loaded;
   Connection connection(cups, time_);
-  const std::string queue = ReadyQueue(cups, connection, WantedQueue(queue_), failure_);
-  if (queue.empty()) return JobResult::kNotReady;
+  const Outcome<std::string> ready_queue = ReadyQueue(cups, connection, WantedQueue(queue_));
+  if (!ready_queue) {
+    failure_ = ready_queue.words();
+    return JobResult::kNotReady;
+  }
+  const std::string& queue = *ready_queue;
   const std::string job_title(title);
   IppPointer request = NewRequest(cups, IPP_OP_CREATE_JOB, queue);
   cups.add_string(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr,

@@ -24,11 +24,11 @@ int MillisecondsLeft(SteadyClock::time_point deadline) {
 
 }  // namespace
 
-void FilePrinter::Failed(const char* doing) {
-  failure_ = std::string("cannot ") + doing + " " + path_.string() + ": " + std::strerror(errno);
+Failure FilePrinter::Failed(const char* doing) const {
+  return {std::string("cannot ") + doing + " " + path_.string() + ": " + std::strerror(errno)};
 }
 
-int FilePrinter::Open(Deadline deadline) {
+Outcome<int> FilePrinter::Open(Deadline deadline) const {
   for (;;) {
     const int fd = open(path_.c_str(),
                         O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
@@ -38,15 +38,11 @@ int FilePrinter::Open(Deadline deadline) {
     std::this_thread::sleep_for(
         std::min<SteadyClock::duration>(kReaderRetry, deadline - SteadyClock::now()));
   }
-  if (errno == ENXIO) {
-    failure_ = "nothing reads from " + path_.string();
-  } else {
-    Failed("open");
-  }
-  return -1;
+  if (errno == ENXIO) return Failure{"nothing reads from " + path_.string()};
+  return Failed("open");
 }
 
-bool FilePrinter::WriteAll(int fd, std::string_view bytes, Deadline deadline) {
+Outcome<> FilePrinter::WriteAll(int fd, std::string_view bytes, Deadline deadline) const {
   while (!bytes.empty()) {
     const ssize_t written = write(fd, bytes.data(), bytes.size());
     if (written > 0) {
@@ -59,32 +55,39 @@ bool FilePrinter::WriteAll(int fd, std::string_view bytes, Deadline deadline) {
       const int ready = poll(&wait, 1, MillisecondsLeft(deadline));
       if (ready > 0 || (ready < 0 && errno == EINTR)) continue;
       if (ready == 0) {
-        failure_ = "nothing took the rest of the job at " + path_.string() + " in time";
-        return false;
+        return Failure{"nothing took the rest of the job at " + path_.string() + " in time"};
       }
     }
     if (written == 0) errno = EIO;
-    Failed("write to");
-    return false;
+    return Failed("write to");
   }
-  return true;
+  return {};
 }
 
 Printer::Readiness FilePrinter::CheckReady() {
-  const int fd = Open(SteadyClock::now() + time_);
-  if (fd < 0) return Readiness::kNotReady;
-  close(fd);
+  const Outcome<int> fd = Open(SteadyClock::now() + time_);
+  if (!fd) {
+    failure_ = fd.words();
+    return Readiness::kNotReady;
+  }
+  close(*fd);
   return Readiness::kReady;
 }
 
 Printer::JobResult FilePrinter::SendJob(std::string_view, std::string_view stream) {
   const Deadline deadline = SteadyClock::now() + time_;
-  const int fd = Open(deadline);
-  if (fd < 0) return JobResult::kNotReady;
-  const bool written = WriteAll(fd, stream, deadline);
-  const bool closed = close(fd) == 0;
-  if (written && !closed) Failed("write to");
-  return written && closed ? JobResult::kOk : JobResult::kFailed;
+  const Outcome<int> fd = Open(deadline);
+  if (!fd) {
+    failure_ = fd.words();
+    return JobResult::kNotReady;
+  }
+  Outcome<> written = WriteAll(*fd, stream, deadline);
+  if (close(*fd) != 0 && written) written = Failed("write to");
+  if (!written) {
+    failure_ = written.words();
+    return JobResult::kFailed;
+  }
+  return JobResult::kOk;
 }
 
 }  // namespace volandra

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "machine/outcome.h"
 #include "machine/printer.h"
 
 namespace volandra {
@@ -23,11 +24,11 @@ class FilePrinter : public Printer {
 
  private:
   using Deadline = std::chrono::steady_clock::time_point;
-  // The file open for appending, or -1 with the failure kept.
-  int Open(Deadline deadline);
-  bool WriteAll(int fd, std::string_view bytes, Deadline deadline);
-  // Keeps what failed, with errno's reason.
-  void Failed(const char* doing);
+  // The file open for appending.
+  Outcome<int> Open(Deadline deadline) const;
+  Outcome<> WriteAll(int fd, std::string_view bytes, Deadline deadline) const;
+  // What failed, with errno's reason.
+  Failure Failed(const char* doing) const;
 
   std::filesystem::path path_;
   std::chrono::milliseconds time_;

@@ -10,20 +10,14 @@
 #include <system_error>
 
 #include "host/removed_on_signal.h"
+#include "machine/ascii.h"
 #include "machine/chunked_input_file.h"
-#include "machine/folder_names.h"
+#include "machine/drive_paths.h"
 
 namespace volandra {
 namespace {
 
 namespace fs = std::filesystem;
-
-char UpperAscii(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-bool IsAsciiLetter(char c) {
-  return UpperAscii(c) >= 'A' && UpperAscii(c) <= 'Z';
-}
 
 bool Exists(const fs::path& path) {
   struct stat status;
@@ -167,33 +161,39 @@ DriveMap DefaultDriveMap() {
   return map;
 }
 
-// "~" and "~/..." start at the home folder, as a shell would take them; the rest at the current.
-fs::path HostPath(const DriveMap& map, std::string_view typed_path) {
-  if (typed_path == "~" || typed_path.starts_with("~/")) {
-    return map.home_folder /
-           fs::path(typed_path.substr(std::min<std::size_t>(2, typed_path.size())));
+// The folders a typed path's start stands for, in the order they are tried.
+std::vector<fs::path> StartFolders(const DriveMap& map, const TypedPath& path) {
+  switch (path.start) {
+    case PathStart::kDrive:
+      return map.folders[static_cast<std::size_t>(path.drive - 'A')];
+    case PathStart::kHome:
+      return {map.home_folder};
+    case PathStart::kRoot:
+      return {"/"};
+    case PathStart::kCurrentFolder:
+      return {map.current_folder};
   }
-  return map.current_folder / fs::path(typed_path);
+  return {};
 }
 
 bool ApplyDriveOption(DriveMap& map, std::string_view option) {
   if (option.size() < 3 || !IsAsciiLetter(option[0]) || option[1] != '=') return false;
-  map.folders[UpperAscii(option[0]) - 'A'] = {HostPath(map, option.substr(2))};
+  // The folder as a host path is typed: a letter and ":" name no drive here.
+  const std::string_view folder = option.substr(2);
+  TypedPath path = SplitTypedPath(folder);
+  if (path.start == PathStart::kDrive) path = {PathStart::kCurrentFolder, 0, folder};
+  map.folders[static_cast<std::size_t>(UpperAscii(option[0]) - 'A')] = {
+      StartFolders(map, path).front() / fs::path(path.rest)};
   return true;
 }
 
 std::vector<fs::path> HostDrives::Candidates(std::string_view typed_path) const {
-  if (typed_path.size() >= 2 && IsAsciiLetter(typed_path[0]) && typed_path[1] == ':') {
-    std::vector<fs::path> candidates;
-    for (const fs::path& folder : map_.folders[UpperAscii(typed_path[0]) - 'A']) {
-      candidates.push_back(MatchComponents(folder, typed_path.substr(2), Listings()));
-    }
-    return candidates;
+  const TypedPath path = SplitTypedPath(typed_path);
+  std::vector<fs::path> candidates;
+  for (const fs::path& folder : StartFolders(map_, path)) {
+    candidates.push_back(PathBelow(folder, path, Listings()));
   }
-  const fs::path path = HostPath(map_, typed_path);
-  // Only the file name is matched without regard to case; the folders stand as typed.
-  if (!path.has_filename()) return {path};
-  return {MatchName(path.parent_path(), path.filename().string(), Listings())};
+  return candidates;
 }
 
 std::unique_ptr<InputFile> HostDrives::OpenForReading(std::string_view typed_path) {

@@ -2,21 +2,26 @@
 
 #include <getopt.h>
 
-#include <charconv>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "host/host_drives.h"
 #include "host/printer_choice.h"
+#include "machine/outcome.h"
+#include "machine/whole_number.h"
 
 namespace volandra {
 namespace {
 
-// A value that names something this build lacks, or a faulty mix of options, gets its own message.
-struct ValueCheck {
-  bool ok = true;
-  std::string missing;
-};
+// An option's value taken, or refused. A value that names something this build lacks, or a faulty
+// mix of options, is refused in words of its own; any other in none (BadValue), and the reader
+// says "bad value for --x: v".
+using ValueCheck = Outcome<>;
+
+Failure BadValue() {
+  return {};
+}
 
 std::string ModeName(ToolMode mode) {
   switch (mode) {
@@ -34,7 +39,7 @@ std::string ModeName(ToolMode mode) {
 
 ValueCheck SetMode(MachineOptions& options, ToolMode mode) {
   if (options.tool.mode != ToolMode::kNone && options.tool.mode != mode) {
-    return {false, ModeName(options.tool.mode) + " and " + ModeName(mode) + " do not go together"};
+    return Failure{ModeName(options.tool.mode) + " and " + ModeName(mode) + " do not go together"};
   }
   options.tool.mode = mode;
   return {};
@@ -51,10 +56,12 @@ std::function<ValueCheck(MachineOptions&, std::string_view)> Switch(Set set) {
 
 ValueCheck ParseSound(MachineOptions& options, std::string_view value) {
 #ifndef VOLANDRA_WITH_ALSA
-  if (value == "alsa") return {false, "this build has no ALSA sound; use --sound=none or wav:FILE"};
+  if (value == "alsa") {
+    return Failure{"this build has no ALSA sound; use --sound=none or wav:FILE"};
+  }
 #endif
   if (value != "alsa" && value != "none" && !(value.starts_with("wav:") && value.size() > 4)) {
-    return {false, ""};
+    return BadValue();
   }
   options.sound = value;
   return {};
@@ -63,7 +70,7 @@ ValueCheck ParseSound(MachineOptions& options, std::string_view value) {
 // Checked here so that a malformed mapping is reported before the program starts.
 ValueCheck ParseDrive(MachineOptions& options, std::string_view value) {
   DriveMap scratch;
-  if (!ApplyDriveOption(scratch, value)) return {false, ""};
+  if (!ApplyDriveOption(scratch, value)) return BadValue();
   options.drives.emplace_back(value);
   return {};
 }
@@ -71,37 +78,31 @@ ValueCheck ParseDrive(MachineOptions& options, std::string_view value) {
 ValueCheck ParsePrinter(MachineOptions& options, std::string_view value) {
 #ifndef VOLANDRA_WITH_CUPS
   if (value == "cups" || value.starts_with("cups:")) {
-    return {false, "this build has no CUPS printing; use --printer=file:PATH"};
+    return Failure{"this build has no CUPS printing; use --printer=file:PATH"};
   }
 #endif
-  if (!IsPrinterChoice(value)) return {false, ""};
+  if (!IsPrinterChoice(value)) return BadValue();
   options.printer = value;
   return {};
 }
 
 ValueCheck ParseSeed(MachineOptions& options, std::string_view value) {
-  std::uint64_t seed = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
-  if (error != std::errc() || end != value.data() + value.size() || value.empty()) {
-    return {false, ""};
-  }
-  options.seed = seed;
+  const std::optional<std::uint64_t> seed = ParseWholeNumber(value);
+  if (!seed) return BadValue();
+  options.seed = *seed;
   return {};
 }
 
 ValueCheck ParseForms(MachineOptions& options, std::string_view value) {
-  int forms = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), forms);
-  if (error != std::errc() || end != value.data() + value.size() || forms < 1 || forms > 26) {
-    return {false, "--forms takes a number from 1 to 26"};
-  }
-  options.tool.forms = forms;
+  const std::optional<std::uint64_t> forms = ParseWholeNumber(value);
+  if (!forms || *forms < 1 || *forms > 26) return Failure{"--forms takes a number from 1 to 26"};
+  options.tool.forms = static_cast<int>(*forms);
   return {};
 }
 
 ValueCheck ParseMakeExams(MachineOptions& options, std::string_view value) {
   // A second test file would be dropped without a word.
-  if (options.tool.mode == ToolMode::kMakeExams) return {false, "--make-exams takes one FILE"};
+  if (options.tool.mode == ToolMode::kMakeExams) return Failure{"--make-exams takes one FILE"};
   options.tool.files.emplace_back(value);
   return SetMode(options, ToolMode::kMakeExams);
 }
@@ -112,12 +113,12 @@ ValueCheck ParseRecord(MachineOptions& options, std::string_view value) {
   // getopt_long leaves optarg null for --record alone, "" for --record=.
   if (optarg == nullptr) return {};
   options.record.file = value;
-  if (value.empty()) return {false, "--record= needs a file name after the ="};
+  if (value.empty()) return Failure{"--record= needs a file name after the ="};
   return {};
 }
 
 ValueCheck ParseFormat(MachineOptions& options, std::string_view value) {
-  if (value != "text" && value != "tsv") return {false, ""};
+  if (value != "text" && value != "tsv") return BadValue();
   options.tool.tsv = value == "tsv";
   options.tool.format_given = true;
   return {};
@@ -155,7 +156,7 @@ const std::vector<OptionRule>& Rules() {
       {"out", true,
        [](MachineOptions& o, std::string_view value) {
          o.tool.out_folder = value;
-         return ValueCheck{!value.empty(), ""};
+         return value.empty() ? ValueCheck(BadValue()) : ValueCheck();
        }},
       {"print", false, Switch([](MachineOptions& o) { o.tool.print = true; })},
       {"record", false, ParseRecord, nullptr, true},
@@ -286,9 +287,9 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments, MachineOpt
       return std::string_view(rule.name) == "help" ? OptionsResult::kHelp : OptionsResult::kVersion;
     }
     const std::string_view value = optarg != nullptr ? optarg : "";
-    if (const ValueCheck check = rule.apply(options, value); !check.ok) {
-      error = !check.missing.empty()
-                  ? check.missing
+    if (const ValueCheck check = rule.apply(options, value); !check) {
+      error = !check.words().empty()
+                  ? check.words()
                   : "bad value for " + OptionName(found) + ": " + std::string(value);
       return OptionsResult::kError;
     }

@@ -2,7 +2,7 @@
 // The drives of the emulated PC. A typed path that begins with a letter and ":" names a drive,
 // which maps to one or more host folders searched in turn; the rest of such a path uses
 // backslashes as separators and matches names without regard to case. Any other path is a host
-// path, used as typed after "~" expansion.
+// path, used as typed after "~" expansion. Every host follows the rules of drive_paths.h.
 
 #include <memory>
 #include <string>

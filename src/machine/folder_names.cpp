@@ -4,26 +4,12 @@
 #include <system_error>
 #include <vector>
 
+#include "machine/ascii.h"
+
 namespace volandra {
 namespace {
 
 namespace fs = std::filesystem;
-
-char UpperAscii(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-std::string Capitals(std::string_view text) {
-  std::string capitals(text);
-  for (char& c : capitals) c = UpperAscii(c);
-  return capitals;
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return UpperAscii(x) == UpperAscii(y);
-         });
-}
 
 // A link counts as there, whether or not it leads anywhere.
 bool Exists(const fs::path& path) {
@@ -40,11 +26,11 @@ const std::string* FolderListings::FindIgnoringCase(const fs::path& folder,
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
       const std::string entry = it->path().filename().string();
-      auto [spelling, first] = listing->second.try_emplace(Capitals(entry), entry);
+      auto [spelling, first] = listing->second.try_emplace(UpperCaseAscii(entry), entry);
       if (!first && entry < spelling->second) spelling->second = entry;
     }
   }
-  const auto found = listing->second.find(Capitals(name));
+  const auto found = listing->second.find(UpperCaseAscii(name));
   return found == listing->second.end() ? nullptr : &found->second;
 }
 

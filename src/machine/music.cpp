@@ -5,6 +5,8 @@
 #include <cmath>
 #include <optional>
 
+#include "machine/ascii.h"
+
 namespace volandra {
 namespace {
 
@@ -19,10 +21,6 @@ constexpr int kMinLength = 1, kMaxLength = 64;
 constexpr int kMinTempo = 32, kMaxTempo = 255;
 // Large enough to be out of every range, small enough never to overflow.
 constexpr int kNumberCap = 100000;
-
-char Upper(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 bool IsSeparator(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == ',' || c == ';';
@@ -43,14 +41,14 @@ class Reader {
   // The next character after any separators, upper-cased; '\0' at the end.
   char Peek() {
     SkipSeparators();
-    return pos_ < text_.size() ? Upper(text_[pos_]) : '\0';
+    return pos_ < text_.size() ? UpperAscii(text_[pos_]) : '\0';
   }
   void Advance() { ++pos_; }
 
   std::optional<int> Number() {
-    if (!IsDigit(Peek())) return std::nullopt;
+    if (!IsAsciiDigit(Peek())) return std::nullopt;
     int value = 0;
-    while (pos_ < text_.size() && IsDigit(text_[pos_])) {
+    while (pos_ < text_.size() && IsAsciiDigit(text_[pos_])) {
       value = std::min(value * 10 + (text_[pos_] - '0'), kNumberCap);
       ++pos_;
     }
@@ -58,7 +56,6 @@ class Reader {
   }
 
  private:
-  static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
   void SkipSeparators() {
     while (pos_ < text_.size() && IsSeparator(text_[pos_])) ++pos_;
   }

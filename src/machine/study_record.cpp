@@ -1,8 +1,10 @@
 #include "machine/study_record.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
+
+#include "machine/ascii.h"
+#include "machine/whole_number.h"
 
 namespace volandra {
 namespace {
@@ -25,14 +27,10 @@ std::vector<std::string_view> Fields(std::string_view line) {
 }
 
 std::optional<std::int64_t> Number(std::string_view text) {
-  std::int64_t value = 0;
-  if (text.empty() || text.size() > 16) return std::nullopt;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < 0 ||
-      value > kLargestRecordNumber) {
-    return std::nullopt;
-  }
-  return value;
+  if (text.size() > 16) return std::nullopt;
+  const std::optional<std::uint64_t> value = ParseWholeNumber(text);
+  if (!value || *value > static_cast<std::uint64_t>(kLargestRecordNumber)) return std::nullopt;
+  return static_cast<std::int64_t>(*value);
 }
 
 bool IsKind(std::string_view text) {
@@ -49,7 +47,7 @@ bool IsTime(std::string_view text) {
   constexpr std::string_view kPattern = "9999-99-99T99:99:99Z";
   if (text.size() != kPattern.size()) return false;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const bool digit = text[i] >= '0' && text[i] <= '9';
+    const bool digit = IsAsciiDigit(text[i]);
     if (kPattern[i] == '9' ? !digit : text[i] != kPattern[i]) return false;
   }
   return true;

@@ -3,6 +3,7 @@
 #include "console/console.h"
 #include "console/sound_operations.h"
 #include "console/string_helpers.h"
+#include "machine/ascii.h"
 
 namespace volandra {
 namespace {

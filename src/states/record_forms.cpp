@@ -3,15 +3,9 @@
 #include <algorithm>
 
 #include "console/string_helpers.h"
+#include "machine/ascii.h"
 
 namespace volandra {
-namespace {
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-}  // namespace
 
 bool IsRegionDigit(const std::string& region_number) {
   return region_number.size() == 1 && region_number[0] >= '1' && region_number[0] <= '9';
@@ -21,22 +15,22 @@ bool HasRank(const std::string& entry) {
   if (entry.size() < 2) return false;
   const char first = entry[0];
   const char second = entry[1];
-  return (IsDigit(first) && (IsDigit(second) || second == ' ')) ||
-         (first == ' ' && IsDigit(second));
+  return (IsAsciiDigit(first) && (IsAsciiDigit(second) || second == ' ')) ||
+         (first == ' ' && IsAsciiDigit(second));
 }
 
 bool HasFigure(const std::string& entry) {
   const std::size_t open = entry.find('(');
   if (open == std::string::npos || entry.find(')', open + 1) == std::string::npos) return false;
   const std::string figure = ParenText(entry);
-  return std::any_of(figure.begin(), figure.end(), IsDigit) &&
+  return std::any_of(figure.begin(), figure.end(), IsAsciiDigit) &&
          std::all_of(figure.begin(), figure.end(),
-                     [](char c) { return IsDigit(c) || c == ',' || c == ' ' || c == '-'; });
+                     [](char c) { return IsAsciiDigit(c) || c == ',' || c == ' ' || c == '-'; });
 }
 
 bool HasYear(const std::string& admission_date) {
   return admission_date.size() >= 4 &&
-         std::all_of(admission_date.end() - 4, admission_date.end(), IsDigit);
+         std::all_of(admission_date.end() - 4, admission_date.end(), IsAsciiDigit);
 }
 
 bool HasSymbolSlashes(const std::string& symbols) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "machine/pc_colours.h"
 #include "machine/screen.h"
 
 namespace volandra {
@@ -11,11 +12,15 @@ namespace {
 constexpr std::array<int, 16> kExactColours = {16,  19, 34, 37, 124, 127, 130, 248,
                                                240, 63, 83, 87, 203, 207, 227, 231};
 
-// The PC's colours as 0xRRGGBB. Black is one step above 0, because direct-colour terminals read
-// values below 8 as their own palette's first eight colours.
-constexpr std::array<int, 16> kDirectColours = {
-    0x000001, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+// The PC's colours as 0xRRGGBB, black one step above 0: direct-colour terminals read values
+// below 8 as their own palette's first eight colours.
+constexpr std::array<int, 16> kDirectColours = [] {
+  std::array<int, 16> colours{};
+  for (std::size_t n = 0; n < colours.size(); ++n) {
+    colours[n] = kPcColours[n] == 0 ? 1 : static_cast<int>(kPcColours[n]);
+  }
+  return colours;
+}();
 
 // On 8 colours, a bright foreground over the background of its own dark half would vanish where
 // bold is not drawn bright; these PC colours are the nearest that differ from that background.

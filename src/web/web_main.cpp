@@ -1,7 +1,6 @@
 // Builds the emulated PC from the browser's parts and runs the program on it. The page passes
 // its parameters as arguments: --seed=N (?seed=N) and --mono (?mono).
 
-#include <charconv>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -11,6 +10,7 @@
 #include "app/program.h"
 #include "app/startup_menu.h"
 #include "exams/tst_file.h"
+#include "machine/whole_number.h"
 #include "web/browser.h"
 #include "web/web_clock.h"
 #include "web/web_drives.h"
@@ -19,18 +19,6 @@
 #include "web/web_sound_queue.h"
 #include "web/web_terminal.h"
 
-namespace {
-
-// The same whole numbers as the terminal edition's --seed takes.
-std::optional<std::uint64_t> ParseSeed(std::string_view text) {
-  std::uint64_t seed = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return seed;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   using namespace volandra;
   std::optional<std::uint64_t> seed;
@@ -38,7 +26,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument.starts_with("--seed=")) {
-      seed = ParseSeed(argument.substr(7));
+      seed = ParseWholeNumber(argument.substr(7));
       // As the terminal edition refuses a bad --seed rather than run unrepeatably.
       if (!seed) {
         volandra_refused(("bad value for ?seed: " + std::string(argument.substr(7)) +

@@ -1,30 +1,26 @@
 #include "web/web_paths.h"
 
-#include "machine/folder_names.h"
+#include "machine/drive_paths.h"
 
 namespace volandra {
-namespace {
-
-char UpperAscii(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-}  // namespace
 
 std::optional<std::filesystem::path> ResolveWebPath(std::string_view typed_path,
                                                     const std::filesystem::path& sample_folder,
                                                     const std::filesystem::path& stored_folder) {
+  const TypedPath path = SplitTypedPath(typed_path);
   std::filesystem::path folder = stored_folder;
-  std::string_view rest = typed_path;
-  if (typed_path.size() >= 2 && typed_path[1] == ':') {
-    const char letter = UpperAscii(typed_path[0]);
-    if (letter != 'A' && letter != 'B') return std::nullopt;
-    folder = letter == 'A' ? sample_folder : stored_folder;
-    rest.remove_prefix(2);
-  } else if (rest == "~" || rest.starts_with("~/")) {
-    rest.remove_prefix(1);
+  switch (path.start) {
+    case PathStart::kDrive:
+      if (path.drive != 'A' && path.drive != 'B') return std::nullopt;
+      if (path.drive == 'A') folder = sample_folder;
+      break;
+    // The page has no folders but its drives: the home, the root and the current folder are B:.
+    case PathStart::kHome:
+    case PathStart::kRoot:
+    case PathStart::kCurrentFolder:
+      break;
   }
-  return MatchComponents(folder, rest);
+  return PathBelow(folder, path);
 }
 
 }  // namespace volandra

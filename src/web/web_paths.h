@@ -1,7 +1,8 @@
 #pragma once
 // Where a typed path lands on the page's drives: A: is the sample folder, B: and every path
-// without a drive the stored folder, each name matched without regard to case. Apart from the
-// browser's parts, so that it runs (and is fuzzed) on any host over any two folders.
+// without a drive the stored folder, its names found by the rules of machine/drive_paths.h as the
+// terminal edition finds them. Apart from the browser's parts, so that it runs (and is fuzzed) on
+// any host over any two folders.
 
 #include <filesystem>
 #include <optional>

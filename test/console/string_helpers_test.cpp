@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "machine/ascii.h"
+
 namespace volandra {
 namespace {
 

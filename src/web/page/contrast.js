@@ -6,11 +6,6 @@
 var Volandra = Volandra || {};
 
 Volandra.Contrast = class {
-  // The PC's sixteen colours as in volandra.css.
-  static PALETTE = [
-    0x000000, 0x0000aa, 0x00aa00, 0x00aaaa, 0xaa0000, 0xaa00aa, 0xaa5500, 0xaaaaaa,
-    0x555555, 0x5555ff, 0x55ff55, 0x55ffff, 0xff5555, 0xff55ff, 0xffff55, 0xffffff,
-  ];
   static STORED = 'volandra-high-contrast';
 
   static luminance(rgb) {
@@ -28,7 +23,7 @@ Volandra.Contrast = class {
 
   // The colour number a foreground is drawn in on a background, in high contrast.
   static readable(foreground, background) {
-    const [f, b] = [Volandra.Contrast.PALETTE[foreground], Volandra.Contrast.PALETTE[background]];
+    const [f, b] = [Volandra.PC_COLOURS[foreground], Volandra.PC_COLOURS[background]];
     if (Volandra.Contrast.ratio(f, b) >= 4.5) return foreground;
     return Volandra.Contrast.ratio(0x000000, b) > Volandra.Contrast.ratio(0xffffff, b) ? 0 : 15;
   }
