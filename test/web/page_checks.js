@@ -68,6 +68,11 @@ const PROBES = {
     const focused = await browser.tapScreen();
     check('a tap on the screen focuses the field of the on-screen keyboard',
           focused === 'touch-keys', `the focus is on "${focused}"`);
+    // What takes the focus is never hidden from readers, and says what it is.
+    const field = await browser.page.$eval('#touch-keys', (input) => [
+      input.closest('[aria-hidden="true"]') === null, input.getAttribute('aria-label') || '']);
+    check('the field the focus goes to is not hidden from screen readers and has a name',
+          field[0] && field[1] !== '', JSON.stringify(field));
   },
   async 'praise'(browser, check) {
     const rows = await browser.rows();
