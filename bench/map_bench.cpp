@@ -1,6 +1,7 @@
 // Figures of the review's map: the time to draw it into the screen model (laying the outlines on
 // the dot grid, colouring and labelling), and the bytes the cell painter sends to show it over the
-// summary it replaces, as xterm-256color in a UTF-8 locale and, for reference, the summary alone.
+// summary it replaces, as xterm-256color in a UTF-8 locale and, for reference, the summary alone;
+// then the largest map in each colour depth, split into colour changes, glyphs and the rest.
 // Usage: map_bench [--runs N]
 
 #include <algorithm>
@@ -40,6 +41,66 @@ std::array<std::string, 256> BrailleGlyphs() {
     glyphs[dots] = BrailleUtf8(static_cast<std::uint8_t>(dots));
   }
   return glyphs;
+}
+
+// The painted bytes by kind: SGR sequences, the cells' glyphs, and moves, erases and repeats.
+struct Breakdown {
+  std::size_t sgr = 0;
+  std::size_t glyphs = 0;
+  std::size_t other = 0;
+};
+
+Breakdown Split(const std::string& bytes) {
+  Breakdown parts;
+  for (std::size_t at = 0; at < bytes.size();) {
+    if (bytes[at] == '\x1B' && at + 1 < bytes.size() && bytes[at + 1] == '[') {
+      std::size_t end = at + 2;
+      while (end < bytes.size() && (static_cast<unsigned char>(bytes[end]) < 0x40 ||
+                                    static_cast<unsigned char>(bytes[end]) > 0x7E)) {
+        ++end;
+      }
+      (end < bytes.size() && bytes[end] == 'm' ? parts.sgr : parts.other) += end + 1 - at;
+      at = end + 1;
+    } else if (bytes[at] == '\x1B' || bytes[at] == '\r' || bytes[at] == '\b' || bytes[at] == '\n') {
+      ++parts.other;
+      ++at;
+    } else {
+      ++parts.glyphs;
+      ++at;
+    }
+  }
+  return parts;
+}
+
+// The largest of the 50 maps painted over their summaries as `term`, and where its bytes go.
+void Largest(Console& console, const StateData& data, const char* term) {
+  const TerminfoEntry entry = ReadTerminfo(term);
+  if (!entry.found) {
+    std::printf("  %-15s no terminfo entry\n", term);
+    return;
+  }
+  const ColourDepth depth = ChooseColourDepth(entry.colours, term);
+  std::string largest;
+  int largest_state = 0;
+  for (int state = 1; state <= 50; ++state) {
+    CellPainter painter(entry.capabilities, depth, Utf8Glyphs(), kScreenColumns, kScreenRows,
+                        BrailleGlyphs());
+    ApplyTextColours(console);
+    ClearScreen(console);
+    ShowStateSummary(console, data, state);
+    painter.Paint(console.screen);
+    DrawStateMap(console, data, state);
+    std::string bytes = painter.Paint(console.screen);
+    if (bytes.size() > largest.size()) {
+      largest = std::move(bytes);
+      largest_state = state;
+    }
+  }
+  const Breakdown parts = Split(largest);
+  std::printf("  %-15s %5zu (%s): colour changes %zu, glyphs %zu, moves, erases and repeats %zu\n",
+              term, largest.size(),
+              data.state_table[static_cast<std::size_t>(largest_state)].name.c_str(), parts.sgr,
+              parts.glyphs, parts.other);
 }
 
 int Run(int runs) {
@@ -92,6 +153,10 @@ int Run(int runs) {
   std::printf("bytes sent for the map over a summary: at most %zu, without rep %zu\n", largest,
               largest_without_rep);
   std::printf("reference, a summary on a cleared terminal: at most %zu\n", summary_bytes);
+  std::printf("the largest map over its summary, by terminal type:\n");
+  for (const char* term : {"xterm", "xterm-16color", "xterm-256color", "xterm-direct"}) {
+    Largest(console, data, term);
+  }
   return 0;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,8 +14,9 @@
 namespace volandra {
 namespace {
 
-// Dot colours of the states on the blue sea; a label is drawn in black on the dark half.
-constexpr std::array<int, 6> kStateColours = {10, 14, 11, 13, 7, 6};
+// Dot colours of the states on the blue sea, all bright enough for a label in the state's own
+// colour to read on the sea: a label then needs no colour change of its own.
+constexpr std::array<int, 6> kStateColours = {10, 14, 11, 13, 7, 12};
 constexpr std::uint8_t kReviewedColour = MakeAttribute(15, 4, false);
 constexpr std::uint8_t kMonoState = MakeAttribute(7, 0, false);
 constexpr std::uint8_t kMonoLabel = MakeAttribute(15, 0, false);
@@ -22,16 +25,30 @@ constexpr int kPointerGlyph = 17;  // CP437 left-pointing triangle
 constexpr int kLeaderGlyph = 196;  // CP437 horizontal line
 
 using Grid = std::array<std::array<std::uint8_t, kMapCellColumns>, kMapCellRows>;
+using StatePair = std::array<int, 2>;  // lower number first
+
+// How often each two states that do not touch follow each other in the order the terminal is
+// painted in (row by row from the left, across the sea between them): where they share a colour
+// the terminal is sent no colour change.
+std::map<StatePair, int> StatesPaintedInTurn(const MapRaster& raster,
+                                             const std::set<StatePair>& touching) {
+  std::map<StatePair, int> pairs;
+  int last = 0;
+  for (const auto& row : raster.cells) {
+    for (const int state : row) {
+      if (state == 0) continue;
+      const StatePair pair = {std::min(last, state), std::max(last, state)};
+      if (last != 0 && last != state && !touching.contains(pair)) ++pairs[pair];
+      last = state;
+    }
+  }
+  return pairs;
+}
 
 // A colour for each state (an index of kStateColours) that its neighbours do not have. The states
 // are taken away one by one, each time one with the fewest neighbours left, and coloured in the
 // reverse order: each then meets at most five coloured neighbours on a map, so six colours do.
-std::array<int, 51> ColourStates(const MapRaster& raster) {
-  std::array<std::vector<int>, 51> neighbours;
-  for (const auto& [a, b] : NeighbouringStates(raster)) {
-    neighbours[static_cast<std::size_t>(a)].push_back(b);
-    neighbours[static_cast<std::size_t>(b)].push_back(a);
-  }
+std::array<int, 51> ColourStates(const std::array<std::vector<int>, 51>& neighbours) {
   std::array<bool, 51> taken_away{};
   std::vector<int> order;
   while (order.size() < 50) {
@@ -63,6 +80,59 @@ std::array<int, 51> ColourStates(const MapRaster& raster) {
     const auto free = std::find(used.begin(), used.end(), false);
     colour[static_cast<std::size_t>(*it)] =
         free == used.end() ? 0 : static_cast<int>(free - used.begin());
+  }
+  return colour;
+}
+
+// The states' colours, with as few colour changes sent to the terminal as the map allows
+// between states that do not touch. Two colours are swapped over a chain of neighbours in
+// those colours (which keeps every two neighbours apart) while that saves changes.
+std::array<int, 51> ColourMap(const MapRaster& raster) {
+  const std::vector<StatePair> touching = NeighbouringStates(raster);
+  std::array<std::vector<int>, 51> neighbours;
+  for (const auto& [a, b] : touching) {
+    neighbours[static_cast<std::size_t>(a)].push_back(b);
+    neighbours[static_cast<std::size_t>(b)].push_back(a);
+  }
+  const std::map<StatePair, int> in_turn =
+      StatesPaintedInTurn(raster, {touching.begin(), touching.end()});
+  auto changes = [&in_turn](const std::array<int, 51>& colour) {
+    int count = 0;
+    for (const auto& [pair, times] : in_turn) {
+      if (colour[static_cast<std::size_t>(pair[0])] != colour[static_cast<std::size_t>(pair[1])]) {
+        count += times;
+      }
+    }
+    return count;
+  };
+  std::array<int, 51> colour = ColourStates(neighbours);
+  for (bool better = true; better;) {
+    better = false;
+    for (int s = 1; s <= 50; ++s) {
+      for (int b = 0; b < static_cast<int>(kStateColours.size()); ++b) {
+        const int a = colour[static_cast<std::size_t>(s)];
+        if (a == b) continue;
+        std::array<int, 51> swapped = colour;
+        std::array<bool, 51> reached{};
+        reached[static_cast<std::size_t>(s)] = true;
+        for (std::vector<int> next{s}; !next.empty();) {
+          const int t = next.back();
+          next.pop_back();
+          swapped[static_cast<std::size_t>(t)] = colour[static_cast<std::size_t>(t)] == a ? b : a;
+          for (int u : neighbours[static_cast<std::size_t>(t)]) {
+            const int c = colour[static_cast<std::size_t>(u)];
+            if ((c == a || c == b) && !reached[static_cast<std::size_t>(u)]) {
+              reached[static_cast<std::size_t>(u)] = true;
+              next.push_back(u);
+            }
+          }
+        }
+        if (changes(swapped) < changes(colour)) {
+          colour = swapped;
+          better = true;
+        }
+      }
+    }
   }
   return colour;
 }
@@ -147,6 +217,29 @@ Spot InsideSpot(const Grid& cells, int state, int width) {
   return best;
 }
 
+struct InsideLabel {
+  Spot spot;
+  std::string text;
+};
+
+// A label inside the state, with a blank cell on each side where the state goes on beyond both,
+// which sets it apart from the dots around it without hiding the state's borders.
+InsideLabel PlaceInside(const Grid& cells, int state, const std::string& text) {
+  const int width = static_cast<int>(text.size());
+  const Spot spot = InsideSpot(cells, state, width);
+  if (spot.row < 0) return {};
+  const auto& row = cells[static_cast<std::size_t>(spot.row)];
+  auto is_state = [&row, state](int column) {
+    return column >= 0 && column < kMapCellColumns &&
+           row[static_cast<std::size_t>(column)] == state;
+  };
+  if (is_state(spot.column - 2) && is_state(spot.column - 1) && is_state(spot.column + width) &&
+      is_state(spot.column + width + 1)) {
+    return {{spot.row, spot.column - 1}, " " + text + " "};
+  }
+  return {spot, text};
+}
+
 class MapPainter {
  public:
   MapPainter(Console& console, const StateData& data, int reviewed)
@@ -154,7 +247,7 @@ class MapPainter {
         data_(data),
         reviewed_(reviewed),
         raster_(RasteriseStates()),
-        colours_(ColourStates(raster_)) {}
+        colours_(ColourMap(raster_)) {}
 
   void Draw() {
     for (int r = 0; r < kMapCellRows; ++r) {
@@ -168,17 +261,16 @@ class MapPainter {
     std::vector<int> small;
     for (int state = 1; state <= 50; ++state) {
       const std::string name = data_.state_table[static_cast<std::size_t>(state)].name;
-      const Spot full = state == reviewed_
-                            ? InsideSpot(raster_.cells, state, static_cast<int>(name.size()))
-                            : Spot{};
-      if (full.row >= 0) {
-        Label(full, name, state);
+      const InsideLabel full =
+          state == reviewed_ ? PlaceInside(raster_.cells, state, name) : InsideLabel{};
+      if (full.spot.row >= 0) {
+        Label(full.spot, full.text, state);
         continue;
       }
       const std::string code = PostalCode(data_, state);
-      const Spot inside = InsideSpot(raster_.cells, state, static_cast<int>(code.size()));
-      if (inside.row >= 0) {
-        Label(inside, code, state);
+      const InsideLabel inside = PlaceInside(raster_.cells, state, code);
+      if (inside.spot.row >= 0) {
+        Label(inside.spot, inside.text, state);
       } else {
         small.push_back(state);
       }
@@ -194,12 +286,11 @@ class MapPainter {
         kStateColours[static_cast<std::size_t>(colours_[static_cast<std::size_t>(state)])], 1,
         false);
   }
+  // In colour a label is in its dots' colour, which tells whose it is; without colour it is
+  // bright among the grey dots.
   std::uint8_t LabelAttribute(int state) const {
     if (!console_.colour_on) return state == reviewed_ ? kMonoReviewed : kMonoLabel;
-    if (state == reviewed_) return kReviewedColour;
-    return MakeAttribute(
-        0, kStateColours[static_cast<std::size_t>(colours_[static_cast<std::size_t>(state)])] & 7,
-        false);
+    return DotAttribute(state);
   }
 
   void Label(Spot spot, const std::string& text, int state) {

@@ -2,13 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "browse/map_raster.h"
+#include "machine/braille.h"
+#include "machine/cp437.h"
 #include "states/built_in_data.h"
+#include "states/state_summary.h"
 #include "support/harness.h"
 #include "support/loaded_states.h"
+#include "support/terminfo_entry.h"
+#include "terminal/cell_painter.h"
+#include "terminal/terminal_style.h"
 
 namespace volandra {
 namespace {
@@ -72,6 +81,101 @@ TEST(StateMapTest, TheReviewedStateIsNamedAndHighlightedInColourOrInReverseVideo
     EXPECT_GE(highlighted, 10) << c.colour;
     EXPECT_EQ(others, 0) << c.colour;
     EXPECT_EQ(h.At(25, 1), (Cell{' ', c.sea})) << c.colour;
+  }
+}
+
+TEST(StateMapTest, NeighboursDifferInColourAndEachPostalCodeIsInItsStatesColour) {
+  Harness h;
+  const int hawaii = 50;  // highlighted away from the others
+  Draw(h, hawaii, true);
+  const MapRaster raster = RasteriseStates();
+  std::array<std::set<std::uint8_t>, 51> dots;  // the attributes of each state's braille cells
+  for (int r = 0; r < kMapCellRows; ++r) {
+    for (int c = 0; c < kMapCellColumns; ++c) {
+      const int state = raster.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+      const Cell& cell = h.At(r + 1, c + 1);
+      if (state != 0 && IsBraille(cell.code)) {
+        dots[static_cast<std::size_t>(state)].insert(cell.attribute);
+      }
+    }
+  }
+  for (int state = 1; state <= 50; ++state) {
+    ASSERT_EQ(dots[static_cast<std::size_t>(state)].size(), 1u) << state;
+  }
+  for (const auto& [a, b] : NeighbouringStates(raster)) {
+    EXPECT_NE(*dots[static_cast<std::size_t>(a)].begin(),
+              *dots[static_cast<std::size_t>(b)].begin())
+        << a << " and " << b;
+  }
+  // The codes follow the states' names in alphabetical order.
+  const auto& table = h.program().data.state_table;
+  std::vector<int> by_name;
+  for (int state = 1; state <= 50; ++state) by_name.push_back(state);
+  std::sort(by_name.begin(), by_name.end(), [&table](int a, int b) {
+    return table[static_cast<std::size_t>(a)].name < table[static_cast<std::size_t>(b)].name;
+  });
+  for (int k = 0; k < 50; ++k) {
+    const int state = by_name[static_cast<std::size_t>(k)];
+    if (state == hawaii) continue;  // named in full
+    const std::string code = BuiltInItem(kFirstPostalCodeItem + k);
+    const std::uint8_t colour = *dots[static_cast<std::size_t>(state)].begin();
+    bool found = false;
+    for (int row = 1; row <= kMapCellRows && !found; ++row) {
+      const std::string text = h.RowText(row);
+      for (std::size_t at = text.find(code); at != std::string::npos && !found;
+           at = text.find(code, at + 1)) {
+        const int column = static_cast<int>(at) + 1;
+        found = h.At(row, column).attribute == colour && h.At(row, column + 1).attribute == colour;
+      }
+    }
+    EXPECT_TRUE(found) << code << "\n" << h.ScreenText();
+  }
+}
+
+std::array<std::string, 256> Utf8Glyphs() {
+  std::array<std::string, 256> glyphs;
+  for (int code = 0; code < 256; ++code) {
+    glyphs[static_cast<std::size_t>(code)] =
+        code == 0 || code == 255 ? " " : Cp437ToUtf8(std::string(1, static_cast<char>(code)));
+  }
+  return glyphs;
+}
+
+std::array<std::string, 256> BrailleGlyphs() {
+  std::array<std::string, 256> glyphs;
+  for (std::size_t dots = 0; dots < 256; ++dots) {
+    glyphs[dots] = BrailleUtf8(static_cast<std::uint8_t>(dots));
+  }
+  return glyphs;
+}
+
+// The most bytes sent to show the map of a state over its summary, of the 50 states, as the
+// terminal type `term` in a UTF-8 locale and in the colours the program chooses for it.
+std::size_t LargestMapBytes(const std::string& term) {
+  const TerminfoEntry entry = ReadTerminfo(term);
+  EXPECT_TRUE(entry.found) << term;
+  if (!entry.found) return 0;
+  Harness h;
+  Program& p = h.program();
+  LoadStates(p);
+  std::size_t largest = 0;
+  for (int state = 1; state <= 50; ++state) {
+    CellPainter painter(entry.capabilities, ChooseColourDepth(entry.colours, term), Utf8Glyphs(),
+                        kScreenColumns, kScreenRows, BrailleGlyphs());
+    ApplyTextColours(p.console);
+    ClearScreen(p.console);
+    ShowStateSummary(p.console, p.data, state);
+    painter.Paint(p.console.screen);
+    DrawStateMap(p.console, p.data, state);
+    largest = std::max(largest, painter.Paint(p.console.screen).size());
+  }
+  return largest;
+}
+
+// Drawing the map is to send under 6 KB (taken as 6,000 bytes); Texas, highlighted, is the most.
+TEST(StateMapTest, EveryMapIsSentInUnderSixKilobytesIn256In16AndIn8Colours) {
+  for (const char* term : {"xterm-256color", "xterm-16color", "xterm"}) {
+    EXPECT_LT(LargestMapBytes(term), 6000u) << term;
   }
 }
 
