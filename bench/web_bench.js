@@ -1,9 +1,12 @@
 'use strict';
 // Figures of the browser edition in headless Chromium (run by hand: scripts/web bench; not a
-// test): bytes transferred gzip-compressed, navigation to the title's first frame, key to screen,
-// and CPU while idle at the menu. Prints a Markdown table.
+// test): bytes transferred gzip-compressed, navigation to the title's first frame and to its Enter
+// prompt (with ?sound=none, as the title's tune then takes no time), key to screen, and CPU while
+// idle at the menu. Prints a Markdown table.
 // Usage: node bench/web_bench.js [SITE_DIR]
+const fs = require('fs');
 const path = require('path');
+const zlib = require('zlib');
 const web = path.resolve(__dirname, '../test/web');
 const {launchChromium} = require(path.join(web, 'chromium'));
 const {serve} = require(path.join(web, 'static_server'));
@@ -18,7 +21,7 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 // after it), and for every key the time from its event to the screen's change and to the next
 // frame.
 function instrument() {
-  window.figures = {title: null, titleFrame: null, keys: []};
+  window.figures = {title: null, titleFrame: null, prompt: null, keys: []};
   let pending = null;
   document.addEventListener('keydown', (event) => {
     pending = {at: event.timeStamp};
@@ -29,6 +32,12 @@ function instrument() {
       window.figures.title = performance.now();
       requestAnimationFrame(() => {
         window.figures.titleFrame = performance.now();
+      });
+    }
+    if (!window.figures.prompt &&
+        screen.textContent.includes('Press the <ENTER> Key to Continue')) {
+      requestAnimationFrame(() => {
+        window.figures.prompt = window.figures.prompt || performance.now();
       });
     }
     if (pending) {
@@ -51,7 +60,7 @@ async function screenHas(page, text) {
 async function main() {
   const site = await serve(siteFolder, {compress: true});
   const chromium = await launchChromium();
-  const results = {bytes: 0, fontBytes: 0, title: [], titleFrame: []};
+  const results = {bytes: 0, fontBytes: 0, title: [], titleFrame: [], prompt: []};
   try {
     for (let load = 0; load < LOADS; ++load) {
       const context = await chromium.createBrowserContext();
@@ -68,11 +77,12 @@ async function main() {
         else bytes += e.encodedDataLength;
       });
       await page.evaluateOnNewDocument(instrument);
-      await page.goto(`${site.url}?seed=1`, {waitUntil: 'networkidle0'});
-      await page.waitForFunction(() => window.figures.titleFrame !== null, {timeout: 20000});
+      await page.goto(`${site.url}?seed=1&sound=none`, {waitUntil: 'networkidle0'});
+      await page.waitForFunction(() => window.figures.prompt !== null, {timeout: 20000});
       const figures = await page.evaluate(() => window.figures);
       results.title.push(figures.title);
       results.titleFrame.push(figures.titleFrame);
+      results.prompt.push(figures.prompt);
       results.bytes = bytes;
       results.fontBytes = fontBytes;
 
@@ -80,7 +90,8 @@ async function main() {
         await screenHas(page, 'Press the <ENTER> Key to Continue');
         await page.keyboard.press('Enter');
         await screenHas(page, 'Enter your choice (0 to 8');
-        await sleep(1000);
+        // The cursor blinks for ten periods after the screen's last change, then stands still.
+        await sleep(11000);
         await cdp.send('Performance.enable');
         const metric = async () => Object.fromEntries(
             (await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
@@ -113,19 +124,25 @@ async function main() {
     await chromium.close();
     site.close();
   }
+  // The one-file program that index.html loads from a folder (file://) only: never served.
+  const folderBytes = zlib.gzipSync(fs.readFileSync(path.join(siteFolder, 'volandra-folder.js')),
+                                    {level: 9}).length;
   const ms = (v) => `${v.toFixed(1)} ms`;
   const kb = (v) => `${(v / 1024).toFixed(0)} KB`;
   console.log('| Figure | Measured | Goal |');
   console.log('|---|---|---|');
-  console.log(`| Bytes transferred, gzip, without the font | ${kb(results.bytes)} | 400 KB |`);
+  console.log(`| Bytes transferred, gzip, without the font | ${kb(results.bytes)} | 140 KB |`);
   console.log(`| Bytes of the font, gzip | ${kb(results.fontBytes)} | (not counted) |`);
+  console.log(`| The one-file program for file://, gzip (not served) | ${kb(folderBytes)} | |`);
   console.log(`| Navigation to the title on the screen (median of ${LOADS}) | ` +
               `${ms(median(results.title))} | |`);
   console.log(`| Navigation to the title's first frame (median of ${LOADS}) | ` +
               `${ms(median(results.titleFrame))} | 300 ms |`);
+  console.log(`| Navigation to the title's Enter prompt drawn (median of ${LOADS}) | ` +
+              `${ms(median(results.prompt))} | 150 ms |`);
   console.log(`| Key to screen changed (median of ${results.keys}) | ${ms(results.keyDrawn)} | |`);
   console.log(`| Key to the next frame (median of ${results.keys}) | ${ms(results.keyFrame)} | 16 ms |`);
-  console.log(`| CPU while idle 10 s at the menu (TaskDuration) | ${ms(results.idleTask)} | 10 ms |`);
+  console.log(`| CPU while idle 10 s at the menu, blinking over (TaskDuration) | ${ms(results.idleTask)} | 10 ms |`);
   console.log(`| of which script (ScriptDuration) | ${ms(results.idleScript)} | |`);
 }
 

@@ -26,8 +26,15 @@ void volandra_play_tone(double frequency_hz, double start_seconds, double durati
 // Local time of day in seconds.
 double volandra_seconds_since_midnight();
 
-// A file on B: was written: keeps it in the browser's storage and lists it.
-void volandra_drive_changed();
+// A file on B: was written whole (its path, from /B/): keeps it in the browser's storage and
+// lists it.
+void volandra_drive_changed(const char* path);
+// Whether tones are heard (the page's Sound button, ?sound=none); silent tones take no time.
+bool volandra_sound_on();
+// The largest file "Open test files" copies onto B:, in bytes: what a test file may hold.
+void volandra_set_upload_limit(double bytes);
+// The program will not start: the reason, as a line for the page.
+void volandra_refused(const char* reason);
 // A print job (UTF-8, form feeds between pages) for the "Printed" list.
 void volandra_print_job(const char* title, const char* stream, int stream_length);
 // The program has ended.

@@ -26,8 +26,17 @@ mergeInto(LibraryManager.library, {
     return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds() +
         now.getMilliseconds() / 1000;
   },
-  volandra_drive_changed: function () {
-    Module.page.driveChanged();
+  volandra_drive_changed: function (path) {
+    Module.page.driveChanged(UTF8ToString(path));
+  },
+  volandra_sound_on: function () {
+    return Module.page.soundOn();
+  },
+  volandra_set_upload_limit: function (bytes) {
+    Module.page.setUploadLimit(bytes);
+  },
+  volandra_refused: function (reason) {
+    Module.page.refused(UTF8ToString(reason));
   },
   volandra_print_job: function (title, stream, stream_length) {
     const text = new TextDecoder().decode(HEAPU8.slice(stream, stream + stream_length));

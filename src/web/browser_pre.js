@@ -1,12 +1,11 @@
-// Runs inside the generated loader before the program starts: B: is the folder kept in the
-// browser's IndexedDB, read back in full before main begins.
+// Runs inside the generated loader before the program starts: B: is a folder in memory, filled
+// from the browser's storage by the page before main begins; files are written in /writing.
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   FS.mkdir('/B');
-  FS.mount(IDBFS, {}, '/B');
+  FS.mkdir('/writing');
   addRunDependency('stored-drive');
-  FS.syncfs(true, function (error) {
-    if (error) console.error('B: could not be read from the browser storage', error);
+  Module.page.loadDrive(FS).then(function () {
     removeRunDependency('stored-drive');
   });
 });

@@ -78,7 +78,7 @@ class WebOutputFile : public OutputFile {
       return false;
     }
     committed_ = true;
-    volandra_drive_changed();
+    volandra_drive_changed(target_.c_str());
     return true;
   }
 
@@ -114,8 +114,9 @@ std::unique_ptr<OutputFile> WebDrives::CreateFile(std::string_view typed_path) {
   if (!target || !target->has_filename() || InSampleFolder(*target)) return nullptr;
   std::error_code error;
   if (fs::exists(*target, error) && !fs::is_regular_file(*target, error)) return nullptr;
-  const fs::path temporary = target->parent_path() / ("." + target->filename().string() + "." +
-                                                      std::to_string(++temporary_count_) + ".new");
+  // Outside B:, so that the page never lists or keeps a file half written, whatever its name.
+  const fs::path temporary =
+      fs::path(kWritingFolder) / (std::to_string(++temporary_count_) + ".new");
   std::FILE* file = std::fopen(temporary.c_str(), "wbx");
   if (file == nullptr) return nullptr;
   return std::make_unique<WebOutputFile>(file, temporary, *target);

@@ -1,7 +1,8 @@
 #pragma once
 // The drives in the page: A: is the folder of sample tests packed with the site (read only), B: is
 // the folder kept in the browser's storage (IndexedDB), which is also where other paths start.
-// Names match without regard to case; B:'s storage is told of every committed file.
+// Names match without regard to case; B:'s storage is told of every committed file. Files are
+// written in kWritingFolder, which the page neither lists nor keeps, and moved onto B: whole.
 
 #include <memory>
 #include <string_view>
@@ -12,6 +13,7 @@ namespace volandra {
 
 inline constexpr const char* kSampleFolder = "/A";
 inline constexpr const char* kStoredFolder = "/B";
+inline constexpr const char* kWritingFolder = "/writing";
 
 class WebDrives : public Drives {
  public:

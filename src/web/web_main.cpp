@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "app/program.h"
 #include "app/startup_menu.h"
+#include "exams/tst_file.h"
 #include "web/browser.h"
 #include "web/web_clock.h"
 #include "web/web_drives.h"
@@ -18,7 +20,7 @@
 
 namespace {
 
-// A seed that is not a whole number leaves the time-of-day seed in place.
+// The same whole numbers as the terminal edition's --seed takes.
 std::optional<std::uint64_t> ParseSeed(std::string_view text) {
   std::uint64_t seed = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
@@ -34,9 +36,19 @@ int main(int argc, char** argv) {
   bool monochrome = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
-    if (argument.starts_with("--seed=")) seed = ParseSeed(argument.substr(7));
+    if (argument.starts_with("--seed=")) {
+      seed = ParseSeed(argument.substr(7));
+      // As the terminal edition refuses a bad --seed rather than run unrepeatably.
+      if (!seed) {
+        volandra_refused(("bad value for ?seed: " + std::string(argument.substr(7)) +
+                          " (a whole number from 0 to 18446744073709551615)")
+                             .c_str());
+        return 2;
+      }
+    }
     if (argument == "--mono") monochrome = true;
   }
+  volandra_set_upload_limit(static_cast<double>(kMostTextBytes));
   WebTerminal terminal(monochrome);
   WebClock clock;
   WebSoundQueue sound;

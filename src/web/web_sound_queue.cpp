@@ -24,6 +24,8 @@ bool WebSoundQueue::Waiting(const ToneEntry& entry) const {
 }
 
 void WebSoundQueue::Schedule(const ToneEntry& entry) {
+  // As with the terminal's silent output, nobody waits for tones nobody hears.
+  if (!volandra_sound_on()) return;
   const double now = volandra_sound_now();
   const double start = ends_.empty() ? now : std::max(now, ends_.back());
   if (entry.frequency_hz > 0 && entry.sound_seconds > 0) {
@@ -34,6 +36,12 @@ void WebSoundQueue::Schedule(const ToneEntry& entry) {
 }
 
 std::size_t WebSoundQueue::Queued() const {
+  if (!volandra_sound_on()) {
+    // Silenced on the page: what was queued is cut short with the sound.
+    ends_.clear();
+    entries_.clear();
+    return 0;
+  }
   const double now = volandra_sound_now();
   while (!ends_.empty() && ends_.front() <= now) {
     ends_.pop_front();
@@ -49,7 +57,7 @@ void WebSoundQueue::WaitUntilPlayed() {
 }
 
 void WebSoundQueue::WaitUntil(double seconds) {
-  for (double left = seconds - volandra_sound_now(); left > 0;
+  for (double left = seconds - volandra_sound_now(); left > 0 && volandra_sound_on();
        left = seconds - volandra_sound_now()) {
     volandra_wait(static_cast<int>(std::ceil(left * 1000.0)));
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The tone generator in the page: each entry is scheduled as a Web Audio square wave right after
 // the one before; the queue counts entries from the sound clock, so no player thread is needed.
+// While the page's sound is off, entries take no time, as on the terminal's silent output.
 
 #include <cstddef>
 #include <deque>

@@ -13,6 +13,9 @@ const {BrowserEdition} = require('./browser_edition');
 const {launchChromium} = require('./chromium');
 const {checkSite, checkStep} = require('./page_checks');
 const {SEED, STEPS, DRIVE_B} = require('./scenario');
+const {checkSoundAndMotion} = require('./sound_motion_checks');
+const {checkStart} = require('./start_checks');
+const {checkStorage} = require('./storage_checks');
 const {serve} = require('./static_server');
 const {TerminalEdition} = require('./terminal_edition');
 
@@ -152,6 +155,10 @@ async function main() {
     check('?mono draws in the monochrome palette only',
           [...monochrome].every((name) => ['f7 b0', 'f15 b0', 'f0 b7'].includes(name)),
           [...monochrome].join(', '));
+
+    await checkStorage(chromium, site.url, check);
+    await checkStart(chromium, site.url, siteFolder, check);
+    await checkSoundAndMotion(chromium, site.url, check);
   } finally {
     await chromium.close();
     terminal.close();

@@ -87,6 +87,10 @@ async function checkStep(browser, step, check) {
 }
 
 const LICENCE = 'DejaVuSansMono-LICENSE.txt';
+// What the page does not load itself: the one-file program for file://, and what the browser
+// fetches to install the page and keep it offline.
+const NOT_LOADED = ['volandra-folder.js', 'service_worker.js', 'volandra.webmanifest',
+                    'icon-192.png', 'icon-512.png'];
 
 // The site folder holds what the page loaded (nothing missing) and the font's licence, nothing
 // else.
@@ -96,7 +100,7 @@ function checkSite(folder, site, loaded, check) {
                                   'index.html');
   check('every file the page loads is served', served.every((r) => r.status === 200),
         served.map((r) => `${r.status} ${r.url}`).join('\n'));
-  const expected = [...new Set([...names, LICENCE])].sort();
+  const expected = [...new Set([...names, LICENCE, ...NOT_LOADED])].sort();
   const present = fs.readdirSync(folder).sort();
   check('the site folder holds what the page loads and the font\'s licence, nothing else',
         present.join() === expected.join(), `folder: ${present}\nexpected: ${expected}`);

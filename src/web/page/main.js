@@ -7,13 +7,23 @@
   if (parameters.has('seed')) programArguments.push('--seed=' + parameters.get('seed'));
   if (parameters.has('mono')) programArguments.push('--mono');
 
+  const status = $('status');
+  const fail = (text) => {
+    document.body.dataset.state = 'failed';
+    status.textContent = text;
+  };
+
   const screen = new Volandra.Screen($('screen'), $('cursor'), parameters.has('mono'));
-  const sound = new Volandra.Sound(parameters.get('sound') !== 'none');
+  const soundSetting = new Volandra.SoundSetting($('sound'), parameters.get('sound') !== 'none');
+  const sound = new Volandra.Sound(parameters.get('sound') !== 'none', soundSetting.on);
   const printed = new Volandra.PrintedList({
     list: $('printed'), view: $('print-view'), pages: $('print-pages'),
     printButton: $('print-now'), textLink: $('print-text'), closeButton: $('print-close'),
   });
-  let drive = null;
+  const drive = new Volandra.StoredDrive({
+    list: $('exam-files'), allLink: $('all-files'), opener: $('open-files'),
+    kept: $('drive-kept'), message: $('drive-message'),
+  });
 
   // The program's one wait: woken by a key typed during it, or by its time-out.
   let waiting = null;
@@ -33,6 +43,11 @@
   for (const gesture of ['keydown', 'pointerdown']) {
     document.addEventListener(gesture, () => sound.start(), {capture: true});
   }
+  // A program waiting for a tune to end goes on at once when the sound goes off.
+  soundSetting.onChange = (on) => {
+    sound.setOn(on);
+    wakeWaiting();
+  };
 
   window.Module = {
     arguments: programArguments,
@@ -44,25 +59,48 @@
       present: (cells, row, column) => screen.present(cells, row, column),
       setGlyphs: (glyphs) => screen.setGlyphs(glyphs),
       soundNow: () => sound.now(),
+      soundOn: () => sound.heard(),
       playTone: (frequency, start, duration) => sound.play(frequency, start, duration),
-      driveChanged: () => drive && drive.changed(),
+      loadDrive: (fs) => drive.load(fs),
+      driveChanged: (path) => drive.changed(path),
+      setUploadLimit(bytes) {
+        drive.limit = bytes;
+      },
       printJob: (title, text) => printed.add(title, text),
+      refused: (reason) => fail('VOLANDRA did not start: ' + reason),
       ended() {
         document.body.dataset.state = 'ended';
-        $('status').textContent = 'VOLANDRA has ended. Reload the page to start it again.';
+        status.textContent = 'VOLANDRA has ended. Reload the page to start it again.';
       },
     },
     onRuntimeInitialized() {
-      drive = new Volandra.StoredDrive(window.Module.FS, {
-        list: $('exam-files'), allLink: $('all-files'), opener: $('open-files'),
-      });
       drive.show();
       document.body.dataset.state = 'running';
-      $('status').textContent = '';
+      status.textContent = '';
+      // Once the program is in, so that keeping the files offline never slows the first start.
+      if (location.protocol !== 'file:' && 'serviceWorker' in navigator) {
+        navigator.serviceWorker.register('service_worker.js').catch((error) => {
+          console.error('VOLANDRA will not start without the network', error);
+        });
+      }
     },
+    // The loader could not fetch or start the program (a missing file, no WebAssembly).
+    onAbort: (what) => fail('VOLANDRA could not be started: ' + what),
     printErr: (text) => console.error(text),
   };
+  // The loader leaves some failures (a .wasm that cannot be fetched) as unhandled rejections.
+  const failedStart = (why) => {
+    if (document.body.dataset.state !== 'running') fail('VOLANDRA could not be started: ' + why);
+  };
+  window.addEventListener('error', (event) => failedStart(event.message));
+  window.addEventListener('unhandledrejection', (event) => failedStart(
+      event.reason && event.reason.message ? event.reason.message : String(event.reason)));
+
+  // From a folder (file://) the program comes as one file with everything inside, since the
+  // browser fetches nothing there; served, as separate files that the service worker keeps.
+  const fromFolder = location.protocol === 'file:';
   const loader = document.createElement('script');
-  loader.src = 'volandra.js';
+  loader.src = fromFolder ? 'volandra-folder.js' : 'volandra.js';
+  loader.onerror = () => fail(`VOLANDRA could not be started: ${loader.src} did not load.`);
   document.body.appendChild(loader);
 })();

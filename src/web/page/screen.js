@@ -13,6 +13,7 @@ Volandra.Screen = class {
     this.glyphs = [];
     this.classes = new Map();
     this.shown = null;
+    this.blinkAgain = false;
     this.rows = [];
     for (let r = 0; r < Volandra.Screen.ROWS; ++r) {
       const row = document.createElement('div');
@@ -35,7 +36,10 @@ Volandra.Screen = class {
     }
     this.shown = Uint8Array.from(cells);
     const under = cells[((cursorRow - 1) * Volandra.Screen.COLUMNS + cursorColumn - 1) * 2 + 1];
-    this.cursor.className = this.classOf(under & 0x0f);
+    // A new animation name starts the cursor's few seconds of blinking again.
+    this.blinkAgain = !this.blinkAgain;
+    this.cursor.className =
+        this.classOf(under & 0x0f) + (this.blinkAgain ? ' blink-again' : ' blink');
     this.cursor.style.setProperty('--row', cursorRow - 1);
     this.cursor.style.setProperty('--column', cursorColumn - 1);
   }

@@ -1,14 +1,17 @@
 'use strict';
 // The tone generator: square waves through Web Audio. Browsers allow sound only after the first
 // key or tap, so until then (and with ?sound=none) the sound clock is the page's clock and tones
-// pass in silence; from then on it is the audio clock, kept continuous across the switch.
+// pass in silence; from then on it is the audio clock, kept continuous across the switch. The
+// page's Sound button turns it off and on: off, nothing sounds and tones take no time at all.
 var Volandra = Volandra || {};
 
 Volandra.Sound = class {
   static VOLUME = 0.08;
 
-  constructor(enabled) {
+  constructor(enabled, on) {
     this.enabled = enabled;
+    this.on = on;
+    this.sounding = new Set();
     this.context = null;
     this.output = null;
     this.source = 'page';
@@ -47,8 +50,21 @@ Volandra.Sound = class {
     return this.raw(this.source) + this.offset;
   }
 
+  heard() {
+    return this.enabled && this.on;
+  }
+
+  // Off cuts short every tone scheduled.
+  setOn(on) {
+    this.on = on;
+    if (on) return;
+    this.waiting = [];
+    for (const oscillator of this.sounding) oscillator.stop();
+    this.sounding.clear();
+  }
+
   play(frequency, start, duration) {
-    if (!this.enabled) return;
+    if (!this.heard()) return;
     const tone = {frequency, start, duration};
     if (this.now() >= start + duration) return;
     if (this.source === 'audio') {
@@ -68,6 +84,8 @@ Volandra.Sound = class {
     oscillator.type = 'square';
     oscillator.frequency.value = Math.min(frequency, this.context.sampleRate / 2);
     oscillator.connect(this.output);
+    this.sounding.add(oscillator);
+    oscillator.onended = () => this.sounding.delete(oscillator);
     oscillator.start(Math.max(begin, this.context.currentTime));
     oscillator.stop(end);
   }
