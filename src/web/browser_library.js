@@ -42,6 +42,24 @@ mergeInto(LibraryManager.library, {
     const text = new TextDecoder().decode(HEAPU8.slice(stream, stream + stream_length));
     Module.page.printJob(UTF8ToString(title), text);
   },
+  volandra_record_version: function () {
+    return Module.page.record.version;
+  },
+  volandra_record_keep: function (header, lines) {
+    return Module.page.record.keep(UTF8ToString(header), UTF8ToString(lines));
+  },
+  volandra_record_replace: function (text) {
+    Module.page.record.replace(UTF8ToString(text));
+  },
+  volandra_record_report: function (text) {
+    Module.page.record.showReport(UTF8ToString(text));
+  },
+  volandra_record_problem: function (words) {
+    Module.page.record.tell(UTF8ToString(words));
+  },
+  volandra_practice_on: function () {
+    return Module.page.record.practising();
+  },
   volandra_ended: function () {
     Module.page.ended();
   },

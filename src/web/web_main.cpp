@@ -15,6 +15,7 @@
 #include "web/web_clock.h"
 #include "web/web_drives.h"
 #include "web/web_printer.h"
+#include "web/web_record.h"
 #include "web/web_sound_queue.h"
 #include "web/web_terminal.h"
 
@@ -54,7 +55,12 @@ int main(int argc, char** argv) {
   WebSoundQueue sound;
   WebDrives drives;
   WebPrinter printer;
-  Machine machine{terminal, clock, sound, drives, printer, seed};
+  WebRecord record;
+  Machine machine{terminal, clock, sound, drives, printer, seed, &record, volandra_practice_on()};
+  terminal.TakePageChangesWith([&] {
+    record.Refresh();
+    machine.practice = volandra_practice_on();
+  });
   auto program = std::make_unique<Program>(machine);
   RunProgram(*program);
   terminal.Present(program->console.screen);

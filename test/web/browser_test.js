@@ -12,6 +12,7 @@ const path = require('path');
 const {BrowserEdition} = require('./browser_edition');
 const {launchChromium} = require('./chromium');
 const {checkSite, checkStep} = require('./page_checks');
+const {checkRecord} = require('./record_checks');
 const {SEED, STEPS, DRIVE_B} = require('./scenario');
 const {checkSoundAndMotion} = require('./sound_motion_checks');
 const {checkStart} = require('./start_checks');
@@ -159,6 +160,7 @@ async function main() {
     await checkStorage(chromium, site.url, check);
     await checkStart(chromium, site.url, siteFolder, check);
     await checkSoundAndMotion(chromium, site.url, check);
+    await checkRecord(chromium, site.url, binary, check);
   } finally {
     await chromium.close();
     terminal.close();

@@ -87,10 +87,10 @@ async function checkStep(browser, step, check) {
 }
 
 const LICENCE = 'DejaVuSansMono-LICENSE.txt';
-// What the page does not load itself: the one-file program for file://, and what the browser
-// fetches to install the page and keep it offline.
+// What the page does not load itself: the one-file program for file://, what the browser
+// fetches to install the page and keep it offline, and the licence it links.
 const NOT_LOADED = ['volandra-folder.js', 'service_worker.js', 'volandra.webmanifest',
-                    'icon-192.png', 'icon-512.png'];
+                    'icon-192.png', 'icon-512.png', 'LICENSE'];
 
 // The site folder holds what the page loaded (nothing missing) and the font's licence, nothing
 // else.

@@ -25,6 +25,13 @@
     kept: $('drive-kept'), message: $('drive-message'),
   });
 
+  const record = new Volandra.StudyRecord({
+    keepButton: $('keep-progress'), practiceButton: $('practice'), showButton: $('show-progress'),
+    downloadButton: $('download-record'), forgetButton: $('forget-record'),
+    message: $('record-message'), view: $('progress-view'), closeButton: $('progress-close'),
+    report: $('progress-report'),
+  }, () => wakeWaiting());
+
   // The program's one wait: woken by a key typed during it, or by its time-out.
   let waiting = null;
   const wakeWaiting = () => {
@@ -37,7 +44,7 @@
   const keys = new Volandra.Keys({
     display: $('display'), touchField: $('touch-keys'),
     buttons: document.querySelectorAll('#touch-buttons button'),
-    ownControls: [$('panel'), $('print-view')],
+    ownControls: [$('panel'), $('print-view'), $('progress-view')],
     onKey: wakeWaiting,
   });
   for (const gesture of ['keydown', 'pointerdown']) {
@@ -63,6 +70,8 @@
       playTone: (frequency, start, duration) => sound.play(frequency, start, duration),
       loadDrive: (fs) => drive.load(fs),
       driveChanged: (path) => drive.changed(path),
+      loadRecord: (fs) => record.load(fs),
+      record,
       setUploadLimit(bytes) {
         drive.limit = bytes;
       },
