@@ -52,7 +52,7 @@ void WebRecord::Read(bool compact) {
   RecordReading reading = ReadRecordText(text);
   readable_ = reading.is_record;
   totals_ = std::move(reading.totals);
-  // As the terminal edition tells them on standard error, the first one on the page.
+  // As the terminal edition tells a record's faults on standard error; here the first one.
   std::string problem;
   if (!reading.is_record) {
     problem = "The record kept in this browser cannot be read: " + reading.error +
@@ -60,7 +60,7 @@ void WebRecord::Read(bool compact) {
   } else if (!reading.warnings.empty()) {
     const RecordWarning& first = reading.warnings.front();
     problem = "The record kept in this browser, line " + std::to_string(first.line) + ": " +
-              first.words + " (" + std::to_string(reading.warnings.size()) + " warnings).";
+              first.words + ".";
   }
   if (!problem.empty()) volandra_record_problem(problem.c_str());
   if (compact && readable_ && reading.version == kRecordVersion &&

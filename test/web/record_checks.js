@@ -148,14 +148,18 @@ async function checkForget(page, binary, folder, check) {
         `${await stored(page)}\n${await report(page)}`);
 }
 
-// A record from an earlier visit whose capital missed most is Vermont's.
+// A record from an earlier visit whose capital missed most is Vermont's, with a line that is none.
 async function checkPractice(page, url, check) {
   const lines = ['VT\twrong', 'VT\twrong', 'NH\twrong', 'VT\twrong', 'VA\tright']
       .map((answer) => `2026-12-20T10:00:00Z\t1\tcapital\t${answer}\n`).join('');
   await page.evaluate(async (header, text) => {
     await (await Volandra.RecordStore.open(true)).append(header, text);
-  }, HEADER, lines);
+  }, HEADER, `${lines}no answer\n`);
   await openRunning(page, url);
+  const message = await page.$eval('#record-message', (p) => p.textContent);
+  check('a line of the record that is no answer is skipped and told on the page',
+        message === 'The record kept in this browser, line 7: a torn or unknown line is skipped.',
+        message);
   await page.click('#practice');
   await page.click('#display');
   check('"Practice what I miss" turns on "Keep my progress" too',
