@@ -43,7 +43,8 @@ int volandra_record_version();
 // Appends `lines` (whole lines) to the record if "Keep my progress" is on, `header` first when
 // the record is empty; false when nothing is kept.
 bool volandra_record_keep(const char* header, const char* lines);
-// Replaces the record with its compacted text, unless another tab has added to it since.
+// Replaces the record with its compacted text while "Keep my progress" is on, unless another tab
+// has added to it since.
 void volandra_record_replace(const char* text);
 // The progress report of the record, for the page's Progress view.
 void volandra_record_report(const char* text);

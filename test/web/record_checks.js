@@ -3,7 +3,7 @@
 // (nothing kept before), the lines of scripted answers, the record kept across visits (each one
 // session), "Download my record" read by the terminal edition's --progress to the same report as
 // the page's Progress view, "Practice what I miss" asking the most-missed capital first, and
-// "Forget my progress" after its confirmation.
+// "Forget my progress" after its confirmation; two tabs at once, and a record compacted.
 const {execFileSync} = require('child_process');
 const fs = require('fs');
 const os = require('os');
@@ -177,20 +177,78 @@ async function checkPractice(page, url, check) {
   check('"Practice what I miss" is remembered', await pressed(page, 'practice') === 'true');
 }
 
+// A record beyond 1 MB, kept from earlier visits, is compacted when the page opens: its oldest
+// answers summed up in total lines, the report the same as the terminal edition's of the record
+// before.
+async function checkCompaction(context, url, binary, folder, check) {
+  const page = await context.newPage();
+  const states = ['VT', 'NH', 'ME', 'CO', 'NJ'];
+  const lines = Array.from({length: 30000}, (_, i) =>
+    `2026-12-20T10:00:00Z\t${1 + Math.floor(i / 1000)}\tcapital\t${states[i % 5]}\t` +
+        `${i % 3 ? 'right' : 'wrong'}\n`).join('');
+  const large = path.join(folder, 'large.tsv');
+  fs.writeFileSync(large, HEADER + lines);
+  await openRunning(page, url);
+  await page.click('#keep-progress');
+  await page.evaluate(async (header, text) => {
+    await (await Volandra.RecordStore.open(true)).append(header, text);
+  }, HEADER, lines);
+  await openRunning(page, url);
+  await reportCounts(page, 30000);
+  const compacted = await stored(page);
+  check('a record beyond 1 MB is compacted when the page opens, keeping its report',
+        compacted.length < 600 * 1024 && compacted.startsWith(`${HEADER}total\t`) &&
+            await report(page) === terminalReport(binary, large),
+        `${compacted.length} characters; the page's report:\n${await report(page)}`);
+  await page.close();
+}
+
+// Two tabs keeping answers at once: both lines kept whole, and each tab's Progress view counts
+// the other's.
+async function checkTabs(context, url, check) {
+  const first = await context.newPage();
+  await openRunning(first, url);
+  await first.click('#keep-progress');
+  await first.click('#display');
+  const second = await context.newPage();
+  await openRunning(second, url);
+  for (const page of [first, second]) {
+    await page.bringToFront();
+    await run(page, [...toCapitals, [COLORADO, ['Denver', 'Enter']], [PRESS_ENTER, []]]);
+  }
+  await reportCounts(first, 2);
+  const text = await stored(second);
+  check('two tabs keeping answers at once keep both lines whole',
+        new RegExp(`^${HEADER}(${TIME}\\t1\\tcapital\\tCO\\tright\\n){2}$`).test(text), text);
+  check('a tab\'s Progress view counts the answers another tab kept',
+        /\n  all +2 /.test(await report(first)), await report(first));
+}
+
 async function checkRecord(chromium, siteUrl, binary, check) {
-  const context = await chromium.createBrowserContext();
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'volandra-record-'));
   const url = `${siteUrl}?seed=7&sound=none`;
+  // Each in a browser context of its own: a fresh storage.
+  const inContext = async (work) => {
+    const context = await chromium.createBrowserContext();
+    try {
+      await work(context);
+    } finally {
+      await context.close();
+    }
+  };
   try {
-    const page = await context.newPage();
-    const cdp = await page.createCDPSession();
-    await cdp.send('Browser.setDownloadBehavior',
-                   {behavior: 'allow', downloadPath: folder, browserContextId: context.id});
-    await checkKeeping(page, url, binary, folder, check);
-    await checkForget(page, binary, folder, check);
-    await checkPractice(page, url, check);
+    await inContext(async (context) => {
+      const page = await context.newPage();
+      const cdp = await page.createCDPSession();
+      await cdp.send('Browser.setDownloadBehavior',
+                     {behavior: 'allow', downloadPath: folder, browserContextId: context.id});
+      await checkKeeping(page, url, binary, folder, check);
+      await checkForget(page, binary, folder, check);
+      await checkPractice(page, url, check);
+    });
+    await inContext((context) => checkTabs(context, url, check));
+    await inContext((context) => checkCompaction(context, url, binary, folder, check));
   } finally {
-    await context.close();
     fs.rmSync(folder, {recursive: true, force: true});
   }
 }

@@ -106,7 +106,9 @@ Volandra.StudyRecord = class {
     return true;
   }
 
+  // The compacted record, only while progress is kept: a page that keeps nothing writes nothing.
   replace(text) {
+    if (!this.keeping) return;
     this.work(async () => {
       await this.store.replace(text, this.last);
       ({text: this.text, last: this.last} = await this.store.read());
