@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "support/big_test.h"
+#include "support/exam_writing_script.h"
 
 namespace {
 
@@ -428,18 +429,7 @@ double ExamFormsMilliseconds(const fs::path& folder, std::map<std::string, std::
   fs::create_directories(folder / "exams");
   std::ofstream(folder / "AL.TST", std::ios::binary) << volandra::BigTest();
   Pane pane(folder, std::string(VOLANDRA_BINARY) + " --sound=none --seed 1 --drive C=exams");
-  for (const Step& step : std::initializer_list<Step>{
-           {"Press the <ENTER> Key", "Enter"},
-           {"Enter your choice", "T"},
-           {"Select one (0-5)", "3"},
-           {"Select the STATE by number", "1 Enter"},
-           {"Enter the Drive (& Path) [A:]", "B Enter"},
-           {"Be sure B:AL.TST is correct?", "Enter"},
-           {"Correct (Y/N)?", "Y"},
-           {"How many versions do you wish", "26 Enter"},
-           {"Do you really want more then 10?", "Y"},
-           {"Do you wish the answer key", "Y"},
-       }) {
+  for (const volandra::ScriptStep& step : volandra::ExamWritingScript(26)) {
     pane.WaitFor(step.wait_for);
     pane.Keys(step.keys);
   }

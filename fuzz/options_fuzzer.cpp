@@ -32,8 +32,12 @@ bool Same(const Outcome& a, const Outcome& b) {
   return a.result == b.result && a.error == b.error && a.options.seed == b.options.seed &&
          a.options.monochrome == b.options.monochrome && a.options.sound == b.options.sound &&
          a.options.drives == b.options.drives && a.options.printer == b.options.printer &&
-         a.options.tool.mode == b.options.tool.mode && a.options.tool.files == b.options.tool.files &&
-         a.options.tool.forms == b.options.tool.forms;
+         a.options.tool.mode == b.options.tool.mode &&
+         a.options.tool.files == b.options.tool.files &&
+         a.options.tool.forms == b.options.tool.forms && a.options.tool.tsv == b.options.tool.tsv &&
+         a.options.record.wanted == b.options.record.wanted &&
+         a.options.record.file == b.options.record.file &&
+         a.options.record.practice == b.options.record.practice;
 }
 
 }  // namespace
@@ -58,6 +62,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (tool.mode == ToolMode::kCheck && tool.files.empty()) std::abort();
     if (tool.mode == ToolMode::kNone && !tool.files.empty()) std::abort();
+    // The study record: practice keeps one, and only the quizzes and the report read one.
+    const volandra::RecordOptions& record = first.options.record;
+    if (record.practice && !record.wanted) std::abort();
+    if (record.file && record.file->empty()) std::abort();
+    if (record.wanted && (tool.mode == ToolMode::kCheck || tool.mode == ToolMode::kMakeExams)) {
+      std::abort();
+    }
+    if (tool.mode == ToolMode::kProgress && (record.practice || (record.file && !tool.files.empty()))) {
+      std::abort();
+    }
   }
   return 0;
 }

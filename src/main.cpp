@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,16 +17,18 @@
 #include "cli/make_exams.h"
 #include "cli/progress.h"
 #include "host/host_drives.h"
-#include "host/ncurses_terminal.h"
 #include "host/options.h"
 #include "host/printer_choice.h"
 #include "host/record_file.h"
 #include "host/sound_queue.h"
 #include "host/system_clock.h"
-#include "host/terminal_check.h"
 #include "host/terminal_signals.h"
 #include "host/tone_output_choice.h"
+#include "host/trace_file.h"
 #include "machine/input_gone.h"
+#include "machine/tracing_terminal.h"
+#include "terminal/ncurses_terminal.h"
+#include "terminal/terminal_check.h"
 
 namespace {
 
@@ -39,7 +41,15 @@ volandra::HostDrives MakeDrives(const volandra::MachineOptions& options, bool to
 
 // The study record's file: --record=FILE, or the default one in the XDG state folder.
 std::optional<std::filesystem::path> RecordPath(const volandra::RecordOptions& record) {
-  if (record.file) return std::filesystem::path(*record.file);
+  if (record.file) {
+    // The shell leaves "~" after "=" as it is.
+    const char* home = std::getenv("HOME");
+    const std::string& file = *record.file;
+    if (home != nullptr && (file == "~" || file.starts_with("~/"))) {
+      return std::filesystem::path(home + file.substr(1));
+    }
+    return std::filesystem::path(file);
+  }
   const std::optional<std::filesystem::path> path =
       volandra::DefaultRecordPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
   if (!path) {
@@ -76,9 +86,14 @@ int RunProgress(volandra::Drives& drives, const volandra::MachineOptions& option
 // The teachers' tools, on the same drives and printer as the screens would use.
 int RunTool(const volandra::MachineOptions& options) {
   using namespace volandra;
-  HostDrives drives = MakeDrives(options, true);
+  // --check reads standard input and pipes; --make-exams names its forms after its file, so it
+  // takes a file.
+  HostDrives drives = MakeDrives(options, options.tool.mode == ToolMode::kCheck);
   const ToolOptions& tool = options.tool;
-  if (tool.mode == ToolMode::kCheck) return CheckTestFiles(drives, tool.files, std::cout);
+  if (tool.mode == ToolMode::kCheck) {
+    drives.ReadFoldersOnce();
+    return CheckTestFiles(drives, tool.files, std::cout);
+  }
   if (tool.mode == ToolMode::kProgress) return RunProgress(drives, options);
   std::unique_ptr<Printer> printer = MakePrinter(options.printer);
   return MakeExams(drives, *printer,
@@ -91,6 +106,11 @@ int Run(const volandra::MachineOptions& options) {
   using namespace volandra;
   if (const std::string problem = TerminalProblem(); !problem.empty()) {
     std::fprintf(stderr, "volandra: %s\n", problem.c_str());
+    return 1;
+  }
+  const TraceFile trace = OpenTraceFile(std::getenv("VOLANDRA_TRACE"));
+  if (!trace.problem.empty()) {
+    std::fprintf(stderr, "volandra: %s\n", trace.problem.c_str());
     return 1;
   }
   // Only with --record is a record read or written.
@@ -129,12 +149,15 @@ int Run(const volandra::MachineOptions& options) {
       std::fprintf(stderr, "volandra: %s\n", error.what());
       return 1;
     }
-    Machine machine{*terminal, *clock, sound, drives, *printer, options.seed, record.get(),
-                    options.record.practice};
+    std::optional<TracingTerminal> traced;
+    if (trace.stream) traced.emplace(*terminal, *trace.stream, *clock);
+    Terminal& shown = traced ? static_cast<Terminal&>(*traced) : *terminal;
+    Machine machine{shown,        *clock,       sound, drives, *printer, options.seed,
+                    record.get(), options.record.practice};
     auto program = std::make_unique<Program>(machine);
     try {
       RunProgram(*program);
-      terminal->Present(program->console.screen);
+      shown.Present(program->console.screen);
       ended_by_user = true;
     } catch (const InputGone&) {
       ending_signal = terminal->EndingSignal();

@@ -1,6 +1,6 @@
 // Fails, naming the file and line, when an #include under the source folder points the wrong way:
-// to a layer above, to a sibling activity, or (outside host/ and web/) to a system header that
-// ties the program to one kind of machine.
+// to a layer above, to a sibling activity, or (outside the hosts) to a system header that
+// ties the program to one kind of machine. The layers come from cmake/layers.cmake.
 //   check_layers SRC_DIR
 
 #include <filesystem>
@@ -10,31 +10,41 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "layer_map.h"
+
+namespace volandra {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Each layer and the layers it may include, itself among them.
+// Each layer and the layers it may include: itself and everything below it in the layer map.
 const std::map<std::string, std::set<std::string>>& AllowedIncludes() {
-  static const std::map<std::string, std::set<std::string>> allowed = {
-      {"machine", {"machine"}},
-      {"host", {"host", "machine"}},
-      {"console", {"console", "machine"}},
-      {"states", {"states", "console", "machine"}},
-      {"quiz", {"quiz", "states", "console", "machine"}},
-      {"browse", {"browse", "states", "console", "machine"}},
-      {"exams", {"exams", "states", "console", "machine"}},
-      {"cli", {"cli", "exams", "states", "console", "machine"}},
-      {"app", {"app", "quiz", "browse", "exams", "states", "console", "machine"}},
-      {"web", {"web", "app", "quiz", "browse", "exams", "states", "console", "machine"}},
-  };
+  static const std::map<std::string, std::set<std::string>> allowed = [] {
+    std::map<std::string, std::set<std::string>> seen;
+    for (const auto& [layer, below] : kLayersBelow) {
+      std::set<std::string>& reach = seen[layer];
+      std::vector<std::string> next{layer};
+      while (!next.empty()) {
+        const std::string at = next.back();
+        next.pop_back();
+        if (!reach.insert(at).second) continue;
+        next.insert(next.end(), kLayersBelow.at(at).begin(), kLayersBelow.at(at).end());
+      }
+    }
+    return seen;
+  }();
   return allowed;
 }
 
 // Hosts are where the program meets a real system.
 bool MaySeeSystemHeaders(const std::string& layer) {
-  return layer == "host" || layer == "web";
+  return kSystemLayers.count(layer) != 0;
+}
+
+bool IsCursesHeader(const std::string& target) {
+  return target == "curses.h" || target == "term.h" || target.starts_with("ncurses");
 }
 
 struct Include {
@@ -73,7 +83,11 @@ int CheckFile(const fs::path& file, const std::string& layer, const fs::path& ro
           target.find('.') != std::string::npos || target.find('/') != std::string::npos;
       if (system_header && !MaySeeSystemHeaders(layer)) {
         std::cout << where << layer << "/ includes the system header <" << target
-                  << ">; only host/ may\n";
+                  << ">; only the hosts may\n";
+        ++faults;
+      } else if (IsCursesHeader(target) && layer != kCursesLayer) {
+        std::cout << where << layer << "/ includes the curses header <" << target << ">; only "
+                  << kCursesLayer << "/ may\n";
         ++faults;
       }
       continue;
@@ -91,12 +105,16 @@ int CheckFile(const fs::path& file, const std::string& layer, const fs::path& ro
 }
 
 }  // namespace
+}  // namespace volandra
 
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::cerr << "usage: check_layers SRC_DIR\n";
     return 2;
   }
+  namespace fs = std::filesystem;
+  using volandra::AllowedIncludes;
+  using volandra::CheckFile;
   const fs::path root = fs::absolute(argv[1]);
   int faults = 0;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {

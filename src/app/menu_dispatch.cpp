@@ -1,6 +1,6 @@
 #include "app/menu_dispatch.h"
 
-#include "app/startup_menu.h"
+#include "app/directions.h"
 #include "browse/search_dialog.h"
 #include "browse/summary_review.h"
 #include "exams/exam_menu.h"
@@ -8,17 +8,20 @@
 
 namespace volandra {
 
-std::optional<MenuActivity> ActivityOfKey(std::string_view key) {
-  static constexpr std::string_view kActivityKeys = "12345678DST";
+std::optional<MenuChoice> ChoiceOfKey(std::string_view key) {
   if (key.size() != 1) return std::nullopt;
-  const std::size_t position = kActivityKeys.find(key[0]);
-  if (position == std::string_view::npos) return std::nullopt;
-  return static_cast<MenuActivity>(position + 1);
+  for (const MenuChoice& choice : kMenuChoices) {
+    if (choice.key == key[0]) return choice;
+  }
+  return std::nullopt;
 }
 
-void RunActivity(Program& program, MenuActivity activity) {
+void RunActivity(Program& program, const MenuChoice& choice) {
   Console& console = program.console;
-  switch (activity) {
+  switch (choice.activity) {
+    case MenuActivity::kQuiz:
+      RunQuiz(console, program.data, program.quiz, *choice.quiz, program.state_limit);
+      break;
     case MenuActivity::kReview:
       ReviewAllSummaries(console, program.data, program.state_limit);
       break;
@@ -31,9 +34,6 @@ void RunActivity(Program& program, MenuActivity activity) {
     case MenuActivity::kTests:
       RunTestMode(console, program.data, program.tests);
       break;
-    default:
-      RunQuiz(console, program.data, program.quiz, static_cast<QuizKind>(activity),
-              program.state_limit);
   }
 }
 

@@ -1,6 +1,5 @@
 #include "app/startup_menu.h"
 
-#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,15 +15,6 @@
 
 namespace volandra {
 namespace {
-
-void SeedRandom(Console& console) {
-  const Machine& machine = console.machine;
-  if (machine.fixed_seed) {
-    console.random.Seed(*machine.fixed_seed);
-  } else {
-    console.random.Seed(static_cast<std::uint64_t>(machine.clock.SecondsSinceMidnight() * 1000.0));
-  }
-}
 
 void PrintLineAt(Console& console, int row, int column, std::string_view text) {
   PrintAt(console, row, column, text);
@@ -56,7 +46,7 @@ void DrawMainMenu(Console& console) {
 
 void RunProgram(Program& program) {
   Console& console = program.console;
-  SeedRandom(console);
+  SeedRandom(console.random, console.machine);
   FillAnswerLabels(program.data);
   console.colour_on = !console.machine.terminal.Monochrome();
   console.music_on = true;
@@ -118,7 +108,7 @@ void RunMainMenu(Program& program) {
       section_opened = true;
       return MusicColourSection(console);
     };
-    std::optional<MenuActivity> activity;
+    std::optional<MenuChoice> choice;
     DrawMainMenu(console);
     for (;;) {
       MoveCursor(console, 20, 60);
@@ -129,50 +119,17 @@ void RunMainMenu(Program& program) {
         if (ConfirmExit(console)) return;
         break;
       }
-      activity = ActivityOfKey(read.key);
-      if (activity) break;
+      choice = ChoiceOfKey(read.key);
+      if (choice) break;
       ShowEntryError(console, "Try one of the single keys given in the list. ", read.entry);
     }
-    if (section_opened || !activity) continue;
+    if (section_opened || !choice) continue;
     // F3 or F4 during the wait may have changed the normal colours; the activity starts in them.
     ApplyTextColours(console);
     ClearScreen(console);
-    if (*activity != MenuActivity::kTests) MoveCursor(console, 1, 15);
-    RunActivity(program, *activity);
+    if (choice->activity != MenuActivity::kTests) MoveCursor(console, 1, 15);
+    RunActivity(program, *choice);
   }
-}
-
-int ShowDirections(Console& console) {
-  static constexpr const char* kLines[] = {
-      "   This program is designed to test you on North American States in",
-      " various ways:  by name, region, capital, date admitted, rank of admission",
-      " population and area, and popular symbols in partially random combinations.",
-      "",
-      "    When you enter a name, you will be provided with graphic cues as to the",
-      " number of letters or spaces required.  Backspacing to correct spelling is",
-      " accepted.  Only the year is required for dates.  You may also Search the data",
-      " for names or dates.  You may review the data by choosing #8 from the Menu.",
-      " You may obtain a multiple choice test by selecting <T>.",
-      "",
-      "      You may Exit the program by entering zero (0) from the Menu.",
-      "",
-      "      You may press </> or <ESC> for any question to return to the Menu or",
-      "<@> to obtain a score or to review errors.  Press <?> for a Hint.",
-      "",
-      "    If you wish to limit the number of States, enter the highest",
-      " State number (in sequence) you wish to review.  For example, enter 5 if",
-      "you wish to review the first 5 States only; else all 50 will be used.",
-  };
-  for (const char* line : kLines) {
-    PrintText(console, line);
-    EndLine(console);
-  }
-  MoveCursor(console, 23, 1);
-  const std::string entry =
-      ReadLine(console, "Enter your number (1 - 50) [50 default] and press <ENTER>");
-  // Compared as a double first, so that an entry like 1e999 cannot overflow the conversion.
-  const double rounded = std::round(NumericValue(entry));
-  return rounded >= 1 && rounded < 50 ? static_cast<int>(rounded) : 50;
 }
 
 bool ConfirmExit(Console& console) {

@@ -1,5 +1,5 @@
 #pragma once
-// The program's entry and outer loop: start-up, title screen, main menu, directions and exit.
+// The program's entry and outer loop: start-up, title screen, main menu and exit.
 
 #include "app/program.h"
 
@@ -10,8 +10,6 @@ void RunProgram(Program& program);
 // The ten frames, each followed by the reading of one pair of feedback words, and the title.
 void ShowTitleScreen(Console& console, StateData& data);
 void RunMainMenu(Program& program);
-// Returns the highest state number to use from then on: the number entered, or 50.
-int ShowDirections(Console& console);
 // True when the user confirmed that the program is to stop.
 bool ConfirmExit(Console& console);
 

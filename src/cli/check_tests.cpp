@@ -1,5 +1,7 @@
 #include "cli/check_tests.h"
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include "console/string_helpers.h"
@@ -15,9 +17,13 @@ void PrintProblem(std::ostream& out, std::string_view file, std::string_view kin
 
 // False when the file does not load.
 bool CheckTestFile(Drives& drives, const std::string& file, std::ostream& out) {
+  errno = 0;
   std::unique_ptr<InputFile> input = drives.OpenForReading(file);
   if (input == nullptr) {
-    out << file << ": error: the file cannot be opened.\n";
+    // The host's drives say why in errno, as the screens' printer reports say what failed.
+    out << file << ": error: the file cannot be opened";
+    if (errno != 0) out << ": " << std::strerror(errno);
+    out << ".\n";
     return false;
   }
   const TestFileOutcome outcome = ReadTestFile(*input);

@@ -20,15 +20,17 @@ std::optional<RecordTotals> ReadRecordFile(Drives& drives, const std::string& fi
                                            std::ostream& err) {
   std::unique_ptr<InputFile> input = drives.OpenForReading(file);
   if (input == nullptr) {
-    err << file << ": error: the study record cannot be opened (missing, a folder or not readable)\n";
+    err << file
+        << ": error: the study record cannot be opened (missing, a folder or not readable)\n";
     return std::nullopt;
   }
   RecordReader reader;
   std::string line;
   for (InputFile::Result result; (result = input->ReadLine(line)) != InputFile::Result::kEnd;) {
     if (result == InputFile::Result::kError) {
-      err << file << ": error: the study record cannot be read (a read failure, or a line over "
-          "64 KB)\n";
+      err << file
+          << ": error: the study record cannot be read (a read failure, or a line over "
+             "64 KB)\n";
       return std::nullopt;
     }
     reader.Read(line);
@@ -52,8 +54,8 @@ StateData ReportData() {
 
 }  // namespace
 
-int ShowProgress(Drives& drives, const std::string& file, ProgressFormat format,
-                 std::ostream& out, std::ostream& err) {
+int ShowProgress(Drives& drives, const std::string& file, ProgressFormat format, std::ostream& out,
+                 std::ostream& err) {
   const std::optional<RecordTotals> totals = ReadRecordFile(drives, file, err);
   if (!totals) return 1;
   // The report is ASCII, as the state names are: it needs no conversion.
@@ -61,8 +63,8 @@ int ShowProgress(Drives& drives, const std::string& file, ProgressFormat format,
   return 0;
 }
 
-int ShowClassProgress(Drives& drives, const std::vector<std::string>& files,
-                      ProgressFormat format, std::ostream& out, std::ostream& err) {
+int ShowClassProgress(Drives& drives, const std::vector<std::string>& files, ProgressFormat format,
+                      std::ostream& out, std::ostream& err) {
   int status = 0;
   out << ClassProgressHeading(format);
   for (const std::string& file : files) {

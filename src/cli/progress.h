@@ -12,10 +12,10 @@
 namespace volandra {
 
 // 0 after the report; 1 when the record cannot be read.
-int ShowProgress(Drives& drives, const std::string& file, ProgressFormat format,
-                 std::ostream& out, std::ostream& err);
+int ShowProgress(Drives& drives, const std::string& file, ProgressFormat format, std::ostream& out,
+                 std::ostream& err);
 // 0 when every record is read; 1 when one cannot be (it has no row).
-int ShowClassProgress(Drives& drives, const std::vector<std::string>& files,
-                      ProgressFormat format, std::ostream& out, std::ostream& err);
+int ShowClassProgress(Drives& drives, const std::vector<std::string>& files, ProgressFormat format,
+                      std::ostream& out, std::ostream& err);
 
 }  // namespace volandra

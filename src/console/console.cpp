@@ -108,6 +108,12 @@ ScreenPosition CursorPosition(const Console& console) {
   return {console.screen.CursorRow(), console.screen.CursorColumn()};
 }
 
+void SeedRandom(Random& random, Machine& machine) {
+  random.Seed(machine.fixed_seed
+                  ? *machine.fixed_seed
+                  : static_cast<std::uint64_t>(machine.clock.SecondsSinceMidnight() * 1000.0));
+}
+
 void ApplyTextColours(Console& console) {
   SetColours(console, 7, console.colour_on ? 1 : 0);
 }

@@ -53,6 +53,9 @@ int CursorRow(const Console& console);
 int CursorColumn(const Console& console);
 ScreenPosition CursorPosition(const Console& console);
 
+// Starts a generator from --seed N, or without one from the time of day, as at start-up.
+void SeedRandom(Random& random, Machine& machine);
+
 // Light grey on blue with colour, light grey on black without.
 void ApplyTextColours(Console& console);
 // Blanks of the normal background, for ClearWindow: blue with colour, black without.

@@ -54,15 +54,20 @@ std::optional<TestMenuItem> ReadTestMenuChoice(Console& console) {
   }
 }
 
-ExamOutput OutputOf(TestMenuItem item) {
+// Where the item sends the test; nothing for the items that send it nowhere.
+std::optional<ExamOutput> OutputOf(TestMenuItem item) {
   switch (item) {
     case TestMenuItem::kPrinterRandomized:
       return ExamOutput::kPrinterRandomized;
     case TestMenuItem::kDiskRandomized:
       return ExamOutput::kDiskRandomized;
-    default:
+    case TestMenuItem::kPrinterInFileOrder:
       return ExamOutput::kPrinterInFileOrder;
+    case TestMenuItem::kScreenTest:
+    case TestMenuItem::kDirections:
+      return std::nullopt;
   }
+  return std::nullopt;
 }
 
 void DrawStateList(Console& console, StateData& data) {
@@ -161,10 +166,14 @@ std::optional<TestFileChoice> ChooseTestFile(Console& console, StateData& data) 
   PlayTone(console, 500, 5);
   PlayTone(console, 1000, 3);
   PlayTone(console, 800, 5);
-  // Three pieces, each under the wrap rule, so that a long path moves only what does not fit.
-  PrintAt(console, 22, 2, "Be sure ");
-  PrintText(console, path);
-  PrintText(console, " is correct?   [ENTER or /]");
+  // The question stays on row 22, above the prompt rows that would hide it: when it does not fit
+  // behind a long path, "Be sure " and the path go one row up.
+  constexpr std::string_view kQuestion = " is correct?   [ENTER or /]";
+  const std::string be_sure = "Be sure " + path;
+  const bool fits = 2 + static_cast<int>(be_sure.size() + kQuestion.size()) - 1 <= kScreenColumns;
+  PrintAt(console, fits ? 22 : 21, 2, be_sure);
+  if (!fits) MoveCursor(console, 22, 2);
+  PrintText(console, kQuestion);
   if (ReadChoiceKey(console).leave) return std::nullopt;
   return TestFileChoice{list_number, path};
 }
@@ -192,10 +201,10 @@ void RunTestMode(Console& console, StateData& data, TestState& tests) {
     }
     if (!loaded) continue;
     tests.loaded = std::move(*loaded);
-    if (*item == TestMenuItem::kScreenTest) {
-      RunScreenTest(console, tests);
+    if (const std::optional<ExamOutput> output = OutputOf(*item)) {
+      RunTestOutput(console, data, tests, *output);
     } else {
-      RunTestOutput(console, data, tests, OutputOf(*item));
+      RunScreenTest(console, tests);
     }
   }
 }

@@ -35,6 +35,9 @@ struct OutputRun {
   std::string page_header;
   std::optional<OutputTarget> target;
   int printed_count = 0;  // versions the printer took
+  // The forms' own draws, started when the forms are made, so that with --seed the screens give
+  // the forms --make-exams gives, whatever the session drew before (tones, entries, quizzes).
+  Random forms_random;
 };
 
 enum class VersionsEnd { kFinished, kInFileOrder, kDiskFailed };
@@ -211,13 +214,13 @@ VersionsEnd WriteVersions(Console& console, OutputRun& run, int& version) {
     FormSpec form;
     form.output = run.output;
     form.page_header = run.page_header = PageHeader(test, run.output, version);
-    form.question_order =
-        run.output == ExamOutput::kPrinterInFileOrder
-            ? IdentityOrder(test.question_count)
-            : ShowRandomizingNotice(console, run.page_header, test.question_count);
+    form.question_order = run.output == ExamOutput::kPrinterInFileOrder
+                              ? IdentityOrder(test.question_count)
+                              : ShowRandomizingNotice(console, run.forms_random, run.page_header,
+                                                      test.question_count);
     run.tests.question_order = form.question_order;
     form.answer_key = run.want_answer_key;
-    WriteForm(*run.target, test, form, console.random, ScreenSteps(console, run));
+    WriteForm(*run.target, test, form, run.forms_random, ScreenSteps(console, run));
     if (run.output == ExamOutput::kPrinterInFileOrder) {
       SendVersion(console, run);
       return VersionsEnd::kInFileOrder;
@@ -253,6 +256,7 @@ void RunTestOutput(Console& console, const StateData& data, TestState& tests, Ex
   ApplyTextColours(console);
   for (int i = 1; i <= 3; ++i) PlayTone(console, 4000.0 * i, 5 + i);
   if (output != ExamOutput::kPrinterInFileOrder && !AskAnswerKey(console, run)) return;
+  SeedRandom(run.forms_random, console.machine);
   for (;;) {
     if (!AskTarget(console, run)) return;
     const VersionsEnd end = WriteVersions(console, run, version);

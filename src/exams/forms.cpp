@@ -27,13 +27,18 @@ std::vector<int> IdentityOrder(int n) {
   return order;
 }
 
-std::vector<int> ShowRandomizingNotice(Console& console, std::string_view header,
+std::vector<int> ShowRandomizingNotice(Console& console, Random& random, std::string_view header,
                                        int question_count) {
   ClearScreen(console);
   MoveCursor(console, 15, 15);
   PrintText(console, "Test Randomizing for ");
   PrintText(console, header);
-  return MakeRandomOrder(console, question_count);
+  return MakeRandomOrder(random, question_count);
+}
+
+std::vector<int> ShowRandomizingNotice(Console& console, std::string_view header,
+                                       int question_count) {
+  return ShowRandomizingNotice(console, console.random, header, question_count);
 }
 
 std::string ShownOrderDigits(const std::vector<int>& choice_order) {

@@ -17,7 +17,10 @@ namespace volandra {
 std::vector<int> MakeRandomOrder(Random& random, int n);
 std::vector<int> MakeRandomOrder(Console& console, int n);
 std::vector<int> IdentityOrder(int n);
-// Clears the screen, shows the notice for `header` and returns a new question order.
+// Clears the screen, shows the notice for `header` and returns a new question order drawn from
+// `random` (the console's own generator when none is given).
+std::vector<int> ShowRandomizingNotice(Console& console, Random& random, std::string_view header,
+                                       int question_count);
 std::vector<int> ShowRandomizingNotice(Console& console, std::string_view header,
                                        int question_count);
 

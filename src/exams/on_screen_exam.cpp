@@ -1,5 +1,6 @@
 #include "exams/on_screen_exam.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -103,10 +104,11 @@ void ShowChoices(Console& console, std::vector<ChoicePlace>& places,
   }
 }
 
-// The letters shown, which are the letters an answer may use.
+// The letters an answer may use: A to D whatever the test (a letter with no choice behind it is
+// judged wrong), and every letter shown for a test of more than four choices.
 std::string AnswerLetters(int choice_count) {
   std::string letters;
-  for (int j = 1; j <= choice_count; ++j) letters += static_cast<char>(64 + j);
+  for (int j = 1; j <= std::max(4, choice_count); ++j) letters += static_cast<char>(64 + j);
   return letters;
 }
 

@@ -10,6 +10,7 @@
 #include "console/string_helpers.h"
 #include "exams/file_text.h"
 #include "exams/on_screen_exam.h"
+#include "machine/chunked_input_file.h"
 
 namespace volandra {
 namespace {
@@ -41,6 +42,8 @@ void ReportBadFormat(Console& console, const TestFileProblem& error) {
       "Line " + NumberText(error.line) + ": " + error.words);
 }
 
+static_assert(ChunkedInputFile::kLongestLine == 65536, "the too-long words name the length");
+
 // One reading of a file: the lines as they come, and the warnings found on them.
 class Reader {
  public:
@@ -50,7 +53,13 @@ class Reader {
   // file or on a read failure. `raw` keeps it as the file has it.
   bool Next(std::string& line, std::string& raw) {
     const InputFile::Result result = file_.ReadLine(raw);
-    if (result == InputFile::Result::kError) read_failed_ = true;
+    if (result == InputFile::Result::kTooLong) {
+      // The line is there, at its own number, though it is not read.
+      ++line_number_;
+      failure_ = "line " + NumberText(line_number_) + " is longer than 65,536 characters.";
+    } else if (result == InputFile::Result::kError) {
+      failure_ = "the file cannot be read after this line.";
+    }
     if (result != InputFile::Result::kLine) return false;
     ++line_number_;
     if (line_number_ == 1 && raw.starts_with("\xEF\xBB\xBF")) raw.erase(0, 3);  // a UTF-8 mark
@@ -64,14 +73,16 @@ class Reader {
   bool TooMuchText() const { return text_bytes_ > kMostTextBytes; }
 
   int LineNumber() const { return line_number_; }
-  bool ReadFailed() const { return read_failed_; }
+  bool ReadFailed() const { return !failure_.empty(); }
+  // Why the reading stopped short, in an error's words.
+  const std::string& Failure() const { return failure_; }
   void Warn(std::string words) { warnings_.push_back({line_number_, std::move(words)}); }
   std::vector<TestFileProblem> TakeWarnings() { return std::move(warnings_); }
 
  private:
   InputFile& file_;
   int line_number_ = 0;
-  bool read_failed_ = false;
+  std::string failure_;
   std::size_t text_bytes_ = 0;
   std::vector<TestFileProblem> warnings_;
 };
@@ -179,7 +190,7 @@ std::optional<std::string> ReadQuestion(Reader& reader, int number, int choice_c
   for (int i = 1; i <= choice_count; ++i) {
     for (;;) {
       if (!reader.Next(line, raw)) {
-        if (reader.ReadFailed()) return "the file cannot be read after this line.";
+        if (reader.ReadFailed()) return reader.Failure();
         return name + " ends after " + NumberText(i - 1) + " of " +
                CountText(choice_count, "choice") + ".";
       }
@@ -229,6 +240,7 @@ TestFileOutcome ReadTestFile(InputFile& file, const std::function<void(int)>& be
   std::string first_line;
   std::string raw;
   if (!reader.Next(first_line, raw)) {
+    if (reader.LineNumber() == 1) return Failed(reader, reader.Failure());
     return Failed(reader, reader.ReadFailed() ? "the file cannot be read." : "the file is empty.");
   }
   const Header header = ParseHeader(raw);

@@ -108,15 +108,18 @@ class HostOutputFile : public OutputFile {
   RemovedOnSignal removed_on_signal_;
 };
 
-// Opens a regular file without blocking on a pipe or device; -1 when it cannot be read. With
-// `any_file`, a pipe or device is read too, as the tools read what the user names.
+// Opens a regular file without blocking on a pipe or device; -1 when it cannot be read, with
+// errno saying why. With `any_file`, a pipe or device is read too, as --check reads what the user
+// names.
 int OpenForReadingOnly(const fs::path& path, bool any_file) {
   if (any_file) return open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return -1;
   struct stat status;
   if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    const int cause = S_ISDIR(status.st_mode) ? EISDIR : ENOTSUP;
     close(fd);
+    errno = cause;
     return -1;
   }
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -158,7 +161,8 @@ DriveMap DefaultDriveMap() {
 // "~" and "~/..." start at the home folder, as a shell would take them; the rest at the current.
 fs::path HostPath(const DriveMap& map, std::string_view typed_path) {
   if (typed_path == "~" || typed_path.starts_with("~/")) {
-    return map.home_folder / fs::path(typed_path.substr(std::min<std::size_t>(2, typed_path.size())));
+    return map.home_folder /
+           fs::path(typed_path.substr(std::min<std::size_t>(2, typed_path.size())));
   }
   return map.current_folder / fs::path(typed_path);
 }
@@ -173,14 +177,14 @@ std::vector<fs::path> HostDrives::Candidates(std::string_view typed_path) const 
   if (typed_path.size() >= 2 && IsAsciiLetter(typed_path[0]) && typed_path[1] == ':') {
     std::vector<fs::path> candidates;
     for (const fs::path& folder : map_.folders[UpperAscii(typed_path[0]) - 'A']) {
-      candidates.push_back(MatchComponents(folder, typed_path.substr(2)));
+      candidates.push_back(MatchComponents(folder, typed_path.substr(2), Listings()));
     }
     return candidates;
   }
   const fs::path path = HostPath(map_, typed_path);
   // Only the file name is matched without regard to case; the folders stand as typed.
   if (!path.has_filename()) return {path};
-  return {MatchName(path.parent_path(), path.filename().string())};
+  return {MatchName(path.parent_path(), path.filename().string(), Listings())};
 }
 
 std::unique_ptr<InputFile> HostDrives::OpenForReading(std::string_view typed_path) {
@@ -195,6 +199,7 @@ std::unique_ptr<InputFile> HostDrives::OpenForReading(std::string_view typed_pat
     if (fd < 0) return nullptr;
     return std::make_unique<HostInputFile>(fd);
   }
+  errno = ENOENT;
   return nullptr;
 }
 
@@ -202,9 +207,12 @@ std::unique_ptr<OutputFile> HostDrives::CreateFile(std::string_view typed_path) 
   const std::vector<fs::path> candidates = Candidates(typed_path);
   if (candidates.empty() || !candidates.front().has_filename()) return nullptr;
   const fs::path& target = candidates.front();
+  // Only a regular file at that very name lends its mode: a symlink planted there is replaced
+  // like any new name, and its target's mode never reaches an exam file.
   struct stat status;
-  const bool replaces = stat(target.c_str(), &status) == 0;
-  if (replaces && !S_ISREG(status.st_mode)) return nullptr;
+  const bool exists = lstat(target.c_str(), &status) == 0;
+  if (exists && !S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode)) return nullptr;
+  const bool replaces = exists && S_ISREG(status.st_mode);
   for (int attempt = 0; attempt < 100; ++attempt) {
     const fs::path temporary =
         target.parent_path() / ("." + target.filename().string() + "." + std::to_string(getpid()) +
@@ -213,8 +221,9 @@ std::unique_ptr<OutputFile> HostDrives::CreateFile(std::string_view typed_path) 
         open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd >= 0) {
       // A file written again keeps its mode (an answer key kept private stays private); a new
-      // one follows the umask.
-      if (replaces) fchmod(fd, status.st_mode & 07777);
+      // one follows the umask. Read and write bits only: an exam file is never setuid or
+      // executable.
+      if (replaces) fchmod(fd, status.st_mode & 0666);
       return std::make_unique<HostOutputFile>(fd, temporary, target);
     }
     if (errno != EEXIST) return nullptr;

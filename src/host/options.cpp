@@ -127,14 +127,14 @@ struct OptionRule {
   bool takes_value;
   // Empty for --help and --version, which end the reading.
   std::function<ValueCheck(MachineOptions&, std::string_view)> apply;
+  // A second spelling of the same option.
+  const char* alias = nullptr;
+  // The value may be left out; given, it follows "=".
+  bool value_optional = false;
 };
 
 // getopt_long gives back a long option as its index here plus kFirstRule, above every letter.
 constexpr int kFirstRule = 256;
-constexpr std::size_t kHelpRule = 0;
-constexpr std::size_t kVersionRule = 1;
-constexpr std::size_t kColourRule = 4;
-constexpr std::size_t kRecordRule = 14;
 
 const std::vector<OptionRule>& Rules() {
   static const std::vector<OptionRule> rules = {
@@ -142,7 +142,7 @@ const std::vector<OptionRule>& Rules() {
       {"version", false, {}},
       {"seed", true, ParseSeed},
       {"mono", false, Switch([](MachineOptions& o) { o.monochrome = true; })},
-      {"colour", false, Switch([](MachineOptions& o) { o.monochrome = false; })},
+      {"colour", false, Switch([](MachineOptions& o) { o.monochrome = false; }), "color"},
       {"sound", true, ParseSound},
       {"drive", true, ParseDrive},
       {"printer", true, ParsePrinter},
@@ -157,7 +157,7 @@ const std::vector<OptionRule>& Rules() {
          return ValueCheck{!value.empty(), ""};
        }},
       {"print", false, Switch([](MachineOptions& o) { o.tool.print = true; })},
-      {"record", false, ParseRecord},
+      {"record", false, ParseRecord, nullptr, true},
       {"practice", false, Switch([](MachineOptions& o) {
          o.record.wanted = true;
          o.record.practice = true;
@@ -172,13 +172,16 @@ const std::vector<OptionRule>& Rules() {
 std::vector<option> LongOptions() {
   std::vector<option> table;
   for (std::size_t i = 0; i < Rules().size(); ++i) {
-    const int argument = i == kRecordRule          ? optional_argument
-                         : Rules()[i].takes_value ? required_argument
-                                                  : no_argument;
-    table.push_back({Rules()[i].name, argument, nullptr, kFirstRule + static_cast<int>(i)});
+    const OptionRule& rule = Rules()[i];
+    const int has_arg = rule.value_optional ? optional_argument
+                        : rule.takes_value  ? required_argument
+                                            : no_argument;
+    // An alias gives back the same value, so that getopt_long finds no ambiguity in "--col".
+    for (const char* name : {rule.name, rule.alias}) {
+      if (name == nullptr) continue;
+      table.push_back({name, has_arg, nullptr, kFirstRule + static_cast<int>(i)});
+    }
   }
-  // The same option, so that "--col" is no ambiguity.
-  table.push_back({"color", no_argument, nullptr, kFirstRule + static_cast<int>(kColourRule)});
   table.push_back({nullptr, 0, nullptr, 0});
   return table;
 }
@@ -194,7 +197,9 @@ std::string OptionName(int value) {
 // given to an option that takes none.
 std::string RefusedOption(std::string_view argument, int option_value) {
   if (option_value >= kFirstRule) return OptionName(option_value) + " takes no value";
-  if (option_value != 0) return "unknown option: -" + std::string(1, static_cast<char>(option_value));
+  if (option_value != 0) {
+    return "unknown option: -" + std::string(1, static_cast<char>(option_value));
+  }
   const std::string_view typed = argument.substr(2, argument.find('=') - 2);
   std::vector<std::string> matches;
   for (const OptionRule& rule : Rules()) {
@@ -275,13 +280,15 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments, MachineOpt
       error = OptionName(optopt) + " needs a value";
       return OptionsResult::kError;
     }
-    const std::size_t index = static_cast<std::size_t>(found - kFirstRule);
-    if (index == kHelpRule) return OptionsResult::kHelp;
-    if (index == kVersionRule) return OptionsResult::kVersion;
+    const OptionRule& rule = Rules()[static_cast<std::size_t>(found - kFirstRule)];
+    if (!rule.apply) {
+      return std::string_view(rule.name) == "help" ? OptionsResult::kHelp : OptionsResult::kVersion;
+    }
     const std::string_view value = optarg != nullptr ? optarg : "";
-    if (const ValueCheck check = Rules()[index].apply(options, value); !check.ok) {
-      error = !check.missing.empty() ? check.missing
-                                     : "bad value for " + OptionName(found) + ": " + std::string(value);
+    if (const ValueCheck check = rule.apply(options, value); !check.ok) {
+      error = !check.missing.empty()
+                  ? check.missing
+                  : "bad value for " + OptionName(found) + ": " + std::string(value);
       return OptionsResult::kError;
     }
   }

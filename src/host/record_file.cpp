@@ -51,8 +51,8 @@ class EndingSignalsHeld {
   EndingSignalsHeld() {
     sigset_t ending;
     sigemptyset(&ending);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM,
-                             SIGVTALRM, SIGPROF, SIGXCPU}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
+                             SIGPROF, SIGXCPU}) {
       sigaddset(&ending, signal);
     }
     pthread_sigmask(SIG_BLOCK, &ending, &previous_);
@@ -108,13 +108,14 @@ FileRecord::Opened FileRecord::Open(const fs::path& path, bool make_folder,
                                     std::function<std::string()> now) {
   Opened opened;
   const std::string named = "the study record " + path.string();
-  if (make_folder && !path.parent_path().empty()) {
+  if (make_folder && !path.parent_path().empty() && !fs::exists(path.parent_path())) {
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
     if (error) {
       opened.error = "cannot make the folder of " + named + ": " + error.message();
       return opened;
     }
+    // A student's record is theirs alone; a folder that was there keeps its permissions.
     fs::permissions(path.parent_path(), fs::perms::owner_all, error);
   }
   // Not blocking, so that a FIFO in its place is refused instead of waited on.
@@ -123,7 +124,7 @@ FileRecord::Opened FileRecord::Open(const fs::path& path, bool make_folder,
     opened.error = "cannot open " + named + ": " + Reason();
     return opened;
   }
-  struct stat status{};
+  struct stat status {};
   std::string text;
   if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > kLargestRecord ||
       !ReadAll(fd, text)) {

@@ -33,7 +33,8 @@ class FileRecord : public Record {
     std::string error;                   // why it could not be opened, in words
     std::vector<RecordWarning> warnings;
   };
-  // Opens or creates the file; `make_folder` creates its missing folders first (mode 0700).
+  // Opens or creates the file; `make_folder` creates its missing folders first (its own with mode
+  // 0700).
   static Opened Open(const std::filesystem::path& path, bool make_folder,
                      std::function<std::string()> now = UtcTimeNow);
   ~FileRecord() override;

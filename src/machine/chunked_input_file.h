@@ -10,8 +10,8 @@ namespace volandra {
 
 class ChunkedInputFile : public InputFile {
  public:
-  // Lines end with LF or CR LF; the last may have no ending. A line longer than kLongestLine is a
-  // read failure, so that one endless line cannot exhaust the memory; a failure lasts.
+  // Lines end with LF or CR LF; the last may have no ending. A line longer than kLongestLine is
+  // kTooLong, so that one endless line cannot exhaust the memory; then every read is kError.
   Result ReadLine(std::string& line) final;
 
   static constexpr std::size_t kLongestLine = 64 * 1024;
@@ -21,6 +21,8 @@ class ChunkedInputFile : public InputFile {
   virtual bool ReadChunk(std::string& chunk) = 0;
 
  private:
+  Result Ended(std::string& line);
+
   std::string buffer_;
   std::size_t next_ = 0;
   bool failed_ = false;

@@ -13,7 +13,8 @@ namespace volandra {
 // A text file open for reading, line by line.
 class InputFile {
  public:
-  enum class Result { kLine, kEnd, kError };
+  // kTooLong: the next line is longer than a reader takes; like kError, nothing more is read.
+  enum class Result { kLine, kEnd, kTooLong, kError };
   virtual ~InputFile() = default;
   // The next line without its CR LF or LF ending.
   virtual Result ReadLine(std::string& line) = 0;

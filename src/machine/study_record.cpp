@@ -40,8 +40,8 @@ bool IsKind(std::string_view text) {
 }
 
 bool IsPostalCode(std::string_view text) {
-  return text.size() == 2 && std::all_of(text.begin(), text.end(),
-                                         [](char c) { return c >= 'A' && c <= 'Z'; });
+  return text.size() == 2 &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
 // 2026-12-24T17:51:19Z, digits where the pattern has 9.
@@ -198,8 +198,8 @@ void RecordReader::Read(std::string_view line) {
   if (line_number_ == 1) {
     const std::optional<std::int64_t> version =
         line.starts_with(kHeaderStart)
-            ? Number(line.substr(kHeaderStart.size(), line.find('\t', kHeaderStart.size()) -
-                                                          kHeaderStart.size()))
+            ? Number(line.substr(kHeaderStart.size(),
+                                 line.find('\t', kHeaderStart.size()) - kHeaderStart.size()))
             : std::nullopt;
     if (!version || *version < 1) {
       reading_.is_record = false;
@@ -241,8 +241,8 @@ void RecordReader::Read(std::string_view line) {
 
 const RecordReading& RecordReader::Reading() {
   if (newer_lines_skipped_ > 0) {
-    reading_.warnings.push_back(
-        {line_number_, std::to_string(newer_lines_skipped_) + " lines of the newer version skipped"});
+    reading_.warnings.push_back({line_number_, std::to_string(newer_lines_skipped_) +
+                                                   " lines of the newer version skipped"});
     newer_lines_skipped_ = 0;
   }
   return reading_;

@@ -3,12 +3,12 @@
 // header line that names the fields and the version. Both editions keep the same text (a file, the
 // browser's storage); this is its format, its reader, the totals it adds up to and its compaction.
 //
-//   # volandra study record<TAB>version 1<TAB>time<TAB>session<TAB>kind<TAB>state<TAB>result<TAB>notes
-//   2026-12-24T17:51:19Z<TAB>3<TAB>capital<TAB>VT<TAB>wrong<TAB>hint<TAB>review
-//   total<TAB>capital<TAB>VT<TAB>ANSWERS<TAB>RIGHT<TAB>HINTS<TAB>REVIEWS<TAB>BOX<TAB>SESSION<TAB>RESULT<TAB>TIME
+//   # volandra study record | version 1 | time | session | kind | state | result | notes
+//   2026-12-24T17:51:19Z | 3 | capital | VT | wrong | hint | review
+//   total | capital | VT | ANSWERS | RIGHT | HINTS | REVIEWS | BOX | SESSION | RESULT | TIME
 //
-// A total line stands for the oldest answers of one card (a kind of question about one state),
-// summed up by the compaction.
+// where " | " stands for a tab. A total line stands for the oldest answers of one card (a kind of
+// question about one state), summed up by the compaction.
 
 #include <array>
 #include <cstddef>

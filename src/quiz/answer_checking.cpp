@@ -46,6 +46,20 @@ bool MatchesWithoutPunctuation(std::string_view typed, std::string_view expected
   return typed.empty();
 }
 
+// Names of the facts that were mended, with the spelling they were handed down in, which a
+// player who learned from that table may type.
+constexpr std::string_view kHandedDownSpellings[][2] = {
+    {"BISMARCK", "BISMARK"},
+    {"PALO VERDE", "POLOVERDE"},
+};
+
+bool MatchesExpected(const std::string& typed_capitals, const std::string& expected_capitals) {
+  if (typed_capitals == expected_capitals) return true;
+  // Punctuation cannot be typed, so an answer that holds some must be reachable without it.
+  return expected_capitals.find_first_of(".,") != std::string::npos &&
+         MatchesWithoutPunctuation(typed_capitals, expected_capitals);
+}
+
 }  // namespace
 
 std::string CheckAnswerRange(QuizKind kind, std::string_view typed) {
@@ -61,18 +75,27 @@ std::string CheckAnswerRange(QuizKind kind, std::string_view typed) {
       const double value = NumericValue(typed);
       return value >= 60 && value <= 1600 ? "DATE OR RANK NOT EVEN CLOSE" : "";
     }
-    default:
+    case QuizKind::kStateName:
+    case QuizKind::kCapital:
+    case QuizKind::kNickname:
+    case QuizKind::kPotLuck:
       return "";
   }
+  return "";
 }
 
 bool IsCorrectAnswer(std::string_view typed, std::string_view expected) {
   const std::string typed_capitals = AnswerCapitals(typed);
   const std::string expected_capitals = AnswerCapitals(expected);
-  if (typed_capitals == expected_capitals) return true;
-  // Punctuation cannot be typed, so an answer that holds some must be reachable without it.
-  return expected_capitals.find_first_of(".,") != std::string::npos &&
-         MatchesWithoutPunctuation(typed_capitals, expected_capitals);
+  if (MatchesExpected(typed_capitals, expected_capitals)) return true;
+  for (const auto& [mended, handed_down] : kHandedDownSpellings) {
+    const std::size_t at = expected_capitals.find(mended);
+    if (at == std::string::npos) continue;
+    std::string old_spelling = expected_capitals;
+    old_spelling.replace(at, mended.size(), handed_down);
+    if (MatchesExpected(typed_capitals, old_spelling)) return true;
+  }
+  return false;
 }
 
 void ShowHint(Console& console, const StateRecord& record, QuizKind kind, int variant,
@@ -89,7 +112,11 @@ void ShowHint(Console& console, const StateRecord& record, QuizKind kind, int va
                                 ParenText(record.population_entry) + ",000."
                           : "The area is " + ParenText(record.area_entry) + " square miles.";
       break;
-    default:
+    case QuizKind::kStateName:
+    case QuizKind::kRegion:
+    case QuizKind::kStatehood:
+    case QuizKind::kNickname:
+    case QuizKind::kPotLuck:
       hint = "Misc: " + (hint_level == 0 ? record.history_a : record.history_b);
   }
   MoveCursor(console, 16, 2);

@@ -17,6 +17,7 @@ std::string CheckAnswerRange(QuizKind kind, std::string_view typed);
 
 // Compares in capitals (a to z and the accented letters of the data), blanks and digits exactly.
 // An expected full stop or comma, which the entry refuses, may be typed as one blank or left out.
+// A mended name may also be typed as it was handed down ("Bismark" for "Bismarck").
 bool IsCorrectAnswer(std::string_view typed, std::string_view expected);
 
 // Writes the hint of the level (0 or 1) in its dotted box on rows 15 to 17.

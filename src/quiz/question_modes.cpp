@@ -15,22 +15,34 @@ struct QuizIntro {
   const char* second_line;
 };
 
-constexpr QuizIntro kIntros[] = {
-    {"The Name of the State", " Information concerning each State will be presented at random.",
-     " Type in the Name of the State you select.  Use  NO  punctuation."},
-    {" Guess The Capital:", "  You will be asked to name the Capital by being given the State",
-     "  or the Popular Name."},
-    {" Guess the Geographic Region",
-     "  Give the NUMBER for the Geographic Region (See the Chart Below):", nullptr},
-    {" Guess the State Rank in Population or Area:",
-     "  Select the Rank of Population or Area size by number.", nullptr},
-    {" Statehood Date or Rank", "  Give the Date or Rank the State entered the Union.",
-     "(Give the date as year only [ie. 1776], and the Rank as a Number )"},
-    {" Popular State Nickname", "  Guess the State Nickname(s) [or popular name(s)].",
-     "  You will only be given one if more than one exist."},
-    {"Pot Luck:", "  All questions will be presented at random: States, Regions",
-     "  Capitals, Dates, Nicknames, & Ranks.  GOOD LUCK!"},
-};
+QuizIntro IntroOf(QuizKind quiz) {
+  switch (quiz) {
+    case QuizKind::kStateName:
+      return {"The Name of the State",
+              " Information concerning each State will be presented at random.",
+              " Type in the Name of the State you select.  Use  NO  punctuation."};
+    case QuizKind::kCapital:
+      return {
+          " Guess The Capital:", "  You will be asked to name the Capital by being given the State",
+          "  or the Popular Name."};
+    case QuizKind::kRegion:
+      return {" Guess the Geographic Region",
+              "  Give the NUMBER for the Geographic Region (See the Chart Below):", nullptr};
+    case QuizKind::kRank:
+      return {" Guess the State Rank in Population or Area:",
+              "  Select the Rank of Population or Area size by number.", nullptr};
+    case QuizKind::kStatehood:
+      return {" Statehood Date or Rank", "  Give the Date or Rank the State entered the Union.",
+              "(Give the date as year only [ie. 1776], and the Rank as a Number )"};
+    case QuizKind::kNickname:
+      return {" Popular State Nickname", "  Guess the State Nickname(s) [or popular name(s)].",
+              "  You will only be given one if more than one exist."};
+    case QuizKind::kPotLuck:
+      return {"Pot Luck:", "  All questions will be presented at random: States, Regions",
+              "  Capitals, Dates, Nicknames, & Ranks.  GOOD LUCK!"};
+  }
+  return {"", "", nullptr};
+}
 
 void PrintLine(Console& console, std::string_view text) {
   PrintText(console, text);
@@ -163,7 +175,7 @@ std::string NicknameQuestion(Console& console, const StateRecord& record, int va
 }  // namespace
 
 QuizKind ShowQuizIntro(Console& console, QuizKind quiz) {
-  const QuizIntro& intro = kIntros[static_cast<int>(quiz) - 1];
+  const QuizIntro intro = IntroOf(quiz);
   PrintLine(console, intro.heading);
   MoveCursor(console, 3, 11);
   PrintLine(console, intro.first_line);
@@ -193,9 +205,12 @@ std::string BuildQuestion(Console& console, const StateData& data, QuizKind kind
       return RankQuestion(console, record, variant);
     case QuizKind::kStatehood:
       return StatehoodQuestion(console, record, state, variant);
-    default:
+    case QuizKind::kNickname:
       return NicknameQuestion(console, record, variant);
+    case QuizKind::kPotLuck:
+      return BuildQuestion(console, data, DrawQuestionKind(console), state, variant);
   }
+  return "";
 }
 
 }  // namespace volandra

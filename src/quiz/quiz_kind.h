@@ -6,6 +6,8 @@ namespace volandra {
 
 enum class QuizKind { kStateName = 1, kCapital, kRegion, kRank, kStatehood, kNickname, kPotLuck };
 
-inline constexpr int kQuestionKindCount = 6;
+// Pot Luck stays last: the kinds of question are the ones before it, numbered from 1.
+inline constexpr int kQuizKindCount = static_cast<int>(QuizKind::kPotLuck);
+inline constexpr int kQuestionKindCount = kQuizKindCount - 1;
 
 }  // namespace volandra

@@ -33,8 +33,8 @@ int DrawQuestionState(Console& console, const QuizState& quiz, int state_limit) 
   if (machine.practice && machine.record != nullptr) {
     const Record& record = *machine.record;
     const std::vector<int> order =
-        PracticeOrder(record.Totals(), RecordKindName(quiz.kind), PostalCodesByState(), record.Session(),
-                      state_limit, console.random);
+        PracticeOrder(record.Totals(), RecordKindName(quiz.kind), PostalCodesByState(),
+                      record.Session(), state_limit, console.random);
     if (!order.empty()) return order.front();
   }
   return console.random.Draw(state_limit);

@@ -57,7 +57,8 @@ std::vector<StateMisses> MostMissed(const RecordTotals& totals) {
     StateMisses entry;
     entry.state = state;
     for (const std::string_view kind : kRecordKinds) {
-      const CardTotals card = totals.Card(kind, PostalCodesByState()[static_cast<std::size_t>(state)]);
+      const CardTotals card =
+          totals.Card(kind, PostalCodesByState()[static_cast<std::size_t>(state)]);
       entry.misses += card.Misses();
       if (card.answers > 0 && (entry.last_kind.empty() || card.last_time > entry.last.last_time)) {
         entry.last_kind = kind;
@@ -155,8 +156,9 @@ std::string ClassProgressRow(std::string_view record_name, const RecordTotals& t
     return std::string(record_name) + "\t" + std::to_string(all.answers) + "\t" +
            std::to_string(all.right) + "\t" + Share(all, format) + "\t" + missed_most + "\n";
   }
-  return Padded(std::string(record_name), 30, false) + Padded(std::to_string(all.answers), 9, true) +
-         Padded(Share(all, format), 7, true) + "  " + missed_most + "\n";
+  return Padded(std::string(record_name), 30, false) +
+         Padded(std::to_string(all.answers), 9, true) + Padded(Share(all, format), 7, true) + "  " +
+         missed_most + "\n";
 }
 
 }  // namespace volandra

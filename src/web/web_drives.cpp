@@ -7,31 +7,17 @@
 #include <system_error>
 
 #include "machine/chunked_input_file.h"
-#include "machine/folder_names.h"
 #include "web/browser.h"
+#include "web/web_paths.h"
 
 namespace volandra {
 namespace {
 
 namespace fs = std::filesystem;
 
-char UpperAscii(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 // The file a typed path names; nothing for a drive other than A: and B:.
 std::optional<fs::path> Resolve(std::string_view typed_path) {
-  fs::path folder = kStoredFolder;
-  std::string_view rest = typed_path;
-  if (typed_path.size() >= 2 && typed_path[1] == ':') {
-    const char letter = UpperAscii(typed_path[0]);
-    if (letter != 'A' && letter != 'B') return std::nullopt;
-    folder = letter == 'A' ? kSampleFolder : kStoredFolder;
-    rest.remove_prefix(2);
-  } else if (rest == "~" || rest.starts_with("~/")) {
-    rest.remove_prefix(1);
-  }
-  return MatchComponents(folder, rest);
+  return ResolveWebPath(typed_path, kSampleFolder, kStoredFolder);
 }
 
 class WebInputFile : public ChunkedInputFile {

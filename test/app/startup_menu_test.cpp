@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "app/directions.h"
 #include "support/harness.h"
 
 namespace volandra {

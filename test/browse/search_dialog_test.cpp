@@ -209,6 +209,14 @@ TEST(SearchDialogTest, LeavingAtTheFirstDigestQuestionSkipsTheReport) {
   }
 }
 
+// At the key question ESC ends the entry and stays in the key; the search does not end.
+TEST(SearchDialogTest, EscapeAtTheKeyQuestionBecomesTheKey) {
+  SearchRun run({"1"});
+  run.h.Type(std::string("AL") + kEscape);
+  EXPECT_FALSE(run.Run());
+  EXPECT_EQ(run.h.RowText(16).substr(4, 33), "Enter Logic (as =, >, or <) [=] ?");
+}
+
 TEST(SearchDialogTest, AnotherKeyInTheSameArea) {
   SearchRun run({"5", "50", "="});
   run.h.Keys({"n", "y"});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "support/scripted_machine.h"
@@ -45,6 +46,13 @@ TEST(CheckTest, TheLinesAndExitCodeOfEachKindOfFile) {
       {"a count as long as a line", "T," + std::string(100, '7') + ",4\r\n",
        "T.TST:1: error: the number of questions is 777777777777..., not 0 to 10000.\n"},
       {"empty", "", "T.TST:1: error: the file is empty.\n"},
+      {"a line over 64 KiB", "T,1,2\r\nA\r\n" + std::string(65537, 'B') + "\r\n",
+       "T.TST:3: error: line 3 is longer than 65,536 characters.\n"},
+      {"a first line over 64 KiB", std::string(70000, 'T'),
+       "T.TST:1: error: line 1 is longer than 65,536 characters.\n"},
+      {"a line of 64 KiB", "T,1,1\r\n" + std::string(65536, 'A') + "\r\n",
+       "T.TST:2: warning: choice is 65536 characters; printed and screen lines take 73.\n"
+       "T.TST: 1 question of 1 choice, \"T\"\n"},
       {"warnings",
        std::string(49, 'T') + ",1,9\r\n\\" + long_text + "\r\n\\\tQ\\\r\n" + "\tA\r\n" + long_text +
            "\r\nC\r\nD\r\nE\r\nF\r\nG\r\nH\r\nI\r\n",
@@ -75,12 +83,18 @@ TEST(CheckTest, EveryFileIsCheckedAndOneFaultyFileFailsTheRun) {
   ScriptedDrives drives;
   drives.Put("GOOD.TST", "G,0,4\r\n");
   drives.Put("BAD.TST", "B,1,2\r\nA\r\n");
+  std::filesystem::create_directories(drives.Folder() / "FOLDER.TST");
   std::ostringstream out;
-  EXPECT_EQ(CheckTestFiles(drives, {"BAD.TST", "MISSING.TST", "B:good.tst"}, out), 1);
+  EXPECT_EQ(CheckTestFiles(drives, {"BAD.TST", "MISSING.TST", "B:good.tst", "FOLDER.TST", "C:X.TST"},
+                           out),
+            1);
+  // Each file that cannot be opened says why.
   EXPECT_EQ(out.str(),
             "BAD.TST:2: error: question 1 ends after 1 of 2 choices.\n"
-            "MISSING.TST: error: the file cannot be opened.\n"
-            "B:good.tst: 0 questions of 4 choices, \"G\"\n");
+            "MISSING.TST: error: the file cannot be opened: No such file or directory.\n"
+            "B:good.tst: 0 questions of 4 choices, \"G\"\n"
+            "FOLDER.TST: error: the file cannot be opened: Is a directory.\n"
+            "C:X.TST: error: the file cannot be opened: No such file or directory.\n");
 }
 
 }  // namespace

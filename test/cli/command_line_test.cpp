@@ -78,7 +78,8 @@ TEST(CommandLineTest, ExitStatusOfEachOutcome) {
 TEST(CommandLineTest, ReadsStandardInputAndExpandsTheHomeFolder) {
   TemporaryFolder folder;
   std::filesystem::create_directory(folder.path() / "exams");
-  std::ofstream(folder.path() / "exams/AK.TST") << "Alaska,1,2\r\n\\Capital?\\\r\nJuneau\r\nNome\r\n";
+  std::ofstream(folder.path() / "exams/AK.TST")
+      << "Alaska,1,2\r\n\\Capital?\\\r\nJuneau\r\nNome\r\n";
   const std::string in = "cd '" + folder.path().string() + "' && HOME='" + folder.path().string() +
                          "' ";
   const std::string loaded = ": 1 question of 2 choices, \"Alaska\"\n";

@@ -16,13 +16,16 @@ namespace {
 using keys::kEnter;
 constexpr std::uint64_t kSeed = 3;
 
-// Two forms with keys made on the screens, from Alabama's test on B:, by test menu item 3 (exam
-// files) or 2 (the printer, with a sheet for each form and the alignment pause between them).
-Harness& MadeOnTheScreens(Harness& h, bool print) {
+// Forms with keys (two unless told) made on the screens, from Alabama's test on B:, by test menu
+// item 3 (exam files) or 2 (the printer, with a sheet for each form and the alignment pause
+// between them). Above ten forms the warning is answered Y.
+Harness& MadeOnTheScreens(Harness& h, bool print, int forms = 2) {
   LoadStateData(h.program().data);
   h.program().console.music_on = false;
   h.machine().drives.Put("AL.TST", FileContents(VOLANDRA_TEST_DATA "/output/AL.TST"));
-  h.Keys({print ? "2" : "3"}).Line("1").Line("B").Keys({kEnter, "Y"}).Line("2").Keys({"Y"});
+  h.Keys({print ? "2" : "3"}).Line("1").Line("B").Keys({kEnter, "Y"}).Line(std::to_string(forms));
+  if (forms > 10) h.Keys({"Y"});
+  h.Keys({"Y"});
   if (print) {
     h.Keys({kEnter, kEnter, kEnter, kEnter, "0"});
   } else {
@@ -59,6 +62,25 @@ TEST(MakeExamsTest, ExamFilesOfASeedAreThoseOfTheScreensByteForByte) {
   const std::string first = drives.Contents("AL_A.EXM");
   ASSERT_EQ(Make(h, {"AL.TST", 1, false, "B:", false, std::nullopt}, out), 0) << out;
   EXPECT_NE(drives.Contents("AL_A.EXM"), first) << "without a seed the forms differ";
+}
+
+TEST(MakeExamsTest, ManyFormsOfASeedAreThoseOfTheScreensWhateverTheSessionDrewBefore) {
+  for (const int forms : {11, 26}) {
+    Harness h(kSeed);
+    // An earlier activity's draws; the warning above ten forms plays random tones of its own.
+    for (int draw = 0; draw < 7; ++draw) h.program().console.random.Next();
+    MadeOnTheScreens(h, false, forms);
+    ScriptedDrives& drives = h.machine().drives;
+    std::filesystem::create_directories(drives.Folder() / "out");
+    std::string out;
+    ASSERT_EQ(Make(h, {"AL.TST", forms, true, "out", false, kSeed}, out), 0) << out;
+    for (int form = 0; form < forms; ++form) {
+      const std::string name = std::string("AL_") + char('A' + form) + ".EXM";
+      ASSERT_FALSE(drives.Contents(name).empty()) << name;
+      EXPECT_EQ(drives.Contents("out/" + name), drives.Contents(name))
+          << forms << " forms, " << name;
+    }
+  }
 }
 
 TEST(MakeExamsTest, PrintedFormsOfASeedAreThoseOfTheScreens) {

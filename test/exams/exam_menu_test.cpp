@@ -152,16 +152,25 @@ TEST_F(TestMenuTest, PathEntriesAndTheConfirmation) {
   }
 }
 
-TEST_F(TestMenuTest, APathTypedAheadIsReadAndALongOneMovesTheRestOfTheLine) {
+TEST_F(TestMenuTest, APathTypedAheadIsReadAndTheQuestionStaysOnItsRowBehindALongOne) {
   h.Line("1").TypeDuring("B\r");
   EXPECT_FALSE(h.Run(ChooseTest));
   EXPECT_EQ(" Be sure B:AL.TST is correct?   [ENTER or /]", PresentedRow(h, 22));
-  // " is correct?..." no longer fits behind the path and goes to row 23, under the prompt lines.
-  const std::string folder = "C:\\" + std::string(42, 'D');
-  Harness long_path;
-  long_path.Line("1").Line(folder);
-  EXPECT_FALSE(long_path.Run(ChooseTest));
-  EXPECT_EQ(" Be sure " + folder + "AL.TST", PresentedRow(long_path, 22));
+  // The longest path that leaves the question on one row with it, then longer ones up to the
+  // field's 45 characters: the question stays on row 22, above the prompt rows.
+  for (const int typed : {38, 39, 45}) {
+    const std::string folder = "C:\\" + std::string(typed - 3, 'D');
+    Harness long_path;
+    long_path.Line("1").Line(folder);
+    EXPECT_FALSE(long_path.Run(ChooseTest));
+    if (typed == 38) {
+      EXPECT_EQ(" Be sure " + folder + "AL.TST is correct?   [ENTER or /]",
+                PresentedRow(long_path, 22));
+    } else {
+      EXPECT_EQ(" Be sure " + folder + "AL.TST", PresentedRow(long_path, 21)) << typed;
+      EXPECT_EQ("  is correct?   [ENTER or /]", PresentedRow(long_path, 22)) << typed;
+    }
+  }
 }
 
 TEST_F(TestMenuTest, AFailedLoadBringsTheStateListBack) {

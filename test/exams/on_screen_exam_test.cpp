@@ -202,13 +202,14 @@ TEST(ScreenTestTest, ATestOfSixChoicesTakesEveryLetterItHas) {
   EXPECT_EQ("TEST MENU FOR VOLANDRA", left.Row(3).substr(21, 22)) << "F/ ends the test";
 }
 
-TEST(ScreenTestTest, EveryChoiceShowsAboveThePromptAndOnlyItsLettersAreTaken) {
+TEST(ScreenTestTest, EveryChoiceShowsAboveThePromptAndALetterFromAToDOrShownIsTaken) {
   const struct {
     int choices;
     const char* prompt;
     const char* refusal;
   } cases[] = {
-      {2, "(A-B)", "Type letters A or B [or /] only"},
+      {2, "(A-D)", "Type letters A, B, C or D [or /] only"},
+      {3, "(A-D)", "Type letters A, B, C or D [or /] only"},
       {4, "(A-D)", "Type letters A, B, C or D [or /] only"},
       {5, "(A-E)", "Type letters A to E [or /] only"},
       {9, "(A-I)", "Type letters A to I [or /] only"},
@@ -239,9 +240,15 @@ TEST(ScreenTestTest, EveryChoiceShowsAboveThePromptAndOnlyItsLettersAreTaken) {
     const std::string last(1, char('A' + c.choices - 1));
     const ScreenTestRun judged({last + "\r"}, false, true, test.c_str());
     EXPECT_TRUE(judged.Row(17).starts_with("The Correct answer is: ")) << c.choices;
+    if (c.choices < 4) {
+      // D stands for no choice of this test: taken, and wrong.
+      const ScreenTestRun beyond({"D\r"}, false, true, test.c_str());
+      EXPECT_TRUE(beyond.Row(17).starts_with("The Correct answer is: ")) << c.choices;
+      EXPECT_EQ(beyond.TestSounds().size(), 3u) << c.choices << " choices: the wrong tones";
+    }
     if (c.choices == 26) continue;
-    const ScreenTestRun refused({std::string(1, char('A' + c.choices)) + "\r"}, false, true,
-                                test.c_str());
+    const ScreenTestRun refused({std::string(1, char('A' + std::max(4, c.choices))) + "\r"}, false,
+                                true, test.c_str());
     EXPECT_EQ("    " + std::string(c.refusal) + " + [ENTER] .", refused.Row(24)) << c.choices;
   }
 }

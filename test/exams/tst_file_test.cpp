@@ -83,6 +83,10 @@ TEST_F(LoadTestFileTest, TheFormatReportSaysWhereTheFileBreaks) {
   EXPECT_EQ(kBadFormat, Load("T,1," + std::string(300, '9') + "\r\n"));
   EXPECT_EQ("Line 1: the number of choices is 999999999999..., not 1 to 26.",
             TrimmedRow(h.machine().terminal.LastPresented(), 5));
+  // A line too long to read is named at its own line, with its cause.
+  EXPECT_EQ(kBadFormat, Load("T,1,2\r\nA\r\n" + std::string(70000, 'B') + "\r\n"));
+  EXPECT_EQ("Line 3: line 3 is longer than 65,536 characters.",
+            TrimmedRow(h.machine().terminal.LastPresented(), 5));
 }
 
 TEST_F(LoadTestFileTest, TabsAtTheEndsAreTrimmedAndInsideBecomeBlanks) {

@@ -94,6 +94,23 @@ TEST_F(DrivesTest, UnreadableFileCannotBeOpened) {
   EXPECT_EQ("(cannot be opened)", FirstLine(drives, "A:AL.TST"));
 }
 
+TEST_F(DrivesTest, FoldersReadOnceFindTheSameFilesAndAreReadOnlyOnce) {
+  Put(folder_.path() / "cwd/Mixed.Tst", "mixed");
+  Put(folder_.path() / "cwd/mixed.TST", "second spelling");
+  HostDrives each_time(map_);
+  HostDrives once(map_);
+  once.ReadFoldersOnce();
+  for (const char* typed : {"B:MIXED.TST", "b:mixed.tst", "B:SUB\\DEEP\\AK.TST", "A:wy.tst",
+                            "B:al.tst", "B:NONE.TST", "al.tst", "Sub/Deep/AK.TST", "C:X.TST"}) {
+    EXPECT_EQ(FirstLine(once, typed), FirstLine(each_time, typed)) << typed;
+  }
+  // A file that comes after the folder was read is found by its own name only.
+  Put(folder_.path() / "cwd/LATE.TST", "late");
+  EXPECT_EQ(FirstLine(once, "B:LATE.TST"), "late");
+  EXPECT_EQ(FirstLine(once, "B:late.tst"), "(cannot be opened)");
+  EXPECT_EQ(FirstLine(each_time, "B:late.tst"), "late");
+}
+
 TEST(DriveOptionTest, AcceptsLetterEqualsFolderOnly) {
   for (const char* bad : {"", "X", "X=", "1=dir", "XY=dir", "X:dir", "=dir"}) {
     DriveMap map;
@@ -122,7 +139,8 @@ TEST_F(DrivesTest, LinesEndWithCrLfOrLfAndAreReadWhole) {
 
   file = drives.OpenForReading("B:ENDLESS.TST");
   ASSERT_NE(nullptr, file);
-  EXPECT_EQ(InputFile::Result::kError, file->ReadLine(line));
+  EXPECT_EQ(InputFile::Result::kTooLong, file->ReadLine(line));
+  EXPECT_EQ(InputFile::Result::kError, file->ReadLine(line)) << "nothing more is read";
 }
 
 TEST_F(DrivesTest, WritesReplaceTheOldFileOnlyWhenCommitted) {
@@ -179,6 +197,38 @@ TEST_F(DrivesTest, ARewrittenFileKeepsItsModeAndANewOneFollowsTheUmask) {
   ASSERT_EQ(stat((folder_.path() / "cwd/AL_B.EXM").c_str(), &fresh), 0);
   EXPECT_EQ(kept.st_mode & 07777, 0600u);
   EXPECT_EQ(fresh.st_mode & 07777, 0640u);
+}
+
+TEST_F(DrivesTest, AnExamFileNeverTakesTheModeOfALinkTargetOrItsSpecialBits) {
+  HostDrives drives(map_);
+  const fs::path cwd = folder_.path() / "cwd";
+  Put(cwd / "open.txt", "anyone may write here");
+  chmod((cwd / "open.txt").c_str(), 0666);
+  Put(cwd / "setuid.bin", "a program");
+  chmod((cwd / "setuid.bin").c_str(), 04777);
+  fs::create_symlink(cwd / "open.txt", cwd / "AL_A.EXM");
+  fs::create_symlink(cwd / "setuid.bin", cwd / "AL_B.EXM");
+  Put(cwd / "AL_C.EXM", "old form");
+  chmod((cwd / "AL_C.EXM").c_str(), 06775);
+  const mode_t umask_before = umask(022);
+  for (const char* typed : {"B:AL_A.EXM", "B:AL_B.EXM", "B:AL_C.EXM"}) {
+    std::unique_ptr<OutputFile> file = drives.CreateFile(typed);
+    ASSERT_NE(nullptr, file) << typed;
+    EXPECT_TRUE(file->Write("new"));
+    EXPECT_TRUE(file->Commit());
+  }
+  umask(umask_before);
+  const struct {
+    const char* name;
+    mode_t mode;
+  } kCases[] = {{"AL_A.EXM", 0644}, {"AL_B.EXM", 0644}, {"AL_C.EXM", 0664}};
+  for (const auto& c : kCases) {
+    struct stat written {};
+    ASSERT_EQ(lstat((cwd / c.name).c_str(), &written), 0) << c.name;
+    EXPECT_TRUE(S_ISREG(written.st_mode)) << c.name << " is a file of its own, not the link";
+    EXPECT_EQ(written.st_mode & 07777, c.mode) << c.name;
+  }
+  EXPECT_EQ(FileContents(cwd / "open.txt"), "anyone may write here");
 }
 
 TEST_F(DrivesTest, NoFileIsMadeWhereNoneCanBe) {

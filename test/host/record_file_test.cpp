@@ -79,8 +79,9 @@ TEST(RecordFileTest, RefusesWhatIsNoRecord) {
     fs::path path;
     const char* error_ends;
   } cases[] = {
-      {folder.path() / "notes.txt", " is not a study record: the first line is not the header of a "
-                                    "study record"},
+      {folder.path() / "notes.txt",
+       " is not a study record: the first line is not the header of a "
+       "study record"},
       {folder.path(), ": Is a directory"},
       {folder.path() / "fifo", " is not a regular file"},
       {folder.path() / "missing" / "record.tsv", ": No such file or directory"},

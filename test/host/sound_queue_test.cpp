@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -43,6 +44,14 @@ class GatedOutput : public ToneOutput {
   std::vector<ToneEntry> Finished() {
     std::lock_guard lock(mutex_);
     return finished_;
+  }
+  std::size_t Started() {
+    std::lock_guard lock(mutex_);
+    return started_;
+  }
+  bool Interrupted() {
+    std::lock_guard lock(mutex_);
+    return interrupted_;
   }
 
  private:
@@ -132,14 +141,29 @@ TEST(ThreadedSoundQueueTest, WaitUntilPlayedReturnsWhenTheLastEntryHasFinished) 
   EXPECT_EQ(f.queue.Queued(), 0u);
 }
 
+// Hands the queue's calls to an output the test keeps, so that it can be read after the queue.
+class ForwardedOutput : public ToneOutput {
+ public:
+  explicit ForwardedOutput(GatedOutput& target) : target_(target) {}
+  void Play(const ToneEntry& entry) override { target_.Play(entry); }
+  void Interrupt() override { target_.Interrupt(); }
+
+ private:
+  GatedOutput& target_;
+};
+
 TEST(ThreadedSoundQueueTest, DestructionCutsTheSoundingEntryAndDropsTheRest) {
-  auto* output = new GatedOutput;
+  GatedOutput output;
   {
-    ThreadedSoundQueue queue{std::unique_ptr<ToneOutput>(output)};
+    ThreadedSoundQueue queue{std::make_unique<ForwardedOutput>(output)};
     for (int i = 0; i < 10; ++i) queue.Add(Tone(i));
-    output->Allow(1);
-    output->WaitForStarted(2);
-  }  // must not hang on the entry that never gets leave to finish
+    output.Allow(1);
+    output.WaitForStarted(2);
+  }  // returns although the sounding entry never gets leave to finish
+  EXPECT_TRUE(output.Interrupted()) << "the sounding entry is cut";
+  EXPECT_EQ(output.Started(), 2u) << "the eight waiting entries are dropped, never played";
+  const std::vector<ToneEntry> finished = {Tone(0)};
+  EXPECT_EQ(output.Finished(), finished) << "only the entry let through finished";
 }
 
 }  // namespace

@@ -75,9 +75,10 @@ TEST_F(DesktopLaunchTest, TheEntryOpensTheProgramAt80x25InXterm) {
   std::string pid;
   ASSERT_TRUE(WaitUntil(
       [&] {
-        pid = Trimmed(ShellOutput("for p in $(pgrep -x volandra); do tr '\\0' ' ' "
-                                  "</proc/$p/cmdline 2>/dev/null | grep -q -e '" + marker +
-                                  " ' && echo $p; done"));
+        pid =
+            Trimmed(ShellOutput("for p in $(pgrep -x volandra); do tr '\\0' ' ' "
+                                "</proc/$p/cmdline 2>/dev/null | grep -q -e '" +
+                                marker + " ' && echo $p; done"));
         return !pid.empty();
       },
       seconds(20)))

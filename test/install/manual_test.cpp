@@ -107,5 +107,23 @@ TEST(ManualTest, HelpAndPageNameTheSameOptions) {
   ExpectCovered(in_page, in_help, "--help", false);
 }
 
+// Each mended fact of the built-in data is listed, with what was handed down.
+TEST(ManualTest, DataMendsNameEveryMend) {
+  const std::string page = RenderedPage();
+  const std::size_t begin = page.find("DATA MENDS");
+  const std::size_t end = page.find("ENVIRONMENT", begin);
+  ASSERT_NE(begin, std::string::npos);
+  std::string section = page.substr(begin, end - begin);
+  for (std::size_t at; (at = section.find_first_of("\n\t")) != std::string::npos;) {
+    section[at] = ' ';
+  }
+  for (std::size_t at; (at = section.find("  ")) != std::string::npos;) section.erase(at, 1);
+  for (const char* mend :
+       {"Virginia ratified on 06/25/1788", "New York on 07/26/1788", "Juneau's of 1880",
+        "`Bismarck' (handed down as `Bismark')", "`Palo Verde' (handed down as `Poloverde')"}) {
+    EXPECT_NE(section.find(mend), std::string::npos) << mend << "\n" << section;
+  }
+}
+
 }  // namespace
 }  // namespace volandra

@@ -24,8 +24,8 @@ std::string Quoted(const fs::path& path) {
 }
 
 bool HasTools(const std::string& tools) {
-  return ShellOutput("for t in " + tools + "; do command -v $t >/dev/null || exit; done; echo yes") ==
-         "yes\n";
+  return ShellOutput("for t in " + tools +
+                     "; do command -v $t >/dev/null || exit; done; echo yes") == "yes\n";
 }
 
 class PackageTest : public testing::Test {
@@ -85,8 +85,8 @@ TEST_F(PackageTest, TwoFoldersBuildOneLintianCleanPackage) {
                           " " + Quoted(builds[i]) + " >" + Quoted(log) + " 2>&1; echo $?"),
               "0\n")
         << FileContents(log);
-    debs[i] = builds[i] / ("volandra_1.2-1_" + ShellOutput("dpkg --print-architecture | tr -d '\\n'") +
-                           ".deb");
+    debs[i] = builds[i] /
+              ("volandra_1.2-1_" + ShellOutput("dpkg --print-architecture | tr -d '\\n'") + ".deb");
     ASSERT_TRUE(fs::is_regular_file(debs[i])) << debs[i];
   }
   EXPECT_EQ(ShellOutput("cmp " + Quoted(debs[0]) + " " + Quoted(debs[1]) + " && echo same"),
@@ -128,9 +128,10 @@ TEST_F(PackageTest, TwoFoldersBuildOneLintianCleanPackage) {
   const fs::path program = root / "usr/games/volandra";
   EXPECT_EQ(FileContents(root / "usr/share/doc/volandra/copyright"),
             FileContents(sources[0] / "packaging/copyright"));
-  EXPECT_EQ(ShellOutput("file -b " + Quoted(root / "usr/share/icons/hicolor/48x48/apps/volandra.png") +
-                        " | cut -d, -f1,2"),
-            "PNG image data, 48 x 48\n");
+  EXPECT_EQ(
+      ShellOutput("file -b " + Quoted(root / "usr/share/icons/hicolor/48x48/apps/volandra.png") +
+                  " | cut -d, -f1,2"),
+      "PNG image data, 48 x 48\n");
   EXPECT_EQ(ShellOutput("appstreamcli validate --no-net " +
                         Quoted(root / "usr/share/metainfo/org.volandra.volandra.metainfo.xml") +
                         " >/dev/null 2>&1; echo $?"),
@@ -139,8 +140,9 @@ TEST_F(PackageTest, TwoFoldersBuildOneLintianCleanPackage) {
   EXPECT_EQ(ShellOutput("desktop-file-validate " + Quoted(desktop) + " 2>&1; echo $?"), "0\n");
   EXPECT_NE(FileContents(desktop).find("\nExec=/usr/libexec/volandra/volandra-terminal\n"),
             std::string::npos);
-  EXPECT_NE(FileContents(root / "usr/libexec/volandra/volandra-terminal").find("'/usr/games/volandra'"),
-            std::string::npos);
+  EXPECT_NE(
+      FileContents(root / "usr/libexec/volandra/volandra-terminal").find("'/usr/games/volandra'"),
+      std::string::npos);
   // The manual's footer names the program and its version, not the system it was made on.
   EXPECT_NE(ShellOutput("zcat " + Quoted(root / "usr/share/man/man6/volandra.6.gz") +
                         " | mandoc -T ascii | tail -n 1")

@@ -20,7 +20,8 @@ RecordedAnswer Answer(std::int64_t session, const char* kind, const char* state,
 TEST(StudyRecordTest, LinesReadBackAsWritten) {
   RecordedAnswer noted = Answer(2, "capital", "VT", false);
   noted.hint = noted.review = noted.pot_luck = true;
-  EXPECT_EQ(AnswerLine(noted), "2026-12-02T10:00:00Z\t2\tcapital\tVT\twrong\thint\treview\tpot-luck\n");
+  EXPECT_EQ(AnswerLine(noted),
+            "2026-12-02T10:00:00Z\t2\tcapital\tVT\twrong\thint\treview\tpot-luck\n");
   const std::string text = RecordHeaderLine() + AnswerLine(Answer(1, "capital", "VT", true)) +
                            AnswerLine(noted) + AnswerLine(Answer(3, "name", "AL", true));
   EXPECT_TRUE(text.starts_with("# volandra study record\tversion 1\ttime\tsession\t"));
@@ -61,12 +62,21 @@ TEST(StudyRecordTest, TornUnknownAndNewerLinesAreSkippedWithAWarning) {
     std::vector<std::string> warnings;  // "LINE: words"
     std::int64_t answers;
   } cases[] = {
-      {"torn last line", RecordHeaderLine() + good + "2026-12-01T10:0", {"3: a torn or unknown line is skipped"}, 1},
-      {"unknown kind and note", RecordHeaderLine() + "2026-12-01T10:00:00Z\t1\tflag\tME\tright\n" + good +
+      {"torn last line",
+       RecordHeaderLine() + good + "2026-12-01T10:0",
+       {"3: a torn or unknown line is skipped"},
+       1},
+      {"unknown kind and note",
+       RecordHeaderLine() + "2026-12-01T10:00:00Z\t1\tflag\tME\tright\n" + good +
            "2026-12-01T10:00:00Z\t1\tregion\tME\tright\tlucky\n",
-       {"2: a torn or unknown line is skipped", "4: a torn or unknown line is skipped"}, 1},
-      {"CR LF endings", RecordHeaderLine() + "2026-12-01T10:00:00Z\t1\tregion\tME\tright\r\n", {}, 1},
-      {"newer version", newer_header + good + "2026-12-01T10:00:00Z\t1\tregion\tME\tright\tlucky\n" +
+       {"2: a torn or unknown line is skipped", "4: a torn or unknown line is skipped"},
+       1},
+      {"CR LF endings",
+       RecordHeaderLine() + "2026-12-01T10:00:00Z\t1\tregion\tME\tright\r\n",
+       {},
+       1},
+      {"newer version",
+       newer_header + good + "2026-12-01T10:00:00Z\t1\tregion\tME\tright\tlucky\n" +
            "mood\thappy\n",
        {"1: the record is of version 3, newer than this program's 1: what it does not know is "
         "skipped",
@@ -98,8 +108,8 @@ TEST(StudyRecordTest, CompactionKeepsTotalsSessionsAndBoxes) {
   const char* states[] = {"VT", "NH", "ME", "CA"};
   for (int session = 1; session <= 400; ++session) {
     for (int s = 0; s < 4; ++s) {
-      RecordedAnswer answer = Answer(session, s % 2 == 0 ? "capital" : "nickname", states[s],
-                                     (session + s) % 3 != 0);
+      RecordedAnswer answer =
+          Answer(session, s % 2 == 0 ? "capital" : "nickname", states[s], (session + s) % 3 != 0);
       answer.hint = session % 5 == 0;
       answer.review = !answer.right && session % 2 == 0;
       text += AnswerLine(answer);
@@ -110,12 +120,14 @@ TEST(StudyRecordTest, CompactionKeepsTotalsSessionsAndBoxes) {
   const std::string compacted = CompactRecord(text, 2000);
   EXPECT_LT(compacted.size(), 4000u);
   EXPECT_TRUE(compacted.starts_with(RecordHeaderLine() + "total\tcapital\tME\t"));
-  EXPECT_TRUE(compacted.ends_with("\t400\tnickname\tCA\tright\thint\n"));  // the torn line is dropped
+  EXPECT_TRUE(
+      compacted.ends_with("\t400\tnickname\tCA\tright\thint\n"));  // the torn line is dropped
   const RecordReading after = ReadRecordText(compacted);
   EXPECT_TRUE(after.warnings.empty());
   EXPECT_EQ(after.totals, before.totals);
   // Compacted again, as the next run beyond the size does.
-  EXPECT_EQ(ReadRecordText(CompactRecord(compacted + AnswerLine(Answer(401, "capital", "VT", false)), 100))
+  EXPECT_EQ(ReadRecordText(
+                CompactRecord(compacted + AnswerLine(Answer(401, "capital", "VT", false)), 100))
                 .totals.Card("capital", "VT")
                 .answers,
             401);

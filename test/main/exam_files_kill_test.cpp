@@ -11,6 +11,7 @@
 #include <map>
 
 #include "support/big_test.h"
+#include "support/exam_writing_script.h"
 #include "support/file_contents.h"
 #include "support/program_session.h"
 
@@ -55,23 +56,10 @@ bool Writing(const fs::path& folder, const std::string& name) {
 
 // From the title screen to the writing of `versions` forms with answer keys of Alabama's test
 // to drive C:, the folder `exams` of the session.
-void StartWriting(ProgramSession& session, const std::string& versions) {
-  for (const auto& [text, keys] : std::initializer_list<std::pair<std::string, std::string>>{
-           {"Press the <ENTER> Key", "Enter"},
-           {"Enter your choice", "T"},
-           {"Select one (0-5)", "3"},
-           {"Select the STATE by number", "1 Enter"},
-           {"Enter the Drive (& Path) [A:]", "B Enter"},
-           {"Be sure B:AL.TST is correct?", "Enter"},
-           {"Correct (Y/N)?", "Y"},
-           {"How many versions do you wish", versions + " Enter"},
-       }) {
-    ASSERT_TRUE(session.At(text, keys)) << text << "\n" << session.Screen();
+void StartWriting(ProgramSession& session, int versions) {
+  for (const ScriptStep& step : ExamWritingScript(versions)) {
+    ASSERT_TRUE(session.At(step.wait_for, step.keys)) << step.wait_for << "\n" << session.Screen();
   }
-  if (std::stoi(versions) > 10) {
-    ASSERT_TRUE(session.At("Do you really want more then 10?", "Y")) << session.Screen();
-  }
-  ASSERT_TRUE(session.At("Do you wish the answer key", "Y")) << session.Screen();
   ASSERT_TRUE(session.At("Enter drive on which you wish the test printed", "C"))
       << session.Screen();
 }
@@ -88,7 +76,7 @@ void WriteForms(const Files& earlier, int seed, const std::string& kill_at, File
     std::ofstream(exams / name, std::ios::binary) << content;
   }
   session.Start("--sound=none --seed " + std::to_string(seed) + " --drive C=exams");
-  StartWriting(session, "26");
+  StartWriting(session, 26);
   if (::testing::Test::HasFatalFailure()) return;
   if (kill_at.empty()) {
     ASSERT_TRUE(session.At("Your exam(s) has been printed.", "", 20s)) << session.Screen();
@@ -151,7 +139,7 @@ TEST(ExamFilesKillTest, AFileSizeLimitFailsTheWriteWithTheDiskReport) {
   // A form of the big test is some 40 KB.
   session.Start("--sound=none --seed 1 --drive C=exams",
                 "prlimit --fsize=16384 " + std::string(VOLANDRA_BINARY));
-  StartWriting(session, "3");
+  StartWriting(session, 3);
   ASSERT_TRUE(session.At("The disk or drive is not available.", "", 10s)) << session.Screen();
   EXPECT_TRUE(session.Running());
   EXPECT_EQ(HiddenFiles(exams), std::vector<std::string>{});

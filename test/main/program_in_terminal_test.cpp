@@ -38,5 +38,33 @@ TEST(ProgramInTerminalTest, EnterShowsTheMenuAndZeroEndsWithTheFinalLine) {
       << session.Capture();
 }
 
+// tmux repeats only plain ASCII, whatever rep the terminal type offers: the quiz's rules of
+// line and block glyphs must look as they do under tmux's own type, which has no rep.
+TEST(ProgramInTerminalTest, ScreensInsideTmuxAreTheSameUnderXtermAndTmuxTerminalTypes) {
+  if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  TmuxSession xterm;
+  TmuxSession tmux;
+  xterm.Start(std::string("TERM=xterm-256color ") + VOLANDRA_BINARY + " --sound=none --seed 1");
+  tmux.Start(std::string("TERM=tmux-256color ") + VOLANDRA_BINARY + " --sound=none --seed 1");
+  const struct {
+    const char* keys;
+    const char* shown;
+  } steps[] = {{"", "Press the <ENTER> Key to Continue"},
+               {"Enter", "Enter your choice"},
+               {"1", "Type in the Name of the State you select."},
+               {"Enter", "Type in your Answer:"}};
+  for (const auto& step : steps) {
+    for (TmuxSession* session : {&xterm, &tmux}) {
+      if (*step.keys != '\0') session->SendKeys(step.keys);
+      ASSERT_TRUE(session->WaitFor(step.shown)) << session->Capture();
+    }
+    // The same screen once both have drawn it all.
+    EXPECT_TRUE(WaitUntil([&] { return xterm.Capture() == tmux.Capture(); }))
+        << step.shown << "\nxterm-256color:\n"
+        << xterm.Capture() << "\ntmux-256color:\n"
+        << tmux.Capture();
+  }
+}
+
 }  // namespace
 }  // namespace volandra

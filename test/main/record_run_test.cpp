@@ -33,9 +33,8 @@ struct RecordRun {
   }
   void Start(const std::string& options) {
     before = FilesBelow(session.folder());
-    session.Start("--sound=none " + options, "env HOME=" + home().string() +
-                                                 " XDG_STATE_HOME=" + state().string() + " " +
-                                                 VOLANDRA_BINARY);
+    session.Start("--sound=none " + options, "env HOME=" + home().string() + " XDG_STATE_HOME=" +
+                                                 state().string() + " " + VOLANDRA_BINARY);
   }
   fs::path home() const { return session.folder() / "home"; }
   fs::path state() const { return session.folder() / "state"; }
@@ -110,9 +109,9 @@ TEST(RecordRunTest, PracticeAsksTheMostMissedCapitalFirst) {
       << run.first_question;
   const std::string text = FileContents(run.session.folder() / "record.tsv");
   EXPECT_TRUE(text.ends_with("\t3\tcapital\tVT\tright\n")) << text;
-  const std::string report = ShellOutput(std::string(VOLANDRA_BINARY) + " --progress --record=" +
-                                         (run.session.folder() / "record.tsv").string() +
-                                         " --format=tsv");
+  const std::string report =
+      ShellOutput(std::string(VOLANDRA_BINARY) + " --progress --record=" +
+                  (run.session.folder() / "record.tsv").string() + " --format=tsv");
   EXPECT_NE(report.find("\nVT\tVermont\t\t2\t\t\t\t\n"), std::string::npos) << report;
   EXPECT_TRUE(fs::is_empty(run.state()));
 }

@@ -49,6 +49,15 @@ TEST(AnswerCheckingTest, IsCorrectAnswer) {
       {"abc", "a.b,c", true},
       // Without punctuation in the expected text a blank is never dropped.
       {"StPaul", "St Paul", false},
+      // The two mended names are right as mended and as handed down, nothing else.
+      {"Bismarck", "Bismarck", true},
+      {"bismark", "Bismarck", true},
+      {"Bismar", "Bismarck", false},
+      {"Palo Verde", "Palo Verde", true},
+      {"POLOVERDE", "Palo Verde", true},
+      {"Polo Verde", "Palo Verde", false},
+      {"Cactus Wren/Saguaro blossom/Poloverde", "Cactus Wren/Saguaro blossom/Palo Verde", true},
+      {"Bismark", "Boston", false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(IsCorrectAnswer(c.typed, c.expected), c.correct) << c.typed << " / " << c.expected;

@@ -120,7 +120,8 @@ TEST(QuizRecordTest, PracticeOrderTakesTheLowestDueBoxFirst) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.session);
-    const std::vector<int> order = PracticeOrder(totals, "capital", Codes(), c.session, c.limit, random);
+    const std::vector<int> order =
+        PracticeOrder(totals, "capital", Codes(), c.session, c.limit, random);
     ASSERT_EQ(order.size(), c.size);
     for (std::size_t i = 0; i < c.first.size(); ++i) {
       EXPECT_EQ(Codes()[static_cast<std::size_t>(order[i])], c.first[i]) << i;

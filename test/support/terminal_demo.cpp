@@ -21,7 +21,7 @@
 #include <string>
 #include <thread>
 
-#include "host/ncurses_terminal.h"
+#include "terminal/ncurses_terminal.h"
 #include "host/terminal_signals.h"
 #include "machine/input_gone.h"
 #include "machine/screen.h"

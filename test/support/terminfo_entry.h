@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "host/terminal_capabilities.h"
+#include "terminal/terminal_capabilities.h"
 
 namespace volandra {
 

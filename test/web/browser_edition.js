@@ -7,6 +7,7 @@ const path = require('path');
 const BUTTONS = {
   Escape: 'ESC', Enter: 'Enter', F10: 'F10', F1: 'F1', F2: 'F2', F3: 'F3', F4: 'F4',
   ArrowLeft: 'Left', ArrowUp: 'Up', ArrowDown: 'Down', ArrowRight: 'Right',
+  F11: 'F11', F12: 'F12', 'Control+Enter': 'Ctrl+Enter',
 };
 
 // Runs in the page before its own scripts: every key event as it ends, and whether the page kept

@@ -9,8 +9,11 @@ const {execFileSync} = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
+const {checkAccessStep, checkAxe, checkHighContrastSwitch} = require('./a11y_checks');
 const {BrowserEdition} = require('./browser_edition');
 const {launchChromium} = require('./chromium');
+const {checkKeyboardAlone, checkPrintViewKeys} = require('./keyboard_checks');
+const {checkScreens, checkSeams} = require('./layout_checks');
 const {checkSite, checkStep} = require('./page_checks');
 const {checkRecord} = require('./record_checks');
 const {SEED, STEPS, DRIVE_B} = require('./scenario');
@@ -81,6 +84,9 @@ async function runScenario(browser, terminal) {
             terminalCursor.join() === browserCursor.join(),
             `terminal ${terminalCursor}, browser ${browserCursor}`);
       await checkStep(browser, step.name, check);
+      await checkAccessStep(browser, step.name, check);
+      if (['title', 'menu'].includes(step.name)) await checkSeams(browser.page, step.name, check);
+      if (step.name === 'menu') await checkKeyboardAlone(browser, check);
     }
     for (const key of step.keys) {
       await terminal.press(key);
@@ -141,7 +147,9 @@ async function main() {
     const text = await download(page, '#print-text', downloads, name);
     check('the printed text downloaded is byte for byte what the terminal edition printed',
           text.equals(printed), `${text.length} bytes, the terminal edition's ${printed.length}`);
+    await checkAxe(page, 'print view', check);
     await page.click('#print-close');
+    await checkPrintViewKeys(browser, check);
 
     await browser.open(`${site.url}?seed=${SEED}`);
     check('B: is still there after the page is opened again',
@@ -160,6 +168,8 @@ async function main() {
     await checkStorage(chromium, site.url, check);
     await checkStart(chromium, site.url, siteFolder, check);
     await checkSoundAndMotion(chromium, site.url, check);
+    await checkScreens(chromium, `${site.url}?seed=${SEED}&sound=none`, check);
+    await checkHighContrastSwitch(chromium, `${site.url}?seed=${SEED}&sound=none`, check);
     await checkRecord(chromium, site.url, binary, check);
   } finally {
     await chromium.close();

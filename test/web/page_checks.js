@@ -87,22 +87,22 @@ async function checkStep(browser, step, check) {
 }
 
 const LICENCE = 'DejaVuSansMono-LICENSE.txt';
-// What the page does not load itself: the one-file program for file://, what the browser
-// fetches to install the page and keep it offline, and the licence it links.
+// What the page does not load itself: the one-file program for file://, and what the browser
+// fetches to install the page and keep it offline.
 const NOT_LOADED = ['volandra-folder.js', 'service_worker.js', 'volandra.webmanifest',
-                    'icon-192.png', 'icon-512.png', 'LICENSE'];
+                    'icon-192.png', 'icon-512.png'];
 
-// The site folder holds what the page loaded (nothing missing) and the font's licence, nothing
-// else.
+// The site folder holds what the page loaded (nothing missing), the font's licence and the
+// program's (which the page links), nothing else.
 function checkSite(folder, site, loaded, check) {
   const served = loaded.filter((r) => r.url.startsWith(site.url));
   const names = served.map((r) => decodeURIComponent(new URL(r.url).pathname.slice(1)) ||
                                   'index.html');
   check('every file the page loads is served', served.every((r) => r.status === 200),
         served.map((r) => `${r.status} ${r.url}`).join('\n'));
-  const expected = [...new Set([...names, LICENCE, ...NOT_LOADED])].sort();
+  const expected = [...new Set([...names, LICENCE, 'LICENSE', ...NOT_LOADED])].sort();
   const present = fs.readdirSync(folder).sort();
-  check('the site folder holds what the page loads and the font\'s licence, nothing else',
+  check('the site folder holds what the page loads and the licences, nothing else',
         present.join() === expected.join(), `folder: ${present}\nexpected: ${expected}`);
   const licence = fs.readFileSync(path.join(folder, LICENCE), 'utf8');
   check('the font\'s licence ships with it',

@@ -1,7 +1,7 @@
 'use strict';
 // The scripted run, the same for the terminal edition and the browser edition: each step waits
 // until its text is on the screen, then does its keys. A key is a key name as the browser gives
-// it (Enter, Escape, ArrowDown, F5), {text} typed on a keyboard, {soft} typed on an on-screen
+// it (Enter, Escape, ArrowDown, F10), {text} typed on a keyboard, {soft} typed on an on-screen
 // keyboard, {tap} a key name given by its touch button, or {open} a file copied onto B: (in the
 // browser by "Open test files").
 const path = require('path');
@@ -20,23 +20,22 @@ const chooseAlabama = (drive) => [
   {expect: `Be sure ${drive}:AL.TST is correct?`, keys: ['Enter']},
 ];
 
-// F5 to F9 have no use at the menu: each is echoed (its scan code shows as a character) and
-// refused.
-const unusedFunctionKeys = ['F5', 'F6', 'F7', 'F8', 'F9'].flatMap((key, i) => [
-  {expect: MENU, keys: [key]},
-  {name: `${key} at the menu`,
-   expect: [`--> ${String.fromCharCode(63 + i)}`, 'Try one of the single keys given in the list.'],
-   keys: ['Enter']},
-]);
-
 // Keys the review of all summaries does not move by; it only beeps at them.
 const notMoving = ['Insert', 'Delete', 'ArrowLeft', 'ArrowRight', 'Tab', 'Backspace',
                    {tap: 'ArrowLeft'}, {tap: 'ArrowRight'}];
 
+// Keys the menu refuses: each is echoed and refused. F11 and F12, which the review uses, reach
+// the program in the browser too.
+const refusedKeys = ['F11', 'F12', 'Insert', 'Delete', {text: '9'}].flatMap((key) => [
+  {expect: MENU, keys: [key]},
+  {name: `${key.text ?? key} at the menu`,
+   expect: 'Try one of the single keys given in the list.', keys: ['Enter']},
+]);
+
 const STEPS = [
   {name: 'title', expect: ['-=**    V O L A N D R A  **=-', PRESS_ENTER], keys: ['Enter']},
   {name: 'menu', expect: MENU, keys: []},
-  ...unusedFunctionKeys,
+  ...refusedKeys,
   {expect: MENU, keys: ['F10']},
   {name: 'music and colour section',
    expect: 'This section will allow you to turn Music and Color on/off.',
@@ -65,10 +64,14 @@ const STEPS = [
   {expect: 'STATE # 2 : Pennsylvania', keys: [{tap: 'ArrowUp'}]},
   {expect: 'STATE # 1 : Delaware', keys: ['ArrowDown']},
   {expect: 'STATE # 2 : Pennsylvania', keys: ['ArrowUp']},
-  {expect: 'STATE # 1 : Delaware', keys: ['Escape']},
+  // The buttons for the keys a browser may keep: F11, F12 and Ctrl+Enter.
+  {expect: 'STATE # 1 : Delaware', keys: [{tap: 'F12'}]},
+  {expect: 'STATE # 50 : Hawaii', keys: [{tap: 'F11'}]},
+  {expect: 'STATE # 1 : Delaware', keys: [{tap: 'Control+Enter'}]},
+  {name: 'Ctrl+Enter in the review', expect: 'STATE # 2 : Pennsylvania', keys: ['Escape']},
   {expect: 'End of State Data Review.', keys: ['Enter']},
   {expect: 'Enter your choice (0 to 8', keys: [{text: 'T'}]},
-  {expect: 'TEST MENU FOR VOLANDRA', keys: [{text: '1'}]},
+  {name: 'test menu', expect: 'TEST MENU FOR VOLANDRA', keys: [{text: '1'}]},
   ...chooseAlabama('A'),
   {name: 'sample test on screen',
    expect: 'Which nickname belongs to Alabama?',
@@ -89,6 +92,11 @@ const STEPS = [
   {name: 'printing', expect: 'Writing # 16', keys: ['Enter']},
   {expect: 'TEST MENU FOR VOLANDRA', keys: [{open: OPENED_TEST}, {text: '1'}]},
   ...chooseAlabama('B'),
+  // In the seed's order of this test's questions, three come before the one that shows accents
+  // and a frame glyph.
+  {expect: 'When did Alabama become a state?', keys: [{text: 'A'}, 'Enter']},
+  {expect: 'What is the state bird?', keys: [{text: 'A'}, 'Enter']},
+  {expect: 'Which city is the capital', keys: [{text: 'A'}, 'Enter']},
   {name: 'opened test on screen', expect: 'Café or café? Choose', keys: [{text: '/'}, 'Enter']},
   {expect: 'TEST MENU FOR VOLANDRA', keys: []},
 ];

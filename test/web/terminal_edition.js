@@ -9,8 +9,8 @@ const path = require('path');
 const TMUX_KEYS = {
   Enter: 'Enter', Escape: 'Escape', Tab: 'Tab', Backspace: 'BSpace', Insert: 'IC', Delete: 'DC',
   Home: 'Home', End: 'End', PageUp: 'PPage', PageDown: 'NPage', ArrowUp: 'Up', ArrowDown: 'Down',
-  ArrowLeft: 'Left', ArrowRight: 'Right',
-  ...Object.fromEntries(Array.from({length: 10}, (_, i) => [`F${i + 1}`, `F${i + 1}`])),
+  ArrowLeft: 'Left', ArrowRight: 'Right', 'Control+Enter': 'C-j',
+  ...Object.fromEntries(Array.from({length: 12}, (_, i) => [`F${i + 1}`, `F${i + 1}`])),
 };
 
 class TerminalEdition {

@@ -13,7 +13,11 @@
     status.textContent = text;
   };
 
-  const screen = new Volandra.Screen($('screen'), $('cursor'), parameters.has('mono'));
+  const screen = new Volandra.Screen($('screen'), $('cursor'), $('viewport'),
+                                     parameters.has('mono'));
+  const spoken = new Volandra.SpokenScreen($('spoken'));
+  new Volandra.Contrast($('high-contrast'), (on) => screen.setHighContrast(on));
+  new Volandra.FullScreen($('full-screen'), status);
   const soundSetting = new Volandra.SoundSetting($('sound'), parameters.get('sound') !== 'none');
   const sound = new Volandra.Sound(parameters.get('sound') !== 'none', soundSetting.on);
   const printed = new Volandra.PrintedList({
@@ -44,9 +48,10 @@
   const keys = new Volandra.Keys({
     display: $('display'), touchField: $('touch-keys'),
     buttons: document.querySelectorAll('#touch-buttons button'),
-    ownControls: [$('panel'), $('print-view'), $('progress-view')],
+    firstControl: () => document.querySelector('#page-buttons button:not([hidden])'),
     onKey: wakeWaiting,
   });
+  $('open-files-button').addEventListener('click', () => $('open-files').click());
   for (const gesture of ['keydown', 'pointerdown']) {
     document.addEventListener(gesture, () => sound.start(), {capture: true});
   }
@@ -60,6 +65,8 @@
     arguments: programArguments,
     page: {
       wait(timeout, wakeUp) {
+        // Waiting for the next key: all that the last one changed is on the screen.
+        if (timeout < 0) spoken.speak(screen.text());
         waiting = {wakeUp, timer: timeout >= 0 ? setTimeout(wakeWaiting, timeout) : undefined};
       },
       takeKey: () => keys.take(),

@@ -1,15 +1,19 @@
 'use strict';
 // Draws the program's 80 x 25 screen model into #screen: one row element per screen row whose
 // text is the row's 80 glyphs, in runs of one colour; a row is redrawn only when it changed.
+// Where the window is narrower than the screen, #viewport pans to keep the cursor's cell in view.
 var Volandra = Volandra || {};
 
 Volandra.Screen = class {
   static ROWS = 25;
   static COLUMNS = 80;
 
-  constructor(screen, cursor, monochrome) {
+  constructor(screen, cursor, viewport, monochrome) {
     this.cursor = cursor;
+    this.viewport = viewport;
     this.monochrome = monochrome;
+    this.highContrast = false;
+    this.cursorAt = [1, 1];
     this.glyphs = [];
     this.classes = new Map();
     this.shown = null;
@@ -35,6 +39,7 @@ Volandra.Screen = class {
       this.drawRow(this.rows[r], cells, start);
     }
     this.shown = Uint8Array.from(cells);
+    this.cursorAt = [cursorRow, cursorColumn];
     const under = cells[((cursorRow - 1) * Volandra.Screen.COLUMNS + cursorColumn - 1) * 2 + 1];
     // A new animation name starts the cursor's few seconds of blinking again.
     this.blinkAgain = !this.blinkAgain;
@@ -42,6 +47,42 @@ Volandra.Screen = class {
         this.classOf(under & 0x0f) + (this.blinkAgain ? ' blink-again' : ' blink');
     this.cursor.style.setProperty('--row', cursorRow - 1);
     this.cursor.style.setProperty('--column', cursorColumn - 1);
+    this.followCursor();
+  }
+
+  // Draws the screen again in the other palette.
+  setHighContrast(on) {
+    this.highContrast = on;
+    this.classes.clear();
+    if (!this.shown) return;
+    const cells = this.shown;
+    this.shown = null;
+    this.present(cells, ...this.cursorAt);
+  }
+
+  // The rows as text.
+  text() {
+    const rows = [];
+    for (let r = 0; r < Volandra.Screen.ROWS; ++r) {
+      let row = '';
+      for (let c = 0; c < Volandra.Screen.COLUMNS; ++c) {
+        row += this.shown ? this.glyphs[this.shown[(r * Volandra.Screen.COLUMNS + c) * 2]] : ' ';
+      }
+      rows.push(row);
+    }
+    return rows;
+  }
+
+  // Keeps a few cells beside the cursor in view too, so that what is typed shows with its line.
+  followCursor() {
+    const view = this.viewport.getBoundingClientRect();
+    const cursor = this.cursor.getBoundingClientRect();
+    const margin = Math.min(4 * cursor.width, view.width / 4);
+    if (cursor.left < view.left + margin) {
+      this.viewport.scrollLeft -= view.left + margin - cursor.left;
+    } else if (cursor.right > view.right - margin) {
+      this.viewport.scrollLeft += cursor.right - (view.right - margin);
+    }
   }
 
   static same(a, b, start, length) {
@@ -84,6 +125,8 @@ Volandra.Screen = class {
     if (this.monochrome) {
       if (background > (foreground & 0x07)) name = 'f0 b7';
       else name = foreground >= 8 ? 'f15 b0' : 'f7 b0';
+    } else if (this.highContrast) {
+      name = 'f' + Volandra.Contrast.readable(foreground, background) + ' b' + background;
     } else {
       name = 'f' + foreground + ' b' + background;
     }

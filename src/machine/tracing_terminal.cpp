@@ -1,0 +1,72 @@
+#include "machine/tracing_terminal.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "machine/cp437.h"
+
+namespace volandra {
+namespace {
+
+std::string TimeOfDay(double seconds) {
+  const long milliseconds = std::lround(seconds * 1000.0);
+  char text[32];
+  std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld.%03ld", milliseconds / 3'600'000 % 24,
+                milliseconds / 60'000 % 60, milliseconds / 1000 % 60, milliseconds % 1000);
+  return text;
+}
+
+std::string KeyText(const std::string& key) {
+  if (key.size() == 2 && key[0] == '\0') {
+    return "0 " + std::to_string(static_cast<unsigned char>(key[1]));
+  }
+  const auto code = static_cast<unsigned char>(key[0]);
+  if (code > ' ' && code < 127) return std::string("'") + key + "'";
+  return std::to_string(code);
+}
+
+bool RowChanged(const Screen& before, const Screen& after, int row) {
+  for (int column = 1; column <= kScreenColumns; ++column) {
+    if (!(before.At(row, column) == after.At(row, column))) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void TracingTerminal::Present(const Screen& screen) {
+  terminal_.Present(screen);
+  std::string rows;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    if (presented_ && !RowChanged(last_, screen, row)) continue;
+    std::string codes = screen.RowCodes(row);
+    codes.erase(codes.find_last_not_of(' ') + 1);
+    char number[8];
+    std::snprintf(number, sizeof number, "%2d |", row);
+    rows += number + Cp437ToUtf8(codes) + "|\n";
+  }
+  const bool cursor_moved = !presented_ || screen.CursorRow() != last_.CursorRow() ||
+                            screen.CursorColumn() != last_.CursorColumn();
+  if (!rows.empty() || cursor_moved) {
+    Write(TimeOfDay(clock_.SecondsSinceMidnight()) + " screen " +
+          std::to_string(screen.CursorRow()) + "," + std::to_string(screen.CursorColumn()) + "\n" +
+          rows);
+  }
+  last_ = screen;
+  presented_ = true;
+}
+
+std::string TracingTerminal::ReadKey(int timeout_ms) {
+  std::string key = terminal_.ReadKey(timeout_ms);
+  if (!key.empty()) {
+    Write(TimeOfDay(clock_.SecondsSinceMidnight()) + " key " + KeyText(key) + "\n");
+  }
+  return key;
+}
+
+void TracingTerminal::Write(const std::string& record) {
+  trace_ << record;
+  trace_.flush();
+}
+
+}  // namespace volandra

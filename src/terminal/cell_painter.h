@@ -1,0 +1,76 @@
+#pragma once
+// Turns the screen model into the bytes that bring the terminal up to date, from terminfo's
+// strings: only the cells that differ from what the terminal shows; each attribute change as one
+// SGR holding only what changes; blanks without a foreground change (it cannot be seen); runs of
+// one glyph by `rep`; blank row ends by an erase; the cheapest cursor move. Pure (bytes out), so
+// that the exact output is tested apart from any terminal.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "terminal/terminal_capabilities.h"
+#include "terminal/terminal_style.h"
+#include "machine/screen.h"
+
+namespace volandra {
+
+class CellPainter {
+ public:
+  // `glyphs`: the bytes each CP437 code is shown as, one column wide. `width`, `height`: the
+  // terminal's size, at least 80 x 25; the screen is drawn at its top left.
+  CellPainter(TerminalCapabilities caps, ColourDepth depth,
+              const std::array<std::string, 256>& glyphs, int width, int height);
+
+  // The bytes that make the terminal show `screen`, its cursor included.
+  std::string Paint(const Screen& screen);
+  // What the terminal shows is no longer known (it was resumed or resized): the next Paint
+  // clears it first.
+  void Forget(int width, int height);
+  // Clears the terminal in its default colours and writes `text` from its top left; the next
+  // Paint clears it again.
+  std::string Message(const std::vector<std::string>& text);
+
+ private:
+  struct Shown {
+    std::uint8_t code = 0;  // the lowest code of the same glyph
+    CellStyle style;
+  };
+  struct Pen {
+    CellStyle style;
+    bool known = false;
+  };
+
+  bool IsBlank(std::uint8_t code) const { return glyphs_[code] == " "; }
+  bool Matches(const Shown& shown, std::uint8_t code, const CellStyle& style) const;
+  bool Changed(const Screen& screen, int row, int column) const;
+  // The style a cell is written in from the current pen: a blank keeps the pen's foreground.
+  CellStyle Target(std::uint8_t code, const CellStyle& style) const;
+  std::string Sgr(const CellStyle& target) const;
+  std::string Move(int row, int column) const;
+  std::string RepeatTail(int count) const;
+
+  void Clear(const Screen& screen);
+  void PaintRow(const Screen& screen, int row);
+  void SetPen(const CellStyle& target);
+  void MoveTo(int row, int column);
+  // Writes `count` cells of the same glyph and style from the cursor on.
+  void Write(std::uint8_t code, const CellStyle& style, int count);
+
+  TerminalCapabilities caps_;
+  ColourDepth depth_;
+  std::array<std::string, 256> glyphs_;
+  std::array<std::uint8_t, 256> canonical_{};
+  int columns_;
+  int rows_;
+
+  std::string out_;
+  bool known_ = false;  // whether shown_ is what the terminal holds
+  std::array<std::array<Shown, kScreenColumns>, kScreenRows> shown_{};
+  Pen pen_;
+  bool cursor_known_ = false;
+  int cursor_row_ = 0;
+  int cursor_column_ = 0;
+};
+
+}  // namespace volandra

@@ -1,0 +1,107 @@
+'use strict';
+// The page by keyboard alone: F6 between the screen and the page's buttons, Tab through every
+// control with a visible focus ring and out of the page, the keys the program has no use for
+// left to the browser, and the print view keeping every key from the program.
+
+// The focused element, as a name for the report, and whether a focus ring is drawn around it.
+async function focused(page) {
+  return page.evaluate(() => {
+    const element = document.activeElement;
+    if (!element || element === document.body) return {name: 'body', ring: false};
+    // The screen's ring is drawn on the box it pans in.
+    const ringed = element.id === 'display' ? element.parentElement : element;
+    const style = getComputedStyle(ringed);
+    return {
+      name: element.id === 'display' ? 'display' :
+          element.getAttribute('aria-label') || element.textContent.trim() || element.id,
+      ring: style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) >= 2,
+      control: element.matches('button, a[href]'),
+    };
+  });
+}
+
+// The screen's rows, to show that keys went nowhere near the program.
+const screenText = (page) => page.$eval('#screen', (screen) => screen.textContent);
+
+// At the menu: the keys the page leaves to the browser, then F6 and Tab through the controls.
+async function checkKeyboardAlone(browser, check) {
+  const page = browser.page;
+  check('the screen has the focus when the page starts',
+        (await focused(page)).name === 'display', (await focused(page)).name);
+  const before = await screenText(page);
+  const recorded = await page.evaluate(() => window.volandraKeyDowns.length);
+  for (const key of ['F7', 'F8', 'F9']) await page.keyboard.press(key);
+  // A real F5 would reload the page: one made in the page does nothing but ask.
+  const f5Left = await page.$eval('#display', (display) => display.dispatchEvent(
+      new KeyboardEvent('keydown', {key: 'F5', bubbles: true, cancelable: true})));
+  const left = await page.evaluate((from) => window.volandraKeyDowns.splice(from), recorded);
+  check('F5, F7, F8 and F9 are left to the browser and do not reach the program',
+        f5Left && left.length === 4 && left.every((k) => !k.kept) &&
+            await screenText(page) === before, JSON.stringify(left));
+
+  // The Tabs below go to the page, not to the program: out of the record of keys typed to it.
+  const tabbing = await page.evaluate(() => window.volandraKeyDowns.length);
+  await page.keyboard.press('F6');
+  const stops = [];
+  for (let i = 0; i < 60; ++i) {
+    const stop = await focused(page);
+    if (stop.name === 'body' || stop.name === 'display') break;
+    stops.push(stop);
+    await page.keyboard.press('Tab');
+  }
+  const names = stops.map((stop) => stop.name);
+  check('F6 takes the focus from the screen to the page\'s buttons',
+        names[0] === 'Full screen' || names[0] === 'High contrast', names.join(', '));
+  check('Tab goes on through the controls and out of them (no keyboard trap)',
+        stops.length > 0 && stops.length < 60 && names.includes('Open test files') &&
+            names.includes('High contrast'), names.join(', '));
+  check('every stop of Tab is a button or a link with a visible focus ring',
+        stops.every((stop) => stop.control && stop.ring),
+        stops.filter((stop) => !stop.control || !stop.ring).map((stop) => stop.name).join(', '));
+  await page.focus('#open-files-button');
+  await page.keyboard.press('F6');
+  const back = await focused(page);
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
+  await page.keyboard.up('Shift');
+  check('Shift+Tab leaves the screen', (await focused(page)).name !== 'display');
+  await page.focus('#display');
+  check('F6 from a control takes the focus back to the screen', back.name === 'display', back.name);
+  await page.focus('#open-files-button');
+  await page.click('#display');
+  check('a click on the screen gives it the focus, not the on-screen keyboard\'s field',
+        (await focused(page)).name === 'display', (await focused(page)).name);
+  check('keys among the controls do not reach the program', await screenText(page) === before);
+  await page.evaluate((from) => window.volandraKeyDowns.splice(from), tabbing);
+}
+
+// The print view, open on the "Printed" job: Escape and Close each close it; the keys typed
+// while it is open go nowhere near the program.
+async function checkPrintViewKeys(browser, check) {
+  const page = browser.page;
+  const open = async () => {
+    await page.click('#printed button');
+    await page.waitForSelector('#print-view:not([hidden])');
+  };
+  await open();
+  check('the opened print view has the focus', await page.evaluate(
+      () => document.getElementById('print-view').contains(document.activeElement)));
+  const before = await screenText(page);
+  // Not Enter: on the focused Close button it closes the view, as it should.
+  for (const key of ['1', 'ArrowDown', 'F10', 'x']) await page.keyboard.press(key);
+  // A click on the pages leaves the focus on no control at all.
+  await page.mouse.click(300, 400);
+  for (const key of ['2', 'Enter', 'y']) await page.keyboard.press(key);
+  check('keys typed in the print view do not reach the program', await screenText(page) === before);
+  await page.keyboard.press('Escape');
+  check('Escape closes the print view and gives the focus back',
+        await page.$eval('#print-view', (view) => view.hidden) &&
+            (await focused(page)).name.startsWith(await page.$eval('#printed button',
+                                                                   (b) => b.textContent)));
+  check('Escape that closed it did not reach the program', await screenText(page) === before);
+  await open();
+  await page.click('#print-close');
+  check('Close closes the print view', await page.$eval('#print-view', (view) => view.hidden));
+}
+
+module.exports = {checkKeyboardAlone, checkPrintViewKeys};
