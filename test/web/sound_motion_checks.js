@@ -40,10 +40,10 @@ async function press(page, key) {
 
 const pressed = (page) => page.$eval('#sound', (b) => b.getAttribute('aria-pressed'));
 
-// A key the menu refuses beeps (F5, which it echoes); returns the tones started meanwhile.
+// A key the menu refuses beeps (Insert); returns the tones started meanwhile.
 async function beep(page) {
   const before = await page.evaluate(() => window.volandraTones);
-  await press(page, 'F5');
+  await press(page, 'Insert');
   await screenShows(page, 'Try one of the single keys given in the list.');
   await press(page, 'Enter');
   await screenShows(page, MENU);
