@@ -139,9 +139,10 @@ Volandra.StudyRecord = class {
 
   download() {
     this.work(async () => {
-      if (this.store) ({text: this.text, last: this.last} = await this.store.read());
+      // As stored, with what other tabs have kept.
+      const {text} = this.store ? await this.store.read() : {text: this.text};
       const link = document.createElement('a');
-      link.href = URL.createObjectURL(new Blob([this.text], {type: 'text/tab-separated-values'}));
+      link.href = URL.createObjectURL(new Blob([text], {type: 'text/tab-separated-values'}));
       link.download = 'record.tsv';
       link.click();
       setTimeout(() => URL.revokeObjectURL(link.href), 60000);
