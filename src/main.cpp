@@ -86,6 +86,8 @@ int RunProgress(volandra::Drives& drives, const volandra::MachineOptions& option
 // The teachers' tools, on the same drives and printer as the screens would use.
 int RunTool(const volandra::MachineOptions& options) {
   using namespace volandra;
+  // The screens' handling of signals: an ending signal removes the temporary files first.
+  const TerminalSignals signals;
   // --check reads standard input and pipes; --make-exams names its forms after its file, so it
   // takes a file.
   HostDrives drives = MakeDrives(options, options.tool.mode == ToolMode::kCheck);

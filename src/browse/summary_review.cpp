@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "browse/state_map.h"
 #include "console/console.h"
 #include "console/prompts.h"
 #include "console/sound_operations.h"
@@ -56,6 +57,12 @@ void ReviewAllSummaries(Console& console, const StateData& data, int state_limit
       const ChoiceKey read = ReadChoiceKey(console, ChoiceEcho::kHidden);
       const std::string& key = read.key;
       const int code = key.empty() ? 0 : static_cast<unsigned char>(key.back());
+      if (key == "M") {  // an addition: the map, then this summary again
+        ShowStateMap(console, data, state);
+        ClearScreen(console);
+        WriteKeyHelp(console);
+        break;
+      }
       if (const int next = NextState(code, state, limit); next != 0) {
         state = next;
         break;

@@ -1,7 +1,11 @@
 #include "cli/make_exams.h"
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "cli/check_tests.h"
 #include "console/string_helpers.h"
@@ -23,22 +27,37 @@ std::string Place(const std::string& folder) {
   return folder + "/";
 }
 
-// False after a failure, which has been printed.
-bool WriteExamFile(Drives& drives, const LoadedTest& test, const FormSpec& form, Random& random,
-                   const std::string& path, std::ostream& out, std::ostream& err) {
+// What the failed call of the drives met.
+std::string Cause() {
+  return std::strerror(errno);
+}
+
+FormSpec Form(const LoadedTest& test, const ExamRequest& request, int version, Random& random) {
+  FormSpec form;
+  form.output = request.print ? ExamOutput::kPrinterRandomized : ExamOutput::kDiskRandomized;
+  form.page_header = PageHeader(test, form.output, version);
+  // Drawn where the screens draw it, before the form's choices.
+  form.question_order = MakeRandomOrder(random, test.question_count);
+  form.answer_key = request.answer_key;
+  return form;
+}
+
+// One form, finished under a temporary name; nothing after a failure, which has been printed.
+std::unique_ptr<OutputFile> WriteExamFile(Drives& drives, const LoadedTest& test,
+                                          const FormSpec& form, Random& random,
+                                          const std::string& path, std::ostream& err) {
   std::unique_ptr<OutputFile> file = drives.CreateFile(path);
   if (file == nullptr) {
-    err << "volandra: " << path << ": the file cannot be created\n";
-    return false;
+    err << "volandra: " << path << ": the file cannot be created: " << Cause() << "\n";
+    return nullptr;
   }
   OutputTarget target(std::move(file));
   WriteForm(target, test, form, random);
-  if (!target.CloseFile()) {
-    err << "volandra: " << path << ": the file cannot be written\n";
-    return false;
+  file = target.FinishFile();
+  if (file == nullptr) {
+    err << "volandra: " << path << ": the file cannot be written: " << Cause() << "\n";
   }
-  out << "wrote " << path << "\n";
-  return true;
+  return file;
 }
 
 bool PrintForm(Printer& printer, const LoadedTest& test, const FormSpec& form, Random& random,
@@ -51,13 +70,37 @@ bool PrintForm(Printer& printer, const LoadedTest& test, const FormSpec& form, R
       out << "printed " << title << "\n";
       return true;
     case Printer::JobResult::kNotReady:
-      err << "volandra: the printer is not ready (not on, off line or out of paper)\n";
+      err << "volandra: the printer is not ready (not on, off line or out of paper): "
+          << printer.LastFailure() << "\n";
       return false;
     case Printer::JobResult::kFailed:
       break;
   }
-  err << "volandra: the printer failed to print " << title << "\n";
+  err << "volandra: the printer failed to print " << title << ": " << printer.LastFailure() << "\n";
   return false;
+}
+
+// Every form is written and finished under a temporary name before the first takes its place, so
+// that a run that fails leaves the folder as it was.
+bool WriteExamFiles(Drives& drives, const LoadedTest& test, const ExamRequest& request,
+                    Random& random, std::ostream& out, std::ostream& err) {
+  std::vector<std::pair<std::string, std::unique_ptr<OutputFile>>> files;
+  for (int version = 1; version <= request.forms; ++version) {
+    const std::string path =
+        ExamFileName(Place(request.out_folder), ExamStem(request.file), version);
+    std::unique_ptr<OutputFile> file =
+        WriteExamFile(drives, test, Form(test, request, version, random), random, path, err);
+    if (file == nullptr) return false;
+    files.emplace_back(path, std::move(file));
+  }
+  for (auto& [path, file] : files) {
+    if (!file->Commit()) {
+      err << "volandra: " << path << ": the file cannot be put in place: " << Cause() << "\n";
+      return false;
+    }
+  }
+  for (const auto& [path, file] : files) out << "wrote " << path << "\n";
+  return true;
 }
 
 }  // namespace
@@ -83,21 +126,17 @@ int MakeExams(Drives& drives, Printer& printer, const ExamRequest& request, std:
   const LoadedTest& test = *outcome.test;
   Random random;
   random.Seed(request.seed ? *request.seed : std::random_device()());
-  const ExamOutput output =
-      request.print ? ExamOutput::kPrinterRandomized : ExamOutput::kDiskRandomized;
+  if (!request.print) return WriteExamFiles(drives, test, request, random, out, err) ? 0 : 1;
+  // A printer that is not ready prints nothing of the run.
+  if (printer.CheckReady() != Printer::Readiness::kReady) {
+    err << "volandra: the printer is not ready (not on, off line or out of paper): "
+        << printer.LastFailure() << "\n";
+    return 1;
+  }
   for (int version = 1; version <= request.forms; ++version) {
-    FormSpec form;
-    form.output = output;
-    form.page_header = PageHeader(test, output, version);
-    // Drawn where the screens draw it, before the form's choices.
-    form.question_order = MakeRandomOrder(random, test.question_count);
-    form.answer_key = request.answer_key;
-    const bool done = request.print ? PrintForm(printer, test, form, random, out, err)
-                                    : WriteExamFile(drives, test, form, random,
-                                                    ExamFileName(Place(request.out_folder),
-                                                                 ExamStem(request.file), version),
-                                                    out, err);
-    if (!done) return 1;
+    if (!PrintForm(printer, test, Form(test, request, version, random), random, out, err)) {
+      return 1;
+    }
   }
   return 0;
 }

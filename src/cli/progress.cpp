@@ -1,5 +1,8 @@
 #include "cli/progress.h"
 
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -18,19 +21,32 @@ std::string FieldText(std::string name) {
 
 std::optional<RecordTotals> ReadRecordFile(Drives& drives, const std::string& file,
                                            std::ostream& err) {
+  errno = 0;
   std::unique_ptr<InputFile> input = drives.OpenForReading(file);
   if (input == nullptr) {
-    err << file
-        << ": error: the study record cannot be opened (missing, a folder or not readable)\n";
+    // The host's drives say why in errno; ENOTSUP is their word for a pipe or a device.
+    err << file << ": error: the study record cannot be opened";
+    if (errno == ENOTSUP) {
+      err << ": it is not a regular file";
+    } else if (errno != 0) {
+      err << ": " << std::strerror(errno);
+    }
+    err << "\n";
     return std::nullopt;
   }
   RecordReader reader;
   std::string line;
+  std::int64_t line_number = 0;
   for (InputFile::Result result; (result = input->ReadLine(line)) != InputFile::Result::kEnd;) {
+    ++line_number;
+    if (result == InputFile::Result::kTooLong) {
+      err << file << ":" << line_number
+          << ": error: a line longer than 64 KB: the study record cannot be read past it\n";
+      return std::nullopt;
+    }
     if (result == InputFile::Result::kError) {
-      err << file
-          << ": error: the study record cannot be read (a read failure, or a line over "
-             "64 KB)\n";
+      err << file << ":" << line_number
+          << ": error: a read failure: the study record cannot be read past it\n";
       return std::nullopt;
     }
     reader.Read(line);

@@ -119,6 +119,9 @@ void ShowPrinterReport(Console& console, Printer::JobResult result) {
   }
   const std::string reason = FileTextToCp437(console.machine.printer.LastFailure());
   PrintAt(console, 4, 1, reason.substr(0, kScreenColumns - 1));
+  // Only an Enter pressed once the report is seen dismisses it, not one typed during the check.
+  console.machine.terminal.Present(console.screen);
+  DiscardPendingKeys(console);
   WaitForEnter(console);
   console.failure_flag = true;
 }

@@ -1,11 +1,21 @@
 #include "exams/output_target.h"
 
+#include <cerrno>
+
 namespace volandra {
 
 bool OutputTarget::CloseFile() {
-  const bool written = file_->Write(layout_.TakeOutput()) && file_->Commit();
-  file_.reset();
-  return written;
+  std::unique_ptr<OutputFile> file = FinishFile();
+  return file != nullptr && file->Commit();
+}
+
+std::unique_ptr<OutputFile> OutputTarget::FinishFile() {
+  std::unique_ptr<OutputFile> file = std::move(file_);
+  if (file->Write(layout_.TakeOutput()) && file->Finish()) return file;
+  const int cause = errno;
+  file.reset();  // removes the temporary file
+  errno = cause;
+  return nullptr;
 }
 
 }  // namespace volandra

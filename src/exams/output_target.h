@@ -29,6 +29,9 @@ class OutputTarget {
   // Exam file: writes the version and puts the file in place of any earlier one; false when
   // anything failed (the earlier file then stays as it was).
   bool CloseFile();
+  // Exam file: writes the version and finishes the file (see OutputFile::Finish), which is then
+  // the caller's to commit; nothing when anything failed (errno says why).
+  std::unique_ptr<OutputFile> FinishFile();
   // Printer: the stream laid out so far, in UTF-8.
   std::string TakeJob() { return layout_.TakeOutput(); }
 

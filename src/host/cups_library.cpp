@@ -14,7 +14,7 @@ std::optional<CupsLibrary> Load() {
       library.Resolve("cupsEncryption", cups.encryption) && library.Resolve("ippPort", cups.port) &&
       library.Resolve("httpConnect2", cups.connect) &&
       library.Resolve("httpSetTimeout", cups.set_timeout) &&
-      library.Resolve("httpClose", cups.close) &&
+      library.Resolve("httpGetFd", cups.get_fd) && library.Resolve("httpClose", cups.close) &&
       library.Resolve("httpAssembleURIf", cups.assemble_uri) &&
       library.Resolve("ippNewRequest", cups.new_request) &&
       library.Resolve("ippAddString", cups.add_string) &&

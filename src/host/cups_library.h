@@ -13,6 +13,7 @@ struct CupsLibrary {
   decltype(&ippPort) port = nullptr;
   decltype(&httpConnect2) connect = nullptr;
   decltype(&httpSetTimeout) set_timeout = nullptr;
+  decltype(&httpGetFd) get_fd = nullptr;
   decltype(&httpClose) close = nullptr;
   decltype(&httpAssembleURIf) assemble_uri = nullptr;
   decltype(&ippNewRequest) new_request = nullptr;

@@ -1,9 +1,15 @@
 #include "host/cups_printer.h"
 
+#include <sys/socket.h>
+
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "host/cups_library.h"
 
@@ -14,9 +20,6 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr const char* kNoLibrary = "the printing library libcups.so.2 cannot be loaded";
 
-// The longest any one call to the print server may take: a server that accepts and never answers
-// must not hold the program for libcups's own minute.
-constexpr auto kCallTime = std::chrono::milliseconds(4500);
 // libcups asks whether to go on waiting after each slice without an answer.
 constexpr double kWaitSlice = 0.25;
 
@@ -26,28 +29,39 @@ struct IppDeleter {
 };
 using IppPointer = std::unique_ptr<ipp_t, IppDeleter>;
 
-// One connection to the server for one printer operation. Only calls that take it are made: the
-// library's shared default connection waits a minute, and calls that look up a destination fall
-// back to it.
+// One connection to the server for one printer operation (a check, or a job), which ends within
+// the printer's time however the server answers. Only calls that take it are made: the library's
+// shared default connection waits a minute, and calls that look up a destination fall back to it.
+// A server that stays silent is given up by libcups's time-out callback; one that trickles bytes
+// never lets that callback run, so at the end of the time a watchdog shuts the socket, and every
+// call under way fails at once.
 class Connection {
  public:
-  explicit Connection(const CupsLibrary& cups) : cups_(cups) {
-    Arm();
-    http_ = cups.connect(cups.server(), cups.port(), nullptr, AF_UNSPEC, cups.encryption(), 1,
-                         static_cast<int>(kCallTime.count()), nullptr);
-    if (http_ != nullptr) cups.set_timeout(http_, kWaitSlice, KeepWaiting, this);
+  Connection(const CupsLibrary& cups, std::chrono::milliseconds time)
+      : cups_(cups), deadline_(SteadyClock::now() + time) {
+    http_ = cups.connect(
+        cups.server(), cups.port(), nullptr, AF_UNSPEC, cups.encryption(), 1,
+        static_cast<int>(std::max<std::chrono::milliseconds::rep>(time.count(), 1)), nullptr);
+    if (http_ == nullptr) return;
+    cups.set_timeout(http_, kWaitSlice, KeepWaiting, this);
+    watchdog_ = std::thread([this, fd = cups.get_fd(http_)] { Watch(fd); });
   }
   ~Connection() {
+    if (watchdog_.joinable()) {
+      {
+        std::lock_guard lock(mutex_);
+        ended_ = true;
+      }
+      ended_changed_.notify_all();
+      watchdog_.join();
+    }
     if (http_ != nullptr) cups_.close(http_);
   }
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
 
-  // Starts the time of the next call.
-  http_t* Arm() {
-    deadline_ = SteadyClock::now() + kCallTime;
-    return http_;
-  }
+  // The connection for the next call; nothing once the time is up, for no call may begin then.
+  http_t* ForCall() const { return SteadyClock::now() < deadline_ ? http_ : nullptr; }
   bool Open() const { return http_ != nullptr; }
 
  private:
@@ -55,9 +69,20 @@ class Connection {
     return SteadyClock::now() < static_cast<Connection*>(self)->deadline_ ? 1 : 0;
   }
 
+  void Watch(int fd) {
+    std::unique_lock lock(mutex_);
+    if (!ended_changed_.wait_until(lock, deadline_, [this] { return ended_; })) {
+      shutdown(fd, SHUT_RDWR);
+    }
+  }
+
   const CupsLibrary& cups_;
+  const SteadyClock::time_point deadline_;
   http_t* http_ = nullptr;
-  SteadyClock::time_point deadline_;
+  std::mutex mutex_;
+  std::condition_variable ended_changed_;
+  bool ended_ = false;
+  std::thread watchdog_;
 };
 
 std::string PrinterUri(const CupsLibrary& cups, const std::string& queue) {
@@ -105,6 +130,10 @@ std::string ServerError(const CupsLibrary& cups) {
   return text != nullptr && *text != '\0' ? text : cups.error_string(status);
 }
 
+std::string TimeUp(const CupsLibrary& cups) {
+  return "the print server " + std::string(cups.server()) + " did not answer in time";
+}
+
 // Job refusals that mean the queue is not there or not taking work, as against a failed job.
 bool IsNotReadyStatus(ipp_status_t status) {
   return status == IPP_STATUS_ERROR_NOT_FOUND || status == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS ||
@@ -140,14 +169,18 @@ std::string ReadyQueue(const CupsLibrary& cups, Connection& connection, const st
       cups, wanted.empty() ? IPP_OP_CUPS_GET_DEFAULT : IPP_OP_GET_PRINTER_ATTRIBUTES, wanted);
   cups.add_strings(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                    static_cast<int>(std::size(kAttributes)), nullptr, kAttributes);
-  const IppPointer response(cups.do_request(connection.Arm(), request.release(), "/"),
-                            IppDeleter{&cups});
+  http_t* http = connection.ForCall();
+  if (http == nullptr) {
+    failure = TimeUp(cups);
+    return {};
+  }
+  const IppPointer response(cups.do_request(http, request.release(), "/"), IppDeleter{&cups});
   if (response == nullptr || cups.last_error() > IPP_STATUS_OK_EVENTS_COMPLETE) {
     if (cups.last_error() == IPP_STATUS_ERROR_NOT_FOUND) {
       failure = wanted.empty() ? "there is no default print queue"
                                : "there is no print queue named " + wanted;
     } else {
-      failure = ServerError(cups);
+      failure = connection.ForCall() == nullptr ? TimeUp(cups) : ServerError(cups);
     }
     return {};
   }
@@ -204,7 +237,7 @@ Printer::Readiness CupsPrinter::CheckReady() {
     failure_ = kNoLibrary;
     return Readiness::kNotReady;
   }
-  Connection connection(*cups);
+  Connection connection(*cups, time_);
   return ReadyQueue(*cups, connection, WantedQueue(queue_), failure_).empty() ? Readiness::kNotReady
                                                                               : Readiness::kReady;
 }
@@ -216,7 +249,7 @@ Printer::JobResult CupsPrinter::SendJob(std::string_view title, std::string_view
     return JobResult::kNotReady;
   }
   const CupsLibrary& cups = *loaded;
-  Connection connection(cups);
+  Connection connection(cups, time_);
   const std::string queue = ReadyQueue(cups, connection, WantedQueue(queue_), failure_);
   if (queue.empty()) return JobResult::kNotReady;
   const std::string job_title(title);
@@ -224,28 +257,38 @@ Printer::JobResult CupsPrinter::SendJob(std::string_view title, std::string_view
   cups.add_string(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr,
                   job_title.c_str());
   const std::string resource = "/printers/" + queue;
-  const IppPointer response(cups.do_request(connection.Arm(), request.release(), resource.c_str()),
+  http_t* http = connection.ForCall();
+  if (http == nullptr) {
+    failure_ = TimeUp(cups);
+    return JobResult::kNotReady;
+  }
+  const IppPointer response(cups.do_request(http, request.release(), resource.c_str()),
                             IppDeleter{&cups});
   ipp_attribute_t* job_id = response == nullptr
                                 ? nullptr
                                 : cups.find_attribute(response.get(), "job-id", IPP_TAG_INTEGER);
   if (job_id == nullptr || cups.last_error() > IPP_STATUS_OK_EVENTS_COMPLETE) {
-    failure_ = "the print queue " + queue + " refused the job: " + ServerError(cups);
+    failure_ = "the print queue " + queue + " refused the job: " +
+               (connection.ForCall() == nullptr ? TimeUp(cups) : ServerError(cups));
     return IsNotReadyStatus(cups.last_error()) ? JobResult::kNotReady : JobResult::kFailed;
   }
   const int job = cups.get_integer(job_id, 0);
-  bool sent = cups.start_document(connection.Arm(), queue.c_str(), job, job_title.c_str(),
-                                  CUPS_FORMAT_TEXT, 1) == HTTP_STATUS_CONTINUE;
+  bool sent = (http = connection.ForCall()) != nullptr &&
+              cups.start_document(http, queue.c_str(), job, job_title.c_str(), CUPS_FORMAT_TEXT,
+                                  1) == HTTP_STATUS_CONTINUE;
   if (sent) {
-    sent = cups.write_request_data(connection.Arm(), stream.data(), stream.size()) ==
-           HTTP_STATUS_CONTINUE;
+    sent = (http = connection.ForCall()) != nullptr &&
+           cups.write_request_data(http, stream.data(), stream.size()) == HTTP_STATUS_CONTINUE;
     // The document is closed either way; only a complete one may print.
-    sent = cups.finish_document(connection.Arm(), queue.c_str()) <= IPP_STATUS_OK_EVENTS_COMPLETE &&
-           sent;
+    sent = (http = connection.ForCall()) != nullptr &&
+           cups.finish_document(http, queue.c_str()) <= IPP_STATUS_OK_EVENTS_COMPLETE && sent;
   }
   if (!sent) {
-    failure_ = "the print queue " + queue + " did not take the job: " + ServerError(cups);
-    cups.cancel_job(connection.Arm(), queue.c_str(), job, 0);
+    http = connection.ForCall();
+    failure_ = "the print queue " + queue +
+               " did not take the job: " + (http == nullptr ? TimeUp(cups) : ServerError(cups));
+    // Out of time, the incomplete job is left to the server, which aborts it after its own wait.
+    if (http != nullptr) cups.cancel_job(http, queue.c_str(), job, 0);
     return JobResult::kFailed;
   }
   return JobResult::kOk;

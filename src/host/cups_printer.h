@@ -1,9 +1,10 @@
 #pragma once
 // The printer as a CUPS queue, through libcups: the server named by CUPS_SERVER or the client
 // configuration. libcups is loaded at the first check or job; where it cannot be, the printer is
-// not ready. No call to the server takes longer than a few seconds; a server that does not
-// answer in time makes the printer not ready.
+// not ready. A check or a job ends within the printer's time (kPrinterTime) however the server
+// answers; a server that does not answer in time makes the printer not ready.
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -22,8 +23,9 @@ class CupsPrinter : public Printer {
  public:
   // An empty queue name stands for the default destination.
   using Loader = const CupsLibrary* (*)();
-  explicit CupsPrinter(std::string queue, Loader load = LoadCupsLibrary)
-      : queue_(std::move(queue)), load_(load) {}
+  explicit CupsPrinter(std::string queue, Loader load = LoadCupsLibrary,
+                       std::chrono::milliseconds time = kPrinterTime)
+      : queue_(std::move(queue)), load_(load), time_(time) {}
   Readiness CheckReady() override;
   JobResult SendJob(std::string_view title, std::string_view stream) override;
   std::string LastFailure() const override { return failure_; }
@@ -31,6 +33,7 @@ class CupsPrinter : public Printer {
  private:
   std::string queue_;
   Loader load_;
+  std::chrono::milliseconds time_;
   std::string failure_;
 };
 

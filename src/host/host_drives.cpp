@@ -78,12 +78,21 @@ class HostOutputFile : public OutputFile {
     return !failed_;
   }
 
-  bool Commit() override {
-    if (failed_ || committed_ || fd_ < 0) return false;
+  bool Finish() override {
+    if (failed_ || committed_) return false;
+    if (fd_ < 0) return true;
     const bool written = fsync(fd_) == 0;
+    const int cause = errno;
     const bool closed = close(fd_) == 0;
     fd_ = -1;
-    if (!written || !closed || rename(temporary_.c_str(), target_.c_str()) != 0) {
+    if (!written) errno = cause;
+    failed_ = !written || !closed;
+    return !failed_;
+  }
+
+  bool Commit() override {
+    if (!Finish()) return false;
+    if (rename(temporary_.c_str(), target_.c_str()) != 0) {
       failed_ = true;
       return false;
     }
@@ -211,7 +220,10 @@ std::unique_ptr<OutputFile> HostDrives::CreateFile(std::string_view typed_path) 
   // like any new name, and its target's mode never reaches an exam file.
   struct stat status;
   const bool exists = lstat(target.c_str(), &status) == 0;
-  if (exists && !S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode)) return nullptr;
+  if (exists && !S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode)) {
+    errno = S_ISDIR(status.st_mode) ? EISDIR : EEXIST;
+    return nullptr;
+  }
   const bool replaces = exists && S_ISREG(status.st_mode);
   for (int attempt = 0; attempt < 100; ++attempt) {
     const fs::path temporary =

@@ -112,7 +112,8 @@ ValueCheck ParseRecord(MachineOptions& options, std::string_view value) {
   // getopt_long leaves optarg null for --record alone, "" for --record=.
   if (optarg == nullptr) return {};
   options.record.file = value;
-  return {!value.empty(), ""};
+  if (value.empty()) return {false, "--record= needs a file name after the ="};
+  return {};
 }
 
 ValueCheck ParseFormat(MachineOptions& options, std::string_view value) {

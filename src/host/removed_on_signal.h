@@ -18,7 +18,8 @@ class RemovedOnSignal {
 
   void Release();
 
-  static constexpr int kMostFiles = 8;
+  // The 26 forms of a --make-exams run wait together to take their places.
+  static constexpr int kMostFiles = 32;
 
  private:
   int slot_ = -1;

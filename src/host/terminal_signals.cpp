@@ -17,11 +17,19 @@
 namespace volandra {
 namespace {
 
-// The user's and the terminal's, then those whose default would end the process without a word:
-// timers and limits.
-constexpr int kEndingSignals[] = {SIGINT,  SIGTERM,   SIGHUP,  SIGUSR1, SIGUSR2,
-                                  SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU};
-constexpr int kCrashSignals[] = {SIGQUIT, SIGILL, SIGABRT, SIGBUS, SIGFPE, SIGSEGV, SIGSYS};
+// The user's and the terminal's, then every other whose default would end the process without a
+// word (signal(7)): timers, limits, I/O, power; the real-time signals are added at run time.
+constexpr int kEndingSignals[] = {
+    SIGINT,    SIGTERM, SIGHUP, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGIO,
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
+constexpr int kCrashSignals[] = {SIGQUIT, SIGTRAP, SIGILL,  SIGABRT,
+                                 SIGBUS,  SIGFPE,  SIGSEGV, SIGSYS};
 constexpr std::size_t kMaxBytes = 256;
 constexpr int kUnwinding = -1;  // `ending` once input has ended without a signal
 
@@ -107,8 +115,9 @@ void OnEndingSignal(int signal) {
 
 void OnCrashSignal(int signal, siginfo_t* info, void*) {
   BeforeEnding();
-  // SIGQUIT is never a fault, though the terminal's (Ctrl+\) comes with a positive si_code.
-  if (signal != SIGQUIT && info != nullptr && info->si_code > 0) {
+  // SIGQUIT is never a fault, though the terminal's (Ctrl+\) comes with a positive si_code; a
+  // trap's instruction would not run again, so it ends here too.
+  if (signal != SIGQUIT && signal != SIGTRAP && info != nullptr && info->si_code > 0) {
     // A fault: the faulting instruction runs again on return and meets the previous action
     // with its own details (a sanitizer's report stays true).
     RestorePrevious(signal);
@@ -183,6 +192,9 @@ TerminalSignals::TerminalSignals() {
   handler_state.ending = 0;
   handler_state.waiting = false;
   for (int signal : kEndingSignals) Catch(signal, Action(OnEndingSignal, 0), true);
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) {
+    Catch(signal, Action(OnEndingSignal, 0), true);
+  }
   // SIGQUIT is the one crash signal a user sends (Ctrl+\); an ignored one stays ignored.
   struct sigaction crash {};
   crash.sa_sigaction = OnCrashSignal;
@@ -190,8 +202,10 @@ TerminalSignals::TerminalSignals() {
   for (int signal : kCrashSignals) Catch(signal, crash, signal == SIGQUIT);
   Catch(SIGTSTP, Action(OnSuspend, SA_RESTART), true);
   Catch(SIGWINCH, Action(OnResize, SA_RESTART), false);
-  // A file-size limit makes the write fail (EFBIG), which the program reports, instead of ending.
+  // A file-size limit makes the write fail (EFBIG), and a pipe whose reader went away (a printer)
+  // fails the write with EPIPE; the program reports either instead of ending.
   Catch(SIGXFSZ, Action(SIG_IGN, 0), false);
+  Catch(SIGPIPE, Action(SIG_IGN, 0), false);
   handler_state.previous_terminate = std::set_terminate(OnTerminate);
 }
 

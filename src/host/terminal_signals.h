@@ -1,11 +1,13 @@
 #pragma once
-// The signals that concern the terminal: ending signals (SIGINT, SIGTERM, SIGHUP, and the timer,
-// limit and user signals whose default ends the process), crash signals (SIGQUIT among them),
-// suspension (SIGTSTP) and resizing (SIGWINCH); SIGXFSZ is ignored, so that a file-size limit
-// fails the write instead. Handlers do only async-signal-safe work: they wake the key wait through
-// a pipe, or, when the program is not waiting for a key, remove the temporary files marked by
+// The signals that concern the terminal: ending signals (SIGINT, SIGTERM, SIGHUP, and every other
+// whose default ends the process: timers, limits, I/O, power, user and real-time signals), crash
+// signals (SIGQUIT and SIGTRAP among them), suspension (SIGTSTP) and resizing (SIGWINCH). SIGXFSZ
+// and SIGPIPE are ignored, so that a file-size limit or a printer pipe without a reader fails the
+// write instead. Handlers do only async-signal-safe work: they wake the key wait through a pipe,
+// or, when the program is not waiting for a key, remove the temporary files marked by
 // RemovedOnSignal, restore the terminal themselves from bytes prepared beforehand and end the
 // process as the signal would. std::terminate gives the terminal back before its message.
+// The teachers' tools install the same handlers without a terminal to restore.
 
 #include <termios.h>
 

@@ -21,11 +21,15 @@ class InputFile {
 };
 
 // A file being written. It takes the place of any file of its name only on Commit, all at once;
-// a file dropped without Commit leaves the old one as it was.
+// a file dropped without Commit leaves the old one as it was. After a false, errno says why.
 class OutputFile {
  public:
   virtual ~OutputFile() = default;
   virtual bool Write(std::string_view bytes) = 0;
+  // Puts what was written on the disk under a name of its own, so that a Commit that follows
+  // has nothing left to fail but the change of name; Commit does it when it was not done.
+  // Files that cannot fail after their writes have nothing to do here.
+  virtual bool Finish() { return true; }
   virtual bool Commit() = 0;
 };
 
@@ -34,7 +38,7 @@ class Drives {
   virtual ~Drives() = default;
   // Nothing when the file cannot be opened: no such drive, missing, a folder, no permission.
   virtual std::unique_ptr<InputFile> OpenForReading(std::string_view typed_path) = 0;
-  // Nothing when no file can be made there; the folder must exist.
+  // Nothing when no file can be made there (errno says why); the folder must exist.
   virtual std::unique_ptr<OutputFile> CreateFile(std::string_view typed_path) = 0;
 };
 

@@ -2,11 +2,15 @@
 // The line printer of the emulated PC. A job is one printed version's whole stream, already laid
 // out (lines ended by CR LF, form feeds as character 12 and a line end) and in UTF-8.
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace volandra {
+
+// The longest a check or a job may hold the program, however the printer answers.
+inline constexpr std::chrono::milliseconds kPrinterTime{4500};
 
 class Printer {
  public:

@@ -41,7 +41,8 @@ void Screen::ScrollUp(int top, int left, int bottom, int right, int lines, std::
 std::string Screen::RowCodes(int row) const {
   std::string text;
   for (int column = 1; column <= kScreenColumns; ++column) {
-    text += static_cast<char>(At(row, column).code);
+    const std::uint16_t code = At(row, column).code;
+    text += code < 256 ? static_cast<char>(code) : '#';
   }
   return text;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The 80 x 25 text screen of the emulated PC: cells of a CP437 code and an attribute byte, a
+// The 80 x 25 text screen of the emulated PC: cells of a glyph code and an attribute byte, a
 // cursor and the current attribute. Pure model: it knows nothing of the terminal that shows it.
 
 #include <array>
@@ -26,8 +26,19 @@ constexpr bool Blinking(std::uint8_t attribute) {
   return (attribute & 0x80) != 0;
 }
 
+// Glyph codes 0 to 255 are CP437. The map alone also uses the 256 braille patterns of Unicode,
+// coded as their code points (U+2800 plus the dots: bit 0 dot 1 at the top left, down to bit 7,
+// dot 8 at the bottom right).
+inline constexpr std::uint16_t kBrailleBase = 0x2800;
+constexpr std::uint16_t BrailleCode(std::uint8_t dots) {
+  return static_cast<std::uint16_t>(kBrailleBase + dots);
+}
+constexpr bool IsBraille(std::uint16_t code) {
+  return code >= kBrailleBase && code < kBrailleBase + 256;
+}
+
 struct Cell {
-  std::uint8_t code = ' ';
+  std::uint16_t code = ' ';
   std::uint8_t attribute = MakeAttribute(7, 0, false);
   bool operator==(const Cell&) const = default;
 };
@@ -52,7 +63,7 @@ class Screen {
   // Moves the rectangle's contents up by `lines` rows; the freed rows become blanks of `attribute`.
   void ScrollUp(int top, int left, int bottom, int right, int lines, std::uint8_t attribute);
 
-  // The CP437 codes of one row, for tests and diagnostics.
+  // The CP437 codes of one row, for tests and diagnostics; a braille cell reads as '#'.
   std::string RowCodes(int row) const;
 
   bool operator==(const Screen&) const = default;

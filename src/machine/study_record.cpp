@@ -241,8 +241,10 @@ void RecordReader::Read(std::string_view line) {
 
 const RecordReading& RecordReader::Reading() {
   if (newer_lines_skipped_ > 0) {
-    reading_.warnings.push_back({line_number_, std::to_string(newer_lines_skipped_) +
-                                                   " lines of the newer version skipped"});
+    reading_.warnings.push_back(
+        {line_number_, std::to_string(newer_lines_skipped_) +
+                           (newer_lines_skipped_ == 1 ? " line" : " lines") +
+                           " of the newer version skipped"});
     newer_lines_skipped_ = 0;
   }
   return reading_;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "machine/braille.h"
 #include "machine/cp437.h"
 
 namespace volandra {
@@ -25,6 +26,20 @@ std::string KeyText(const std::string& key) {
   return std::to_string(code);
 }
 
+// A row as UTF-8, trailing blanks cut: CP437 glyphs, and the map's braille patterns as they are.
+std::string RowText(const Screen& screen, int row) {
+  std::string text;
+  std::size_t kept = 0;
+  for (int column = 1; column <= kScreenColumns; ++column) {
+    const std::uint16_t code = screen.At(row, column).code;
+    text += IsBraille(code) ? BrailleUtf8(static_cast<std::uint8_t>(code - kBrailleBase))
+                            : Cp437ToUtf8(std::string(1, static_cast<char>(code)));
+    if (code != ' ') kept = text.size();
+  }
+  text.resize(kept);
+  return text;
+}
+
 bool RowChanged(const Screen& before, const Screen& after, int row) {
   for (int column = 1; column <= kScreenColumns; ++column) {
     if (!(before.At(row, column) == after.At(row, column))) return true;
@@ -39,11 +54,9 @@ void TracingTerminal::Present(const Screen& screen) {
   std::string rows;
   for (int row = 1; row <= kScreenRows; ++row) {
     if (presented_ && !RowChanged(last_, screen, row)) continue;
-    std::string codes = screen.RowCodes(row);
-    codes.erase(codes.find_last_not_of(' ') + 1);
     char number[8];
     std::snprintf(number, sizeof number, "%2d |", row);
-    rows += number + Cp437ToUtf8(codes) + "|\n";
+    rows += number + RowText(screen, row) + "|\n";
   }
   const bool cursor_moved = !presented_ || screen.CursorRow() != last_.CursorRow() ||
                             screen.CursorColumn() != last_.CursorColumn();

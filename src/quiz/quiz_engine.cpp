@@ -8,6 +8,7 @@
 #include "console/key_input.h"
 #include "console/prompts.h"
 #include "console/string_helpers.h"
+#include "machine/input_gone.h"
 #include "quiz/answer_checking.h"
 #include "quiz/line_screening.h"
 #include "quiz/question_modes.h"
@@ -150,8 +151,15 @@ bool JudgeAnswer(QuizSession& session) {
   if (std::find(errors.begin(), errors.end(), quiz.current_state) == errors.end()) {
     errors.push_back(quiz.current_state);
   }
-  const bool review = IsYes(ReadChoiceKey(console).key);
-  if (review) ReviewMissedState(session);
+  bool review = false;
+  try {
+    review = IsYes(ReadChoiceKey(console).key);
+    if (review) ReviewMissedState(session);
+  } catch (const InputGone&) {
+    // The answer was judged: a run that ends at its review keeps it all the same.
+    KeepJudgedAnswer(console, quiz, false, session.hint_shown, review);
+    throw;
+  }
   KeepJudgedAnswer(console, quiz, false, session.hint_shown, review);
   return false;
 }

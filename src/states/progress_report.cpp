@@ -1,8 +1,8 @@
 #include "states/progress_report.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
-#include <cstdio>
 
 #include "states/state_codes.h"
 
@@ -34,14 +34,17 @@ Tally KindTally(const RecordTotals& totals, std::string_view kind) {
 
 std::string Share(const Tally& tally, ProgressFormat format) {
   if (tally.answers == 0) return format == ProgressFormat::kTsv ? "" : "-";
-  const double share = static_cast<double>(tally.right) / static_cast<double>(tally.answers);
-  char text[16];
+  // Rounded to hundredths, but a share with a miss never shows as all right, nor one with a right
+  // answer as none: 199 of 200 is 99%, not 100%.
+  std::int64_t hundredths =
+      std::llround(100.0 * static_cast<double>(tally.right) / static_cast<double>(tally.answers));
+  if (tally.right < tally.answers) hundredths = std::min<std::int64_t>(hundredths, 99);
+  if (tally.right > 0) hundredths = std::max<std::int64_t>(hundredths, 1);
   if (format == ProgressFormat::kTsv) {
-    std::snprintf(text, sizeof text, "%.2f", share);
-  } else {
-    std::snprintf(text, sizeof text, "%.0f%%", share * 100);
+    return std::to_string(hundredths / 100) + "." + std::to_string(hundredths % 100 / 10) +
+           std::to_string(hundredths % 10);
   }
-  return text;
+  return std::to_string(hundredths) + "%";
 }
 
 std::string Padded(std::string text, std::size_t width, bool right_aligned) {

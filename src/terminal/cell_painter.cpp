@@ -57,13 +57,16 @@ class SgrBuilder {
 }  // namespace
 
 CellPainter::CellPainter(TerminalCapabilities caps, ColourDepth depth,
-                         const std::array<std::string, 256>& glyphs, int width, int height)
-    : caps_(std::move(caps)), depth_(depth), glyphs_(glyphs), columns_(width), rows_(height) {
+                         const std::array<std::string, 256>& glyphs, int width, int height,
+                         const std::array<std::string, 256>& braille)
+    : caps_(std::move(caps)), depth_(depth), columns_(width), rows_(height) {
+  std::copy(glyphs.begin(), glyphs.end(), glyphs_.begin());
+  std::copy(braille.begin(), braille.end(), glyphs_.begin() + 256);
   // Each code stands for the first code with the same glyph.
-  std::map<std::string_view, std::uint8_t> first_code;
-  for (std::size_t code = 0; code < 256; ++code) {
-    canonical_[code] =
-        first_code.emplace(glyphs_[code], static_cast<std::uint8_t>(code)).first->second;
+  std::map<std::string_view, std::uint16_t> first_code;
+  for (std::size_t slot = 0; slot < glyphs_.size(); ++slot) {
+    const auto code = static_cast<std::uint16_t>(slot < 256 ? slot : kBrailleBase + slot - 256);
+    canonical_[slot] = first_code.emplace(glyphs_[slot], code).first->second;
   }
 }
 
@@ -99,8 +102,8 @@ std::string CellPainter::Paint(const Screen& screen) {
   return std::move(out_);
 }
 
-bool CellPainter::Matches(const Shown& shown, std::uint8_t code, const CellStyle& style) const {
-  if (shown.code != canonical_[code]) return false;
+bool CellPainter::Matches(const Shown& shown, std::uint16_t code, const CellStyle& style) const {
+  if (shown.code != Canonical(code)) return false;
   // A blank shows only its background.
   if (IsBlank(code) && !style.reverse && !shown.style.reverse) {
     return shown.style.background == style.background;
@@ -114,7 +117,7 @@ bool CellPainter::Changed(const Screen& screen, int row, int column) const {
                   cell.code, StyleOf(cell.attribute, depth_));
 }
 
-CellStyle CellPainter::Target(std::uint8_t code, const CellStyle& style) const {
+CellStyle CellPainter::Target(std::uint16_t code, const CellStyle& style) const {
   if (!IsBlank(code) || style.reverse) return style;
   CellStyle target;
   if (pen_.known && !pen_.style.reverse) target = pen_.style;
@@ -221,7 +224,7 @@ void CellPainter::Clear(const Screen& screen) {
   }
   SetPen(Target(' ', style));
   out_ += caps_.clear;
-  for (auto& row : shown_) row.fill(Shown{canonical_[' '], pen_.style});
+  for (auto& row : shown_) row.fill(Shown{Canonical(' '), pen_.style});
   known_ = true;
   cursor_known_ = true;
   cursor_row_ = cursor_column_ = 0;
@@ -259,7 +262,7 @@ void CellPainter::PaintRow(const Screen& screen, int row) {
         out_ += caps_.el;
         for (int c = column; c < kScreenColumns; ++c) {
           shown_[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)] =
-              Shown{canonical_[' '], pen_.style};
+              Shown{Canonical(' '), pen_.style};
         }
         return;
       }
@@ -274,7 +277,7 @@ void CellPainter::PaintRow(const Screen& screen, int row) {
       for (int c = cursor_column_; c < column && rewrite <= move.size(); ++c) {
         const Cell& gap = screen.At(row + 1, c + 1);
         const CellStyle target = Target(gap.code, StyleOf(gap.attribute, depth_));
-        rewrite += Sgr(target).size() + glyphs_[gap.code].size();
+        rewrite += Sgr(target).size() + Glyph(gap.code).size();
         pen_ = Pen{target, true};
       }
       pen_ = pen;
@@ -292,7 +295,7 @@ void CellPainter::PaintRow(const Screen& screen, int row) {
     while (column + run <= last_changed) {
       const Cell& next = screen.At(row + 1, column + run + 1);
       const CellStyle next_style = StyleOf(next.attribute, depth_);
-      if (canonical_[next.code] != canonical_[cell.code]) break;
+      if (Canonical(next.code) != Canonical(cell.code)) break;
       const bool same = IsBlank(cell.code) && !style.reverse && !next_style.reverse
                             ? next_style.background == style.background
                             : next_style == style;
@@ -304,14 +307,14 @@ void CellPainter::PaintRow(const Screen& screen, int row) {
   }
 }
 
-void CellPainter::Write(std::uint8_t code, const CellStyle& style, int count) {
+void CellPainter::Write(std::uint16_t code, const CellStyle& style, int count) {
   // The bottom right cell of a terminal that wraps at once would scroll it.
   const bool last_cell_scrolls = caps_.auto_margin && !caps_.wrap_glitch &&
                                  cursor_row_ == rows_ - 1 && cursor_column_ + count >= columns_;
   if (last_cell_scrolls) --count;
   if (count <= 0) return;
   SetPen(Target(code, style));
-  const std::string& glyph = glyphs_[code];
+  const std::string& glyph = Glyph(code);
   // Only a plain ASCII glyph is repeated: tmux and others repeat nothing else, whatever the
   // terminal type says.
   const bool ascii = glyph.size() == 1 && glyph[0] >= ' ' && glyph[0] <= '~';
@@ -324,7 +327,7 @@ void CellPainter::Write(std::uint8_t code, const CellStyle& style, int count) {
   }
   for (int i = 0; i < count; ++i) {
     shown_[static_cast<std::size_t>(cursor_row_)][static_cast<std::size_t>(cursor_column_ + i)] =
-        Shown{canonical_[code], pen_.style};
+        Shown{Canonical(code), pen_.style};
   }
   cursor_column_ += count;
   // At the right edge the cursor waits to wrap; where it then stands differs between terminals.

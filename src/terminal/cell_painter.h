@@ -17,10 +17,12 @@ namespace volandra {
 
 class CellPainter {
  public:
-  // `glyphs`: the bytes each CP437 code is shown as, one column wide. `width`, `height`: the
-  // terminal's size, at least 80 x 25; the screen is drawn at its top left.
+  // `glyphs`: the bytes each CP437 code is shown as, one column wide; `braille`: the same for
+  // each braille pattern (by its dots). `width`, `height`: the terminal's size, at least 80 x 25;
+  // the screen is drawn at its top left.
   CellPainter(TerminalCapabilities caps, ColourDepth depth,
-              const std::array<std::string, 256>& glyphs, int width, int height);
+              const std::array<std::string, 256>& glyphs, int width, int height,
+              const std::array<std::string, 256>& braille);
 
   // The bytes that make the terminal show `screen`, its cursor included.
   std::string Paint(const Screen& screen);
@@ -33,7 +35,7 @@ class CellPainter {
 
  private:
   struct Shown {
-    std::uint8_t code = 0;  // the lowest code of the same glyph
+    std::uint16_t code = 0;  // the lowest code of the same glyph
     CellStyle style;
   };
   struct Pen {
@@ -41,11 +43,18 @@ class CellPainter {
     bool known = false;
   };
 
-  bool IsBlank(std::uint8_t code) const { return glyphs_[code] == " "; }
-  bool Matches(const Shown& shown, std::uint8_t code, const CellStyle& style) const;
+  // CP437 codes, then the braille patterns; any other code shows as a blank.
+  static std::size_t Slot(std::uint16_t code) {
+    if (IsBraille(code)) return 256 + (code - kBrailleBase);
+    return code < 256 ? code : ' ';
+  }
+  const std::string& Glyph(std::uint16_t code) const { return glyphs_[Slot(code)]; }
+  std::uint16_t Canonical(std::uint16_t code) const { return canonical_[Slot(code)]; }
+  bool IsBlank(std::uint16_t code) const { return Glyph(code) == " "; }
+  bool Matches(const Shown& shown, std::uint16_t code, const CellStyle& style) const;
   bool Changed(const Screen& screen, int row, int column) const;
   // The style a cell is written in from the current pen: a blank keeps the pen's foreground.
-  CellStyle Target(std::uint8_t code, const CellStyle& style) const;
+  CellStyle Target(std::uint16_t code, const CellStyle& style) const;
   std::string Sgr(const CellStyle& target) const;
   std::string Move(int row, int column) const;
   std::string RepeatTail(int count) const;
@@ -55,12 +64,12 @@ class CellPainter {
   void SetPen(const CellStyle& target);
   void MoveTo(int row, int column);
   // Writes `count` cells of the same glyph and style from the cursor on.
-  void Write(std::uint8_t code, const CellStyle& style, int count);
+  void Write(std::uint16_t code, const CellStyle& style, int count);
 
   TerminalCapabilities caps_;
   ColourDepth depth_;
-  std::array<std::string, 256> glyphs_;
-  std::array<std::uint8_t, 256> canonical_{};
+  std::array<std::string, 512> glyphs_;
+  std::array<std::uint16_t, 512> canonical_{};
   int columns_;
   int rows_;
 

@@ -16,6 +16,7 @@
 #include <cwchar>
 #include <stdexcept>
 
+#include "machine/braille.h"
 #include "machine/cp437.h"
 #include "machine/input_gone.h"
 
@@ -87,7 +88,7 @@ NcursesTerminal::NcursesTerminal(std::optional<bool> monochrome)
   // A monochrome display shows attributes only, whatever the program asks for later.
   const ColourDepth depth =
       monochrome_ ? ColourDepth::kNone : ChooseColourDepth(colours, type_name);
-  painter_.emplace(ReadCapabilities(), depth, SetUpGlyphs(), COLS, LINES);
+  painter_.emplace(ReadCapabilities(), depth, SetUpGlyphs(), COLS, LINES, BrailleGlyphs());
   too_small_ = LINES < kScreenRows || COLS < kScreenColumns;
 }
 
@@ -121,6 +122,17 @@ std::array<std::string, 256> NcursesTerminal::SetUpGlyphs() {
       high[static_cast<std::size_t>(byte - 128)] = c == WEOF ? 0 : static_cast<char32_t>(c);
     }
     decoder_ = KeyDecoder(high);
+  }
+  return glyphs;
+}
+
+std::array<std::string, 256> NcursesTerminal::BrailleGlyphs() const {
+  // A locale that thinks braille wider than a column would shift the row: look-alikes then.
+  const bool unicode = utf8_ && wcwidth(static_cast<wchar_t>(kBrailleBase + 0xFF)) == 1;
+  std::array<std::string, 256> glyphs;
+  for (std::size_t dots = 0; dots < 256; ++dots) {
+    const auto pattern = static_cast<std::uint8_t>(dots);
+    glyphs[dots] = unicode ? BrailleUtf8(pattern) : std::string(1, BrailleLookAlike(pattern));
   }
   return glyphs;
 }

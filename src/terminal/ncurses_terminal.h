@@ -42,6 +42,7 @@ class NcursesTerminal : public Terminal {
 
  private:
   std::array<std::string, 256> SetUpGlyphs();
+  std::array<std::string, 256> BrailleGlyphs() const;
   void PrepareRestore(const termios& shell, const termios& program);
   void TakeSignals();
   void FollowSize();

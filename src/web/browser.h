@@ -13,8 +13,9 @@ void volandra_wait(int timeout_ms);
 // Tab 9), minus the scan code for an extended key, or 0 when none is waiting.
 int volandra_take_key();
 
-// Draws the screen: 25 x 80 cells of (CP437 code, attribute) bytes, and the 1-based cursor.
-void volandra_present(const std::uint8_t* cells, int cursor_row, int cursor_column);
+// Draws the screen: 25 x 80 cells of (glyph code, attribute), and the 1-based cursor. A code
+// beyond 255 is a braille pattern's code point (screen.h).
+void volandra_present(const std::uint16_t* cells, int cursor_row, int cursor_column);
 // The Unicode glyph of each CP437 code, given once at start-up.
 void volandra_set_glyphs(const std::uint32_t* glyphs);
 

@@ -10,7 +10,8 @@ mergeInto(LibraryManager.library, {
     return Module.page.takeKey();
   },
   volandra_present: function (cells, cursor_row, cursor_column) {
-    Module.page.present(HEAPU8.subarray(cells, cells + 25 * 80 * 2), cursor_row, cursor_column);
+    Module.page.present(HEAPU16.subarray(cells >> 1, (cells >> 1) + 25 * 80 * 2), cursor_row,
+                        cursor_column);
   },
   volandra_set_glyphs: function (glyphs) {
     Module.page.setGlyphs(HEAPU32.slice(glyphs >> 2, (glyphs >> 2) + 256));

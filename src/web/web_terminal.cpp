@@ -37,7 +37,7 @@ void WebTerminal::Present(const Screen& screen) {
   if (presented_ && screen == shown_) return;
   shown_ = screen;
   presented_ = true;
-  std::array<std::uint8_t, kScreenRows * kScreenColumns * 2> cells{};
+  std::array<std::uint16_t, kScreenRows * kScreenColumns * 2> cells{};
   std::size_t i = 0;
   for (int row = 1; row <= kScreenRows; ++row) {
     for (int column = 1; column <= kScreenColumns; ++column) {

@@ -86,6 +86,11 @@ TEST(SummaryReviewTest, KeysMoveThroughFiveStates) {
       {{kDown, "x", "A"}, s2, 2},
       {{kDown, kLeft}, s2, 1},
       {{kDown, F(1)}, s2, 1},
+      // M shows the map; any key, even ESC, returns to the same summary. Right is not M.
+      {{kDown, "m", "x"}, s2, 0},
+      {{kDown, "M", kEscape}, s2, 0},
+      {{kDown, "M", kDown, kDown}, "STATE # 3 ", 0},
+      {{kDown, kRight}, s2, 1},
   };
   for (const auto& c : cases) {
     Harness h;
@@ -93,6 +98,23 @@ TEST(SummaryReviewTest, KeysMoveThroughFiveStates) {
     EXPECT_EQ(shown, c.shown) << c.keys.size() << " keys, last " << c.keys.back();
     EXPECT_EQ(Beeps(h), c.beeps) << c.keys.back();
   }
+}
+
+TEST(SummaryReviewTest, MShowsTheMapOfTheStateAndAKeyRedrawsItsSummary) {
+  Harness h;
+  Program& p = h.program();
+  LoadStates(p);
+  p.state_limit = 5;
+  h.Keys({kEnter, kDown, "M"});
+  EXPECT_FALSE(h.Run([](Program& p) { ReviewAllSummaries(p.console, p.data, p.state_limit); }));
+  EXPECT_NE(h.RowText(1).find(" Pennsylvania"), std::string::npos) << h.ScreenText();
+  EXPECT_EQ(h.Row(14).find("STATE #"), std::string::npos);
+
+  Harness back;
+  EXPECT_EQ(ShownAfter(back, {kDown, "M", " "}), "STATE # 2 ");
+  EXPECT_EQ(back.RowText(1), "PRESS Up/Down Arrow or PgUp/PgDn to Advance or Reverse one paragraph.");
+  EXPECT_EQ(back.RowText(3), std::string(78, '\xDF'));
+  EXPECT_EQ(Beeps(back), 0u);
 }
 
 TEST(SummaryReviewTest, EndPageReturnsAfterEnter) {

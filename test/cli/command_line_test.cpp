@@ -58,7 +58,7 @@ TEST(CommandLineTest, ExitStatusOfEachOutcome) {
       {"--progress --record=AK.TST", 1,
        "AK.TST:1: error: the first line is not the header of a study record\n"},
       {"--progress --record=none.tsv", 1,
-       "none.tsv: error: the study record cannot be opened (missing, a folder or not readable)\n"},
+       "none.tsv: error: the study record cannot be opened: No such file or directory\n"},
       {"--progress --format=tsv " VOLANDRA_TEST_DATA "/record/other.tsv", 0,
        "record\tanswers\tright\tshare right\tmissed most\n" VOLANDRA_TEST_DATA
        "/record/other.tsv\t2\t1\t0.50\tTX 1\n"},
@@ -80,8 +80,8 @@ TEST(CommandLineTest, ReadsStandardInputAndExpandsTheHomeFolder) {
   std::filesystem::create_directory(folder.path() / "exams");
   std::ofstream(folder.path() / "exams/AK.TST")
       << "Alaska,1,2\r\n\\Capital?\\\r\nJuneau\r\nNome\r\n";
-  const std::string in = "cd '" + folder.path().string() + "' && HOME='" + folder.path().string() +
-                         "' ";
+  const std::string in =
+      "cd '" + folder.path().string() + "' && HOME='" + folder.path().string() + "' ";
   const std::string loaded = ": 1 question of 2 choices, \"Alaska\"\n";
   for (const auto& [command, output] : std::initializer_list<std::pair<std::string, std::string>>{
            {"cat exams/AK.TST | " VOLANDRA_BINARY " --check -", "-" + loaded},

@@ -116,7 +116,8 @@ TEST(MakeExamsTest, FailuresGiveTheReasonAndStatus1) {
        "BAD.TST:3: error: question 1 ends after 1 of 4 choices.\n"},
       {{"NONE.TST", 1, false, "", false, kSeed}, "NONE.TST: error: the file cannot be opened.\n"},
       {{"AL.TST", 1, false, "no/such/folder", false, kSeed},
-       "volandra: no/such/folder/AL_A.EXM: the file cannot be created\n"},
+       "volandra: no/such/folder/AL_A.EXM: the file cannot be created: No such file or "
+       "directory\n"},
   };
   for (const auto& c : cases) {
     std::string out;
@@ -126,7 +127,9 @@ TEST(MakeExamsTest, FailuresGiveTheReasonAndStatus1) {
   h.machine().printer.SetReady(false);
   std::string out;
   EXPECT_EQ(Make(h, {"AL.TST", 1, false, "", true, kSeed}, out), 1);
-  EXPECT_EQ(out, "volandra: the printer is not ready (not on, off line or out of paper)\n");
+  EXPECT_EQ(out,
+            "volandra: the printer is not ready (not on, off line or out of paper): not ready\n");
+  EXPECT_TRUE(h.machine().printer.Jobs().empty());
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "host/host_drives.h"
+#include "support/scripted_machine.h"
 
 namespace volandra {
 namespace {
@@ -82,7 +84,72 @@ TEST(ProgressTest, OneRowPerRecordOfAClass) {
       1);
   EXPECT_EQ(out.str(), "record\tanswers\tright\tshare right\tmissed most\n" + kStudent +
                            "\t13\t7\t0.54\tVT 3, NH 1, ME 1\n" + kOther + "\t2\t1\t0.50\tTX 1\n");
-  EXPECT_TRUE(Has(err.str(), "missing.tsv: error: the study record cannot be opened")) << err.str();
+  EXPECT_TRUE(Has(err.str(),
+                  "missing.tsv: error: the study record cannot be opened: No such file or "
+                  "directory\n"))
+      << err.str();
+}
+
+// A share with a miss is never shown as all right, nor one with a right answer as none.
+TEST(ProgressTest, SharesRoundButNeverToAllOrNone) {
+  StateData data;
+  LoadStateData(data);
+  const struct {
+    std::int64_t right, answers;
+    const char* text;
+    const char* tsv;
+  } cases[] = {
+      {1, 1, "100%", "1.00"}, {199, 200, "99%", "0.99"}, {999, 1000, "99%", "0.99"},
+      {1, 201, "1%", "0.01"}, {0, 3, "0%", "0.00"},      {2, 3, "67%", "0.67"},
+      {1, 8, "13%", "0.13"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.right) + " of " + std::to_string(c.answers));
+    RecordTotals totals;
+    totals.cards[{"capital", "VT"}] =
+        CardTotals{c.answers, c.right, 0, 0, 1, 1, false, "2026-12-20T10:00:00Z"};
+    const std::string text = ProgressReport(totals, data, ProgressFormat::kText);
+    const std::string answers = std::to_string(c.answers);
+    EXPECT_TRUE(Has(text, "  capital  " + std::string(9 - answers.size(), ' ') + answers +
+                              std::string(9 - std::string(c.text).size(), ' ') + c.text + "\n"))
+        << text;
+    const std::string tsv = ProgressReport(totals, data, ProgressFormat::kTsv);
+    EXPECT_TRUE(
+        Has(tsv, "\ncapital\t" + answers + "\t" + std::to_string(c.right) + "\t" + c.tsv + "\n"))
+        << tsv;
+  }
+}
+
+// A record that cannot be read is told with the reason, and the report exits 1.
+TEST(ProgressTest, ARecordThatCannotBeReadIsToldWhy) {
+  TemporaryFolder folder;
+  const std::string header = RecordHeaderLine();
+  std::ofstream(folder.path() / "long.tsv")
+      << header << std::string(70000, 'x') << "\n2026-12-20T10:00:00Z\t3\tcapital\tVT\twrong\n";
+  std::ofstream(folder.path() / "binary.tsv") << std::string(
+      "\x7f"
+      "ELF\x02\x01\0\0",
+      8);
+  const struct {
+    std::string file;
+    std::string error;
+  } cases[] = {
+      {(folder.path() / "missing.tsv").string(),
+       ": error: the study record cannot be opened: No such file or directory\n"},
+      {folder.path().string(), ": error: the study record cannot be opened: Is a directory\n"},
+      {"/dev/null", ": error: the study record cannot be opened: it is not a regular file\n"},
+      {(folder.path() / "long.tsv").string(),
+       ":2: error: a line longer than 64 KB: the study record cannot be read past it\n"},
+      {(folder.path() / "binary.tsv").string(),
+       ":1: error: the first line is not the header of a study record\n"},
+  };
+  HostDrives drives(DefaultDriveMap());
+  for (const auto& c : cases) {
+    std::ostringstream out, err;
+    EXPECT_EQ(ShowProgress(drives, c.file, ProgressFormat::kText, out, err), 1) << c.file;
+    EXPECT_EQ(err.str(), c.file + c.error);
+    EXPECT_EQ(out.str(), "") << c.file;
+  }
 }
 
 }  // namespace

@@ -385,6 +385,13 @@ TEST(TestOutputTest, PrinterReportsAndTheRunGoesOn) {
   EXPECT_TRUE(goes_on.Run({"Y", kEnter, kEnter, kEnter}));
   EXPECT_TRUE(goes_on.Jobs().empty());
   EXPECT_TRUE(goes_on.h.program().console.failure_flag);
+  // An Enter typed during the check does not dismiss the report that follows it.
+  Session typed(4, kTwoQuestions);
+  typed.printer().SetReady(false);
+  typed.h.Keys({"4"}).Line("1").Line("B").Keys({kEnter, "Y"});
+  typed.h.machine().terminal.AddTypedDuring(kEnter);
+  EXPECT_FALSE(typed.h.Run([](Program& p) { RunTestMode(p.console, p.data, p.tests); }));
+  EXPECT_EQ(kNotReady, typed.Presented(1));
 
 
   // Any other failure of a job: its own report, with what failed; the next version is printed,

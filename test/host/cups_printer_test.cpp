@@ -6,8 +6,8 @@
 #include <future>
 
 #include "exams/exam_menu.h"
-#include "host/shared_library.h"
 #include "states/built_in_data.h"
+#include "support/cups_environment.h"
 #include "support/harness.h"
 #include "support/private_cups.h"
 #include "support/silent_server.h"
@@ -106,30 +106,35 @@ TEST(CupsPrinterTest, StoppedRejectingOrMissingQueueIsNotReady) {
   EXPECT_EQ(cups->WaitForCapture("q", 9), "printed\r\n") << "nothing refused was printed";
 }
 
-TEST(CupsPrinterTest, AServerThatNeverAnswersIsNotReadyWithinFiveSeconds) {
-  SilentServer server;
-  ASSERT_TRUE(server.Listening());
-  setenv("CUPS_SERVER", server.Socket().c_str(), 1);
-  // The printer's libcups, opened at run time, keeps the server it first found.
-  decltype(&cupsSetServer) set_server = nullptr;
-  ASSERT_TRUE(SharedLibrary("libcups.so.2").Resolve("cupsSetServer", set_server));
-  set_server(server.Socket().c_str());
-  const struct {
-    const char* queue;
-    bool job;
-  } cases[] = {{"q", false}, {"q", true}, {"", false}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.queue) + (c.job ? " job" : " check"));
-    CupsPrinter printer(c.queue);
-    // The call runs on a thread of its own, so that a hang fails the test instead of holding it.
-    auto call = std::async(std::launch::async, [&] {
-      return c.job ? printer.SendJob("t", "x\r\n") == Printer::JobResult::kNotReady
-                   : printer.CheckReady() == Printer::Readiness::kNotReady;
-    });
-    ASSERT_EQ(call.wait_for(std::chrono::seconds(6)), std::future_status::ready);
-    EXPECT_TRUE(call.get());
-    EXPECT_NE(printer.LastFailure().find("did not answer"), std::string::npos)
-        << printer.LastFailure();
+// A server that never answers, and one that answers a byte every 0.1 s without end: each check
+// or job ends by the printer's time (injected here: 0.3 s instead of 4.5 s), and the printer is
+// not ready. The trickle once held a job for minutes, as libcups's time-out never came.
+TEST(CupsPrinterTest, AServerThatNeverAnswersOrTricklesIsNotReadyInTime) {
+  using std::chrono::milliseconds;
+  for (const SilentServer::Answer answer :
+       {SilentServer::Answer::kNever, SilentServer::Answer::kTrickle}) {
+    SilentServer server(answer);
+    ASSERT_TRUE(server.Listening());
+    const CupsEnvironment environment(server.Socket());
+    const struct {
+      const char* queue;
+      bool job;
+    } cases[] = {{"q", false}, {"q", true}, {"", false}};
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(answer == SilentServer::Answer::kNever ? "silent " : "trickle ") +
+                   c.queue + (c.job ? " job" : " check"));
+      CupsPrinter printer(c.queue, LoadCupsLibrary, milliseconds(300));
+      // The call runs on a thread of its own, so that a hang fails the test instead of holding
+      // it; the limit is far beyond the printer's time.
+      auto call = std::async(std::launch::async, [&] {
+        return c.job ? printer.SendJob("t", "x\r\n") == Printer::JobResult::kNotReady
+                     : printer.CheckReady() == Printer::Readiness::kNotReady;
+      });
+      ASSERT_EQ(call.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+      EXPECT_TRUE(call.get());
+      EXPECT_NE(printer.LastFailure().find("did not answer"), std::string::npos)
+          << printer.LastFailure();
+    }
   }
 }
 

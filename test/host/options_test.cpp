@@ -132,7 +132,7 @@ TEST(OptionsTest, StudyRecordOptions) {
     const char* error;
   } refused[] = {
       {{"--record", "r.tsv"}, "unexpected argument: r.tsv (a record file is given as --record=FILE)"},
-      {{"--record="}, "bad value for --record: "},
+      {{"--record="}, "--record= needs a file name after the ="},
       {{"--format=csv", "--progress"}, "bad value for --format: csv"},
       {{"--format=tsv"}, "--format goes with --progress"},
       {{"--progress", "--practice"}, "--practice goes with the quizzes, not with --progress"},

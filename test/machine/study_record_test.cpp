@@ -80,8 +80,14 @@ TEST(StudyRecordTest, TornUnknownAndNewerLinesAreSkippedWithAWarning) {
            "mood\thappy\n",
        {"1: the record is of version 3, newer than this program's 1: what it does not know is "
         "skipped",
-        "4: 1 lines of the newer version skipped"},
+        "4: 1 line of the newer version skipped"},
        2},
+      {"newer version, two lines skipped",
+       newer_header + good + "mood\thappy\n" + "mood\tsad\n",
+       {"1: the record is of version 3, newer than this program's 1: what it does not know is "
+        "skipped",
+        "4: 2 lines of the newer version skipped"},
+       1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

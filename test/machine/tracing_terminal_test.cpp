@@ -28,7 +28,8 @@ TEST(TracingTerminalTest, WritesTheKeysReadAndTheRowsEachScreenChanged) {
   TraceFixture f;
   Screen screen;
   PutText(screen, 4, 17, "QUIZ MENU:");
-  screen.Put(6, 1, Cell{0xC9});  // a frame corner, written as its glyph
+  screen.Put(6, 1, Cell{0xC9});               // a frame corner, written as its glyph
+  screen.Put(7, 2, Cell{BrailleCode(0xFF)});  // a cell of the map, as its braille pattern
   screen.SetCursor(20, 63);
   f.terminal.Present(screen);
   f.inner.Add("T");
@@ -46,7 +47,8 @@ TEST(TracingTerminalTest, WritesTheKeysReadAndTheRowsEachScreenChanged) {
   f.terminal.Present(screen);
 
   // The first screen lists every row.
-  std::map<int, std::string> shown = {{4, "                QUIZ MENU:"}, {6, "\u2554"}};
+  std::map<int, std::string> shown = {
+      {4, "                QUIZ MENU:"}, {6, "\u2554"}, {7, " \u28FF"}};
   std::string first = "12:00:00.000 screen 20,63\n";
   for (int row = 1; row <= kScreenRows; ++row) {
     first += (row < 10 ? " " : "") + std::to_string(row) + " |" + shown[row] + "|\n";

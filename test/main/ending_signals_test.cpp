@@ -1,7 +1,8 @@
-// Ending signals in the middle of the program's activities: it ends at once and gives the
-// terminal back with the modes it found.
+// Ending signals in the middle of the program's activities, and every signal that ends a process:
+// the program ends at once and gives the terminal back with the modes it found.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <csignal>
 
@@ -69,6 +70,53 @@ TEST(EndingSignalsTest, CtrlBackslashAtTheMainMenuEndsBySigquitWithTheTerminalRe
   EXPECT_EQ(session.ExitStatus(), 128 + SIGQUIT);
   EXPECT_EQ(session.ModesAfter(), session.ModesBefore());
   EXPECT_EQ(session.tmux().Tmux("display -p -t :0 '#{alternate_on}'"), "0\n");
+}
+
+// Every signal whose default action ends the process (signal(7): Term and Core), sent at the main
+// menu: the terminal is given back, out of the alternate screen. SIGKILL cannot be caught; SIGPIPE
+// and SIGXFSZ are ignored, so that the write they would end fails and is reported instead.
+TEST(EndingSignalsTest, EverySignalThatEndsTheProcessGivesTheTerminalBack) {
+  if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  std::vector<int> signals = {SIGHUP,  SIGINT,    SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,
+                              SIGFPE,  SIGUSR1,   SIGSEGV, SIGUSR2, SIGALRM, SIGTERM, SIGSTKFLT,
+                              SIGXCPU, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS};
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) signals.push_back(signal);
+  // The crash signals would leave core dumps; the program's tmux server inherits the limit.
+  rlimit core{};
+  getrlimit(RLIMIT_CORE, &core);
+  const rlimit no_core{0, core.rlim_max};
+  setrlimit(RLIMIT_CORE, &no_core);
+  for (const int signal : signals) {
+    SCOPED_TRACE("signal " + std::to_string(signal));
+    ProgramSession session;
+    session.Start();
+    ASSERT_TRUE(session.At("Press the <ENTER> Key", "Enter")) << session.Screen();
+    ASSERT_TRUE(session.At("Enter your choice")) << session.Screen();
+    kill(session.pid(), signal);
+    EXPECT_TRUE(session.WaitForEnd(5s));
+    int status = 128 + signal;
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's own handlers, which the program hands these on to, report them and exit.
+    if (signal == SIGBUS || signal == SIGFPE || signal == SIGSEGV) status = 1;
+#endif
+    EXPECT_EQ(session.ExitStatus(), status);
+    EXPECT_EQ(session.ModesAfter(), session.ModesBefore());
+    EXPECT_EQ(session.tmux().Tmux("display -p -t :0 '#{alternate_on}'"), "0\n");
+  }
+  for (const int ignored : {SIGPIPE, SIGXFSZ}) {
+    SCOPED_TRACE("signal " + std::to_string(ignored));
+    ProgramSession session;
+    session.Start();
+    ASSERT_TRUE(session.At("Press the <ENTER> Key", "Enter")) << session.Screen();
+    ASSERT_TRUE(session.At("Enter your choice")) << session.Screen();
+    kill(session.pid(), ignored);
+    // Still at the menu: the next key is taken.
+    ASSERT_TRUE(session.At("Enter your choice", "D")) << session.Screen();
+    EXPECT_TRUE(session.At("(1 - 50)")) << session.Screen();
+    kill(session.pid(), SIGTERM);
+    EXPECT_EQ(session.ExitStatus(), 128 + SIGTERM);
+  }
+  setrlimit(RLIMIT_CORE, &core);
 }
 
 }  // namespace

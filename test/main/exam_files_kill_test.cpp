@@ -1,8 +1,8 @@
 // Signals while the exam files of a run are being written over those of an earlier run: each file
 // is afterwards the earlier one or a complete new one, never a mix or a piece; only SIGKILL may
-// leave a temporary file behind. And a file-size limit: the write fails and is reported.
+// leave a temporary file behind. The program is held where the signal is to come (HeldFsync), so
+// no case depends on how fast it writes. And a file-size limit: the write fails and is reported.
 
-#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -13,6 +13,7 @@
 #include "support/big_test.h"
 #include "support/exam_writing_script.h"
 #include "support/file_contents.h"
+#include "support/held_fsync.h"
 #include "support/program_session.h"
 
 namespace volandra {
@@ -42,18 +43,6 @@ std::vector<std::string> HiddenFiles(const fs::path& folder) {
   return names;
 }
 
-// Whether the folder holds the temporary file of the named exam file.
-bool Writing(const fs::path& folder, const std::string& name) {
-  DIR* dir = opendir(folder.c_str());
-  if (dir == nullptr) return false;
-  bool found = false;
-  while (const dirent* entry = readdir(dir)) {
-    if (std::string(entry->d_name).starts_with("." + name + ".")) found = true;
-  }
-  closedir(dir);
-  return found;
-}
-
 // From the title screen to the writing of `versions` forms with answer keys of Alabama's test
 // to drive C:, the folder `exams` of the session.
 void StartWriting(ProgramSession& session, int versions) {
@@ -64,8 +53,8 @@ void StartWriting(ProgramSession& session, int versions) {
       << session.Screen();
 }
 
-// Runs the program with `seed` until it writes the 26 forms. With `kill_at`, `signal` comes as
-// soon as that file is being written; else the run ends normally.
+// Runs the program with `seed` until it writes the 26 forms. With `kill_at`, the program is held
+// as that file is about to take its place, and `signal` comes then; else the run ends normally.
 void WriteForms(const Files& earlier, int seed, const std::string& kill_at, Files& after,
                 int signal = SIGKILL) {
   ProgramSession session;
@@ -75,19 +64,17 @@ void WriteForms(const Files& earlier, int seed, const std::string& kill_at, File
   for (const auto& [name, content] : earlier) {
     std::ofstream(exams / name, std::ios::binary) << content;
   }
-  session.Start("--sound=none --seed " + std::to_string(seed) + " --drive C=exams");
+  const HeldFsync hold(session.folder(), kill_at);
+  const std::string options = "--sound=none --seed " + std::to_string(seed) + " --drive C=exams";
+  session.Start(options, kill_at.empty() ? VOLANDRA_BINARY : hold.Command(VOLANDRA_BINARY));
   StartWriting(session, 26);
   if (::testing::Test::HasFatalFailure()) return;
   if (kill_at.empty()) {
     ASSERT_TRUE(session.At("Your exam(s) has been printed.", "", 20s)) << session.Screen();
   } else {
-    // Watched without pause: a form is written in a few milliseconds.
-    const auto end = std::chrono::steady_clock::now() + 20s;
-    while (!Writing(exams, kill_at) && std::chrono::steady_clock::now() < end) {
-    }
-    ASSERT_TRUE(Writing(exams, kill_at)) << session.Screen();
+    ASSERT_TRUE(hold.WaitHeld()) << session.Screen();
     kill(session.pid(), signal);
-    ASSERT_TRUE(session.WaitForEnd(1s));
+    ASSERT_TRUE(session.WaitForEnd(5s));
     if (signal != SIGKILL) {
       EXPECT_EQ(session.ExitStatus(), 128 + signal);
       EXPECT_EQ(HiddenFiles(exams), std::vector<std::string>{});
@@ -123,9 +110,9 @@ TEST(ExamFilesKillTest, EachFileIsTheEarlierOneOrACompleteNewOneAndOnlySigkillLe
       EXPECT_TRUE(is_new || content == earlier[name]) << name << " is neither";
       new_ones += is_new;
     }
-    // Killed while writing that form: the ones before it are new, those after it are not.
-    EXPECT_GE(new_ones, kill_at[3] - 'A');
-    EXPECT_LE(new_ones, kill_at[3] - 'A' + 1);
+    // Killed as that form was to take its place: the ones before it are new, it and those after
+    // it are not.
+    EXPECT_EQ(new_ones, kill_at[3] - 'A');
   }
 }
 

@@ -70,6 +70,32 @@ TEST(QuizRecordTest, EachJudgedAnswerIsOneLine) {
                                           "\tright\tpot-luck")});
 }
 
+// A wrong answer is judged before its review is offered: input that ends at the offer or during
+// the review loses no line.
+TEST(QuizRecordTest, AWrongAnswerIsKeptWhenTheRunEndsAtItsReview) {
+  const struct {
+    const char* name;
+    std::vector<std::string> keys_after_answer;
+    const char* notes;
+  } cases[] = {
+      {"at the offer", {}, ""},
+      {"during the review", {"y"}, "\treview"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QuizRun run{.choice = 2, .record = RecordTotals{}};
+    const QuizState first = run.Next();
+    run.Type(WrongAnswer(2, first.expected_answer));
+    for (const std::string& key : c.keys_after_answer) run.Key(key);
+    const QuizRun::Played played = run.Play();
+    EXPECT_FALSE(played.finished);
+    EXPECT_EQ(played.record->Lines(),
+              std::vector<std::string>{Line("capital\t" +
+                                            Codes()[static_cast<std::size_t>(first.current_state)] +
+                                            "\twrong" + c.notes)});
+  }
+}
+
 TEST(QuizRecordTest, ScreensAndDrawsAreTheSameWithARecord) {
   QuizRun plain{.choice = 7};
   for (int i = 0; i < 4; ++i) i % 2 == 0 ? plain.AnswerRight() : plain.AnswerWrong();

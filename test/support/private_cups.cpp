@@ -228,16 +228,8 @@ std::vector<std::string> PrivateCups::Environment() const {
   return environment;
 }
 
-void PrivateCups::UseInThisProcess() const {
-  setenv("CUPS_SERVER", socket_.c_str(), 1);
-  unsetenv("LPDEST");
-  unsetenv("PRINTER");
-  // The program's libcups, opened at run time as the printer opens it, would keep the server of
-  // an earlier test's scheduler.
-  decltype(&cupsSetServer) set_server = nullptr;
-  if (SharedLibrary("libcups.so.2").Resolve("cupsSetServer", set_server)) {
-    set_server(socket_.c_str());
-  }
+void PrivateCups::UseInThisProcess() {
+  environment_ = std::make_unique<CupsEnvironment>(socket_);
 }
 
 bool PrivateCups::Tool(const std::vector<std::string>& arguments) const {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/cups_environment.h"
+
 namespace volandra {
 
 class PrivateCups {
@@ -22,8 +24,8 @@ class PrivateCups {
   PrivateCups& operator=(const PrivateCups&) = delete;
 
   // Points this process's libcups at the scheduler, with no default destination from the
-  // environment.
-  void UseInThisProcess() const;
+  // environment, until the scheduler stops.
+  void UseInThisProcess();
   // Runs one of the CUPS tools (lpadmin, cupsdisable, ...) against the scheduler; true when it
   // ended with status 0 in time. Its output goes to the log.
   bool Tool(const std::vector<std::string>& arguments) const;
@@ -44,6 +46,8 @@ class PrivateCups {
   std::filesystem::path folder_;
   std::filesystem::path socket_;
   pid_t cupsd_ = -1;
+  // CUPS_SERVER and the rest as the test found them, given back with the scheduler.
+  std::unique_ptr<CupsEnvironment> environment_;
 };
 
 }  // namespace volandra

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "machine/braille.h"
 #include "machine/cp437.h"
 #include "support/terminfo_entry.h"
 
@@ -21,10 +22,19 @@ std::array<std::string, 256> Utf8Glyphs() {
   return glyphs;
 }
 
+std::array<std::string, 256> BrailleGlyphs() {
+  std::array<std::string, 256> glyphs;
+  for (std::size_t dots = 0; dots < 256; ++dots) {
+    glyphs[dots] = BrailleUtf8(static_cast<std::uint8_t>(dots));
+  }
+  return glyphs;
+}
+
 CellPainter PainterFor(const std::string& term, ColourDepth depth) {
   const TerminfoEntry entry = ReadTerminfo(term);
   EXPECT_TRUE(entry.found) << term;
-  return CellPainter(entry.capabilities, depth, Utf8Glyphs(), kScreenColumns, kScreenRows);
+  return CellPainter(entry.capabilities, depth, Utf8Glyphs(), kScreenColumns, kScreenRows,
+                     BrailleGlyphs());
 }
 
 void Put(Screen& screen, int row, int column, std::string_view codes, std::uint8_t attribute) {
@@ -111,6 +121,12 @@ TEST(CellPainterTest, ScreenChangesOnXterm256color) {
            "\\E[8d\\r\\E[5;38;5;16;48;5;124mBlink\\E[0;38;5;16;48;5;124mNo\\E[5;13H"},
           {"blanks change the background only", [](Screen& s) { s.Fill(6, 1, 8, 80, kNormal); },
            "\\E[6d\\r\\E[48;5;19m\\E[K\\E[7d\\E[K\\E[8d\\E[K\\E[5;13H"},
+          {"braille cells as UTF-8, one glyph each",
+           [](Screen& s) {
+             s.Put(9, 1, Cell{BrailleCode(0xFF), kNormal});
+             s.Put(9, 2, Cell{BrailleCode(0x01), kNormal});
+           },
+           "\\E[9d\\r\\E[38;5;248m⣿⠁\\E[5;13H"},
           {"no change, no bytes", [](Screen&) {}, ""},
       });
 }

@@ -53,12 +53,29 @@ async function settled(edition, expected) {
                   (await edition.rows()).join('\n'));
 }
 
-// Clicks a download link and returns the downloaded file's bytes.
-async function download(page, selector, folder, name) {
+// Clicks a download link and returns the downloaded file's bytes once Chromium has finished
+// writing it (the file may stand under its name, not yet whole, before that).
+async function download(page, cdp, selector, folder, name) {
+  const finished = new Promise((resolve, reject) => {
+    let guid = null;
+    const begins = (event) => {
+      if (event.suggestedFilename === name) guid = event.guid;
+    };
+    const progresses = (event) => {
+      if (event.guid !== guid || event.state === 'inProgress') return;
+      cdp.off('Browser.downloadWillBegin', begins);
+      cdp.off('Browser.downloadProgress', progresses);
+      if (event.state === 'completed') resolve();
+      else reject(new Error(`the download of ${name} was ${event.state}`));
+    };
+    cdp.on('Browser.downloadWillBegin', begins);
+    cdp.on('Browser.downloadProgress', progresses);
+    // Only so that a download that never comes fails the test instead of holding it.
+    setTimeout(() => reject(new Error(`the download of ${name} never finished`)), 20000).unref();
+  });
   await page.click(selector);
-  const file = path.join(folder, name);
-  for (let i = 0; i < 100 && !fs.existsSync(file); ++i) await sleep(100);
-  return fs.readFileSync(file);
+  await finished;
+  return fs.readFileSync(path.join(folder, name));
 }
 
 // The members of a .zip as {name: Buffer}, read (and their CRCs checked) by Python's zipfile.
@@ -104,7 +121,8 @@ async function main() {
     const page = await chromium.newPage();
     page.on('pageerror', (error) => check(`no error in the page: ${error.message}`, false));
     const cdp = await page.createCDPSession();
-    await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+    await cdp.send('Browser.setDownloadBehavior',
+                   {behavior: 'allow', downloadPath: downloads, eventsEnabled: true});
     await page.setViewport({width: 1280, height: 800, hasTouch: true});
     const browser = new BrowserEdition(page);
     await browser.open(`${site.url}?seed=${SEED}`);
@@ -123,11 +141,13 @@ async function main() {
           (await browser.listedFiles()).join() === DRIVE_B.join(),
           (await browser.listedFiles()).join());
     for (const name of DRIVE_B) {
-      const bytes = await download(page, `#exam-files a[download="${name}"]`, downloads, name);
+      const bytes =
+          await download(page, cdp, `#exam-files a[download="${name}"]`, downloads, name);
       check(`${name} downloaded is byte for byte the terminal edition's`,
-            bytes.equals(terminal.read(name)));
+            bytes.equals(terminal.read(name)),
+            `${bytes.length} bytes, the terminal edition's ${terminal.read(name).length}`);
     }
-    await download(page, '#all-files', downloads, 'volandra-files.zip');
+    await download(page, cdp, '#all-files', downloads, 'volandra-files.zip');
     const members = unzip(path.join(downloads, 'volandra-files.zip'));
     check('the .zip holds the files byte for byte',
           Object.keys(members).join() === DRIVE_B.join() &&
@@ -144,7 +164,7 @@ async function main() {
     check('the opened job shows its pages',
           (await page.$$eval('#print-pages .page', (p) => p.length)) === pages);
     const name = await page.$eval('#print-text', (a) => a.download);
-    const text = await download(page, '#print-text', downloads, name);
+    const text = await download(page, cdp, '#print-text', downloads, name);
     check('the printed text downloaded is byte for byte what the terminal edition printed',
           text.equals(printed), `${text.length} bytes, the terminal edition's ${printed.length}`);
     await checkAxe(page, 'print view', check);

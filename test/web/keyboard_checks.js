@@ -39,6 +39,15 @@ async function checkKeyboardAlone(browser, check) {
         f5Left && left.length === 4 && left.every((k) => !k.kept) &&
             await screenText(page) === before, JSON.stringify(left));
 
+  const hint = await page.evaluate(() => {
+    const line = document.getElementById('f6-hint');
+    const box = line.getBoundingClientRect();
+    return {text: line.textContent, shown: box.width > 0 && box.height > 0 &&
+            document.getElementById('display').getAttribute('aria-describedby') === line.id};
+  });
+  check('a line beside the screen says what F6 does, and describes the screen to readers',
+        hint.shown && /F6/.test(hint.text), JSON.stringify(hint));
+
   // The Tabs below go to the page, not to the program: out of the record of keys typed to it.
   const tabbing = await page.evaluate(() => window.volandraKeyDowns.length);
   await page.keyboard.press('F6');

@@ -54,6 +54,15 @@ const PROBES = {
       return faces.map((face) => face.status).join();
     });
     check('the font that ships with the page is loaded', font === 'loaded', font);
+    const licence = await browser.page.evaluate(async () => {
+      const link = document.querySelector('#licence a[href]');
+      if (!link) return 'no link';
+      const response = await fetch(link.href);
+      return `${new URL(link.href).pathname} ${response.status} ` +
+          (await response.text()).split('\n')[0];
+    });
+    check('the page links the program\'s licence', licence === '/LICENSE 200 MIT License',
+          licence);
   },
   async 'menu in colour again'(browser, check) {
     const focused = await browser.tapScreen();

@@ -38,7 +38,7 @@ Volandra.Screen = class {
       if (this.shown && Volandra.Screen.same(cells, this.shown, start, width)) continue;
       this.drawRow(this.rows[r], cells, start);
     }
-    this.shown = Uint8Array.from(cells);
+    this.shown = Uint16Array.from(cells);
     this.cursorAt = [cursorRow, cursorColumn];
     const under = cells[((cursorRow - 1) * Volandra.Screen.COLUMNS + cursorColumn - 1) * 2 + 1];
     // A new animation name starts the cursor's few seconds of blinking again.
@@ -66,7 +66,8 @@ Volandra.Screen = class {
     for (let r = 0; r < Volandra.Screen.ROWS; ++r) {
       let row = '';
       for (let c = 0; c < Volandra.Screen.COLUMNS; ++c) {
-        row += this.shown ? this.glyphs[this.shown[(r * Volandra.Screen.COLUMNS + c) * 2]] : ' ';
+        const code = this.shown ? this.shown[(r * Volandra.Screen.COLUMNS + c) * 2] : 32;
+        row += code < 256 ? this.glyphs[code] : String.fromCodePoint(code);
       }
       rows.push(row);
     }
@@ -108,7 +109,7 @@ Volandra.Screen = class {
         flush();
         attribute = cellAttribute;
       }
-      text += this.glyphs[code];
+      text += code < 256 ? this.glyphs[code] : String.fromCodePoint(code);  // braille
     }
     flush();
     row.replaceChildren(runs);

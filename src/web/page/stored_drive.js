@@ -121,14 +121,14 @@ Volandra.StoredDrive = class {
     for (const file of files) {
       const name = file.name.replace(/[\\/]/g, '_');
       if (file.size > this.limit) {
-        refused.push(`${name} is not copied onto B:: it has ${file.size} bytes, and a test file ` +
-                     `may have at most ${this.limit}.`);
+        refused.push(`${name} is not copied onto B: (it has ${file.size} bytes, and a test file ` +
+                     `may have at most ${this.limit}).`);
         continue;
       }
       const data = new Uint8Array(await file.arrayBuffer());
       const date = new Date(file.lastModified || Date.now());
       if (!this.place(name, data, date)) {
-        refused.push(`${name} is not copied onto B:: a folder has that name.`);
+        refused.push(`${name} is not copied onto B: (a folder has that name).`);
         continue;
       }
       this.keep(name, data, date);
