@@ -66,21 +66,29 @@ async function reportCounts(page, answers) {
       .catch(() => {});
 }
 
-async function downloaded(page, folder) {
-  const file = path.join(folder, 'record.tsv');
-  fs.rmSync(file, {force: true});
+// "Download my record", read once Chromium reports the download completed.
+async function downloaded(page, cdp, folder) {
+  const finished = new Promise((resolve, reject) => {
+    const progresses = (event) => {
+      if (event.state === 'inProgress') return;
+      cdp.off('Browser.downloadProgress', progresses);
+      if (event.state === 'completed') resolve();
+      else reject(new Error(`the download of record.tsv was ${event.state}`));
+    };
+    cdp.on('Browser.downloadProgress', progresses);
+    // Only so that a download that never comes fails the test instead of holding it.
+    setTimeout(() => reject(new Error('the download of record.tsv never finished')), 20000).unref();
+  });
   await page.click('#download-record');
-  for (let i = 0; i < 100 && !fs.existsSync(file); ++i) {
-    await new Promise((resolve) => setTimeout(resolve, 100));
-  }
-  return file;
+  await finished;
+  return path.join(folder, 'record.tsv');
 }
 
 function terminalReport(binary, file) {
   return execFileSync(binary, ['--progress', `--record=${file}`], {encoding: 'utf8'});
 }
 
-async function checkKeeping(page, url, binary, folder, check) {
+async function checkKeeping(page, cdp, url, binary, folder, check) {
   await openRunning(page, url);
   check('"Keep my progress" and "Practice what I miss" are off until turned on',
         await pressed(page, 'keep-progress') === 'false' &&
@@ -111,8 +119,8 @@ async function checkKeeping(page, url, binary, folder, check) {
         /\n  capital +1 +0%\n/.test(await report(page)), await report(page));
   await run(page, [...toCapitals, [COLORADO, ['Denver', 'Enter']], [PRESS_ENTER, []]]);
   await reportCounts(page, 2);
-  const file = await downloaded(page, folder);
-  const bytes = fs.existsSync(file) ? fs.readFileSync(file, 'utf8') : '';
+  const file = await downloaded(page, cdp, folder);
+  const bytes = fs.readFileSync(file, 'utf8');
   check('"Download my record" gives the record\'s lines, one session per visit',
         new RegExp(`^${HEADER}${TIME}\\t1\\tcapital\\tNJ\\twrong\\treview\\n` +
                    `${TIME}\\t2\\tcapital\\tCO\\tright\\n$`).test(bytes), bytes);
@@ -122,7 +130,7 @@ async function checkKeeping(page, url, binary, folder, check) {
     focus: document.activeElement.id,
     text: document.getElementById('progress-report').innerText,
   }));
-  const terminal = bytes ? terminalReport(binary, file) : '';
+  const terminal = terminalReport(binary, file);
   check('the terminal edition\'s --progress reads the downloaded record to the report the ' +
         'Progress view shows', shown.open && terminal !== '' && terminal === shown.text,
         `terminal:\n${terminal}\npage:\n${shown.text}`);
@@ -240,9 +248,10 @@ async function checkRecord(chromium, siteUrl, binary, check) {
     await inContext(async (context) => {
       const page = await context.newPage();
       const cdp = await page.createCDPSession();
-      await cdp.send('Browser.setDownloadBehavior',
-                     {behavior: 'allow', downloadPath: folder, browserContextId: context.id});
-      await checkKeeping(page, url, binary, folder, check);
+      await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: folder,
+                                                     browserContextId: context.id,
+                                                     eventsEnabled: true});
+      await checkKeeping(page, cdp, url, binary, folder, check);
       await checkForget(page, binary, folder, check);
       await checkPractice(page, url, check);
     });
