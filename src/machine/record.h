@@ -1,6 +1,8 @@
 #pragma once
 // The study record as the quizzes see it: where judged answers go, and what it holds so far.
-// Without --record (or the browser's switch) the machine has none and nothing is kept.
+// Without --record the terminal's machine has none and nothing is kept; the browser's has one
+// that keeps nothing while the page's "Keep my progress" is off (the student may turn it on at
+// any time).
 
 #include <cstdint>
 

@@ -40,6 +40,21 @@ void volandra_refused(const char* reason);
 void volandra_print_job(const char* title, const char* stream, int stream_length);
 // The states (numbers 1 to 50) whose facts the screen shows now, for the map; count 0 for none.
 void volandra_show_states(const int* states, int count);
+// The study record (web_record.h): the version of the text the page last wrote into the record's
+// mirror file; it changes when the page writes it again.
+int volandra_record_version();
+// Appends `lines` (whole lines) to the record if "Keep my progress" is on, `header` first when
+// the record is empty; false when nothing is kept.
+bool volandra_record_keep(const char* header, const char* lines);
+// Replaces the record with its compacted text while "Keep my progress" is on, unless another tab
+// has added to it since.
+void volandra_record_replace(const char* text);
+// The progress report of the record, for the page's Progress view.
+void volandra_record_report(const char* text);
+// What is wrong with the record kept in the browser, in words.
+void volandra_record_problem(const char* words);
+// Whether "Practice what I miss" is on.
+bool volandra_practice_on();
 // The program has ended.
 void volandra_ended();
 }

@@ -46,6 +46,24 @@ mergeInto(LibraryManager.library, {
   volandra_show_states: function (states, count) {
     Module.page.showStates(Array.from(HEAP32.subarray(states >> 2, (states >> 2) + count)));
   },
+  volandra_record_version: function () {
+    return Module.page.record.version;
+  },
+  volandra_record_keep: function (header, lines) {
+    return Module.page.record.keep(UTF8ToString(header), UTF8ToString(lines));
+  },
+  volandra_record_replace: function (text) {
+    Module.page.record.replace(UTF8ToString(text));
+  },
+  volandra_record_report: function (text) {
+    Module.page.record.showReport(UTF8ToString(text));
+  },
+  volandra_record_problem: function (words) {
+    Module.page.record.tell(UTF8ToString(words));
+  },
+  volandra_practice_on: function () {
+    return Module.page.record.practising();
+  },
   volandra_ended: function () {
     Module.page.ended();
   },

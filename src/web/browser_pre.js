@@ -1,5 +1,6 @@
 // Runs inside the generated loader before the program starts: B: is a folder in memory, filled
-// from the browser's storage by the page before main begins; files are written in /writing.
+// from the browser's storage by the page before main begins; files are written in /writing. The
+// study record's text is put in /record the same way.
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   FS.mkdir('/B');
@@ -7,5 +8,9 @@ Module.preRun.push(function () {
   addRunDependency('stored-drive');
   Module.page.loadDrive(FS).then(function () {
     removeRunDependency('stored-drive');
+  });
+  addRunDependency('study-record');
+  Module.page.loadRecord(FS).then(function () {
+    removeRunDependency('study-record');
   });
 });

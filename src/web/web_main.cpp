@@ -16,6 +16,7 @@
 #include "web/web_drives.h"
 #include "web/web_printer.h"
 #include "web/web_shown_states.h"
+#include "web/web_record.h"
 #include "web/web_sound_queue.h"
 #include "web/web_terminal.h"
 
@@ -44,7 +45,13 @@ int main(int argc, char** argv) {
   WebDrives drives;
   WebPrinter printer;
   WebShownStates shown_states;
-  Machine machine{terminal, clock, sound, drives, printer, seed, nullptr, false, shown_states};
+  WebRecord record;
+  Machine machine{terminal, clock, sound, drives, printer, seed, &record, volandra_practice_on(),
+                  shown_states};
+  terminal.TakePageChangesWith([&] {
+    record.Refresh();
+    machine.practice = volandra_practice_on();
+  });
   auto program = std::make_unique<Program>(machine);
   RunProgram(*program);
   terminal.Present(program->console.screen);

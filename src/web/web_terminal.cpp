@@ -52,6 +52,7 @@ void WebTerminal::Present(const Screen& screen) {
 std::string WebTerminal::ReadKey(int timeout_ms) {
   const double deadline = emscripten_get_now() + timeout_ms;
   for (;;) {
+    if (take_page_changes_) take_page_changes_();
     if (const int key = volandra_take_key(); key != 0) {
       if (std::optional<std::string> text = KeyText(key)) return *text;
       continue;

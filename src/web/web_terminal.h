@@ -2,6 +2,7 @@
 // The page's screen and keyboard: the screen model is drawn into the page's #screen element,
 // and key reads sleep (through Asyncify) until the page hands over a key.
 
+#include <functional>
 #include <string>
 
 #include "machine/screen.h"
@@ -17,11 +18,15 @@ class WebTerminal : public Terminal {
   void Present(const Screen& screen) override;
   std::string ReadKey(int timeout_ms) override;
   bool Monochrome() const override { return monochrome_; }
+  // What the page changed while the program ran or waited (its switches, the record) reaches the
+  // program through `take`, called before every key is taken.
+  void TakePageChangesWith(std::function<void()> take) { take_page_changes_ = std::move(take); }
 
  private:
   bool monochrome_;
   Screen shown_;
   bool presented_ = false;
+  std::function<void()> take_page_changes_;
 };
 
 }  // namespace volandra

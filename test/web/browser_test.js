@@ -16,6 +16,7 @@ const {checkKeyboardAlone, checkPrintViewKeys} = require('./keyboard_checks');
 const {checkScreens, checkSeams} = require('./layout_checks');
 const {checkMap} = require('./map_checks');
 const {checkSite, checkStep} = require('./page_checks');
+const {checkRecord} = require('./record_checks');
 const {SEED, STEPS, DRIVE_B} = require('./scenario');
 const {checkSoundAndMotion} = require('./sound_motion_checks');
 const {checkStart} = require('./start_checks');
@@ -191,6 +192,7 @@ async function main() {
     await checkStorage(chromium, site.url, check);
     await checkStart(chromium, site.url, siteFolder, check);
     await checkSoundAndMotion(chromium, site.url, check);
+    await checkRecord(chromium, site.url, binary, check);
   } finally {
     await chromium.close();
     terminal.close();

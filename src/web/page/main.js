@@ -32,6 +32,13 @@
     kept: $('drive-kept'), message: $('drive-message'),
   });
 
+  const record = new Volandra.StudyRecord({
+    keepButton: $('keep-progress'), practiceButton: $('practice'), showButton: $('show-progress'),
+    downloadButton: $('download-record'), forgetButton: $('forget-record'),
+    message: $('record-message'), view: $('progress-view'), closeButton: $('progress-close'),
+    report: $('progress-report'),
+  }, () => wakeWaiting());
+
   // The program's one wait: woken by a key typed during it, or by its time-out.
   let waiting = null;
   const wakeWaiting = () => {
@@ -73,6 +80,8 @@
       playTone: (frequency, start, duration) => sound.play(frequency, start, duration),
       loadDrive: (fs) => drive.load(fs),
       driveChanged: (path) => drive.changed(path),
+      loadRecord: (fs) => record.load(fs),
+      record,
       setUploadLimit(bytes) {
         drive.limit = bytes;
       },

@@ -1,0 +1,90 @@
+#include "web/web_record.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "states/progress_report.h"
+#include "web/browser.h"
+
+namespace volandra {
+namespace {
+
+// Worked out here rather than by gmtime and strftime, which the page would carry in JavaScript.
+std::string UtcTimeNow() {
+  using namespace std::chrono;
+  const sys_seconds now = floor<seconds>(system_clock::now());
+  const sys_days day = floor<days>(now);
+  const year_month_day date(day);
+  const hh_mm_ss time(now - day);
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                static_cast<int>(time.seconds().count()));
+  return text;
+}
+
+std::string MirrorText() {
+  std::string text;
+  std::FILE* file = std::fopen(kRecordMirror, "rb");
+  if (file == nullptr) return text;
+  char buffer[8192];
+  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
+    text.append(buffer, got);
+  }
+  std::fclose(file);
+  return text;
+}
+
+}  // namespace
+
+WebRecord::WebRecord() {
+  LoadStateData(data_);
+  Read(true);
+  // One visit of the page is one session.
+  session_ = std::min(totals_.LastSession() + 1, kLargestRecordNumber);
+}
+
+void WebRecord::Read(bool compact) {
+  version_ = volandra_record_version();
+  const std::string text = MirrorText();
+  RecordReading reading = ReadRecordText(text);
+  readable_ = reading.is_record;
+  totals_ = std::move(reading.totals);
+  // As the terminal edition tells a record's faults on standard error; here the first one.
+  std::string problem;
+  if (!reading.is_record) {
+    problem = "The record kept in this browser cannot be read: " + reading.error +
+              ". Nothing more is kept until you forget it.";
+  } else if (!reading.warnings.empty()) {
+    const RecordWarning& first = reading.warnings.front();
+    problem = "The record kept in this browser, line " + std::to_string(first.line) + ": " +
+              first.words + ".";
+  }
+  if (!problem.empty()) volandra_record_problem(problem.c_str());
+  if (compact && readable_ && reading.version == kRecordVersion &&
+      text.size() > kRecordCompactionSize) {
+    volandra_record_replace(CompactRecord(text, kRecordCompactionSize / 2).c_str());
+  }
+  Report();
+}
+
+void WebRecord::Refresh() {
+  if (volandra_record_version() != version_) Read(false);
+}
+
+void WebRecord::Keep(RecordedAnswer answer) {
+  if (!readable_) return;
+  answer.time = UtcTimeNow();
+  answer.session = session_;
+  if (!volandra_record_keep(RecordHeaderLine().c_str(), AnswerLine(answer).c_str())) return;
+  totals_.Add(answer);
+  Report();
+}
+
+void WebRecord::Report() const {
+  volandra_record_report(ProgressReport(totals_, data_, ProgressFormat::kText).c_str());
+}
+
+}  // namespace volandra

@@ -1,0 +1,42 @@
+#pragma once
+// The study record in the browser's storage, behind the page's "Keep my progress" switch. The
+// page writes the record's text into kRecordMirror before the program starts, and again when it
+// changes elsewhere (another tab, "Forget my progress"); the program reads it then. Each answer
+// goes to the page as whole lines, kept only while the switch is on. After every change the
+// program hands the page the progress report for its Progress view.
+
+#include <cstdint>
+#include <string>
+
+#include "machine/record.h"
+#include "states/state_table.h"
+
+namespace volandra {
+
+inline constexpr const char* kRecordMirror = "/record/record.tsv";
+
+class WebRecord : public Record {
+ public:
+  WebRecord();
+
+  void Keep(RecordedAnswer answer) override;
+  const RecordTotals& Totals() const override { return totals_; }
+  std::int64_t Session() const override { return session_; }
+
+  // Reads the mirror again if the page has changed it since.
+  void Refresh();
+
+ private:
+  // Reads the mirror; `compact` lets a record beyond the compaction size be written anew.
+  void Read(bool compact);
+  void Report() const;
+
+  StateData data_;
+  RecordTotals totals_;
+  std::int64_t session_ = 1;
+  int version_ = 0;
+  // The mirror could be read as a record: answers are kept.
+  bool readable_ = true;
+};
+
+}  // namespace volandra

@@ -1,0 +1,265 @@
+'use strict';
+// The study record in the browser as a student meets it: "Keep my progress" off until turned on
+// (nothing kept before), the lines of scripted answers, the record kept across visits (each one
+// session), "Download my record" read by the terminal edition's --progress to the same report as
+// the page's Progress view, "Practice what I miss" asking the most-missed capital first, and
+// "Forget my progress" after its confirmation; two tabs at once, and a record compacted.
+const {execFileSync} = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+
+const HEADER = '# volandra study record\tversion 1\ttime\tsession\tkind\tstate\tresult\tnotes\n';
+const PRESS_ENTER = 'Press the <ENTER> Key to Continue';
+// The first two questions of the capitals quiz with the test's seed.
+const COLORADO = 'The Capital of Colorado is ...?';
+const NEW_JERSEY = 'The Capital of New Jersey is ...?';
+const TIME = '\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ';
+
+const screenText = (page) => page.$eval('#screen', (s) => [...s.children].map(
+    (row) => row.textContent.trimEnd()).join('\n'));
+
+async function screenShows(page, text) {
+  await page.waitForFunction((t) => document.getElementById('screen').textContent.includes(t),
+                             {timeout: 20000, polling: 50}, text).catch(async () => {
+    throw new Error(`"${text}" never showed; the screen was:\n${await screenText(page)}`);
+  });
+}
+
+// Each step: the text to wait for, then the keys: Enter and Escape pressed, other text typed.
+async function run(page, steps) {
+  for (const [expect, keys] of steps) {
+    await screenShows(page, expect);
+    for (const key of keys) {
+      if (key === 'Enter' || key === 'Escape') await page.keyboard.press(key);
+      else await page.keyboard.type(key);
+    }
+  }
+}
+
+const toCapitals = [
+  [PRESS_ENTER, ['Enter']],
+  ['Enter your choice (0 to 8', ['2']],
+  ['Guess The Capital:', ['Enter']],
+];
+
+async function openRunning(page, url) {
+  await page.goto(url);
+  await page.waitForSelector('body[data-state="running"]', {timeout: 20000});
+}
+
+const pressed = (page, id) => page.$eval(`#${id}`, (b) => b.getAttribute('aria-pressed'));
+const report = (page) => page.$eval('#progress-report', (pre) => pre.textContent);
+
+// What the browser's storage holds of the record once the page's writes are done: its text, or
+// null when there is no store.
+const stored = (page) => page.evaluate(async () => {
+  await Module.page.record.queue;
+  const store = await Volandra.RecordStore.open(false);
+  return store && (await store.read()).text;
+});
+
+// Waits until the page's Progress view holds `answers` answers in all.
+async function reportCounts(page, answers) {
+  await page.waitForFunction((n) => new RegExp(`\\n  all +${n} `).test(
+      document.getElementById('progress-report').textContent), {timeout: 10000}, answers)
+      .catch(() => {});
+}
+
+// "Download my record", read once Chromium reports the download completed.
+async function downloaded(page, cdp, folder) {
+  const finished = new Promise((resolve, reject) => {
+    const progresses = (event) => {
+      if (event.state === 'inProgress') return;
+      cdp.off('Browser.downloadProgress', progresses);
+      if (event.state === 'completed') resolve();
+      else reject(new Error(`the download of record.tsv was ${event.state}`));
+    };
+    cdp.on('Browser.downloadProgress', progresses);
+    // Only so that a download that never comes fails the test instead of holding it.
+    setTimeout(() => reject(new Error('the download of record.tsv never finished')), 20000).unref();
+  });
+  await page.click('#download-record');
+  await finished;
+  return path.join(folder, 'record.tsv');
+}
+
+function terminalReport(binary, file) {
+  return execFileSync(binary, ['--progress', `--record=${file}`], {encoding: 'utf8'});
+}
+
+async function checkKeeping(page, cdp, url, binary, folder, check) {
+  await openRunning(page, url);
+  check('"Keep my progress" and "Practice what I miss" are off until turned on',
+        await pressed(page, 'keep-progress') === 'false' &&
+            await pressed(page, 'practice') === 'false');
+  await run(page, [...toCapitals, [COLORADO, ['Denver', 'Enter']], [PRESS_ENTER, ['Enter']]]);
+  await screenShows(page, NEW_JERSEY);
+  check('with "Keep my progress" off, an answer leaves nothing in the browser\'s storage',
+        await stored(page) === null &&
+            await page.$eval('#download-record', (b) => b.disabled), String(await stored(page)));
+
+  await page.click('#keep-progress');
+  // Back to the screen, as the student clicks it, so that keys go to the program again.
+  await page.click('#display');
+  await run(page, [[NEW_JERSEY, ['Boston', 'Enter']],
+                   ['## Bad Guess  - Review Question (Y/N) <N>?', ['Y']],
+                   ['STATE # 3 : New Jersey', ['Enter']], ['Question  3', ['Escape']],
+                   ['Enter your choice (0 to 8', []]]);
+  await reportCounts(page, 1);
+  const first = await stored(page);
+  check('turned on, the wrong answer and its review are kept as the record\'s line',
+        new RegExp(`^${HEADER}${TIME}\\t1\\tcapital\\tNJ\\twrong\\treview\\n$`).test(first), first);
+
+  // The next visit is session 2, and the seed repeats the run: Colorado is asked first again.
+  await openRunning(page, url);
+  check('"Keep my progress" is remembered', await pressed(page, 'keep-progress') === 'true');
+  await reportCounts(page, 1);
+  check('the record is kept across visits: the Progress view counts the first visit\'s answer',
+        /\n  capital +1 +0%\n/.test(await report(page)), await report(page));
+  await run(page, [...toCapitals, [COLORADO, ['Denver', 'Enter']], [PRESS_ENTER, []]]);
+  await reportCounts(page, 2);
+  const file = await downloaded(page, cdp, folder);
+  const bytes = fs.readFileSync(file, 'utf8');
+  check('"Download my record" gives the record\'s lines, one session per visit',
+        new RegExp(`^${HEADER}${TIME}\\t1\\tcapital\\tNJ\\twrong\\treview\\n` +
+                   `${TIME}\\t2\\tcapital\\tCO\\tright\\n$`).test(bytes), bytes);
+  await page.click('#show-progress');
+  const shown = await page.evaluate(() => ({
+    open: !document.getElementById('progress-view').hidden,
+    focus: document.activeElement.id,
+    text: document.getElementById('progress-report').innerText,
+  }));
+  const terminal = terminalReport(binary, file);
+  check('the terminal edition\'s --progress reads the downloaded record to the report the ' +
+        'Progress view shows', shown.open && terminal !== '' && terminal === shown.text,
+        `terminal:\n${terminal}\npage:\n${shown.text}`);
+  await page.keyboard.press('Escape');
+  check('the Progress view opens on its Close button, and Escape closes it and goes back',
+        shown.focus === 'progress-close' &&
+            await page.evaluate(() => document.getElementById('progress-view').hidden &&
+                                document.activeElement.id === 'show-progress'));
+}
+
+async function checkForget(page, binary, folder, check) {
+  page.once('dialog', (dialog) => dialog.dismiss());
+  await page.click('#forget-record');
+  check('"Forget my progress" not confirmed keeps the record', (await stored(page) || '') !== '');
+  page.once('dialog', (dialog) => dialog.accept());
+  await page.click('#forget-record');
+  await reportCounts(page, 0);
+  const empty = path.join(folder, 'empty.tsv');
+  fs.writeFileSync(empty, '');
+  check('"Forget my progress" confirmed empties the record and the Progress view',
+        await stored(page) === '' && await report(page) === terminalReport(binary, empty) &&
+            await page.$eval('#download-record', (b) => b.disabled),
+        `${await stored(page)}\n${await report(page)}`);
+}
+
+// A record from an earlier visit whose capital missed most is Vermont's, with a line that is none.
+async function checkPractice(page, url, check) {
+  const lines = ['VT\twrong', 'VT\twrong', 'NH\twrong', 'VT\twrong', 'VA\tright']
+      .map((answer) => `2026-12-20T10:00:00Z\t1\tcapital\t${answer}\n`).join('');
+  await page.evaluate(async (header, text) => {
+    await (await Volandra.RecordStore.open(true)).append(header, text);
+  }, HEADER, `${lines}no answer\n`);
+  await openRunning(page, url);
+  const message = await page.$eval('#record-message', (p) => p.textContent);
+  check('a line of the record that is no answer is skipped and told on the page',
+        message === 'The record kept in this browser, line 7: a torn or unknown line is skipped.',
+        message);
+  await page.click('#practice');
+  await page.click('#display');
+  check('"Practice what I miss" turns on "Keep my progress" too',
+        await pressed(page, 'practice') === 'true' &&
+            await pressed(page, 'keep-progress') === 'true');
+  await run(page, toCapitals);
+  await screenShows(page, 'Capital of');
+  const rows = await screenText(page);
+  check('practice asks the capital missed most first', /Capital of Vermont/.test(rows), rows);
+  await run(page, [['Vermont', ['Montpelier', 'Enter']], [PRESS_ENTER, []]]);
+  await reportCounts(page, 6);
+  check('a right answer in practice moves the card up a box',
+        /\n  VT Vermont +- +2 /.test(await report(page)), await report(page));
+  await openRunning(page, url);
+  check('"Practice what I miss" is remembered', await pressed(page, 'practice') === 'true');
+}
+
+// A record beyond 1 MB, kept from earlier visits, is compacted when the page opens: its oldest
+// answers summed up in total lines, the report the same as the terminal edition's of the record
+// before.
+async function checkCompaction(context, url, binary, folder, check) {
+  const page = await context.newPage();
+  const states = ['VT', 'NH', 'ME', 'CO', 'NJ'];
+  const lines = Array.from({length: 30000}, (_, i) =>
+    `2026-12-20T10:00:00Z\t${1 + Math.floor(i / 1000)}\tcapital\t${states[i % 5]}\t` +
+        `${i % 3 ? 'right' : 'wrong'}\n`).join('');
+  const large = path.join(folder, 'large.tsv');
+  fs.writeFileSync(large, HEADER + lines);
+  await openRunning(page, url);
+  await page.click('#keep-progress');
+  await page.evaluate(async (header, text) => {
+    await (await Volandra.RecordStore.open(true)).append(header, text);
+  }, HEADER, lines);
+  await openRunning(page, url);
+  await reportCounts(page, 30000);
+  const compacted = await stored(page);
+  check('a record beyond 1 MB is compacted when the page opens, keeping its report',
+        compacted.length < 600 * 1024 && compacted.startsWith(`${HEADER}total\t`) &&
+            await report(page) === terminalReport(binary, large),
+        `${compacted.length} characters; the page's report:\n${await report(page)}`);
+  await page.close();
+}
+
+// Two tabs keeping answers at once: both lines kept whole, and each tab's Progress view counts
+// the other's.
+async function checkTabs(context, url, check) {
+  const first = await context.newPage();
+  await openRunning(first, url);
+  await first.click('#keep-progress');
+  await first.click('#display');
+  const second = await context.newPage();
+  await openRunning(second, url);
+  for (const page of [first, second]) {
+    await page.bringToFront();
+    await run(page, [...toCapitals, [COLORADO, ['Denver', 'Enter']], [PRESS_ENTER, []]]);
+  }
+  await reportCounts(first, 2);
+  const text = await stored(second);
+  check('two tabs keeping answers at once keep both lines whole',
+        new RegExp(`^${HEADER}(${TIME}\\t1\\tcapital\\tCO\\tright\\n){2}$`).test(text), text);
+  check('a tab\'s Progress view counts the answers another tab kept',
+        /\n  all +2 /.test(await report(first)), await report(first));
+}
+
+async function checkRecord(chromium, siteUrl, binary, check) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'volandra-record-'));
+  const url = `${siteUrl}?seed=7&sound=none`;
+  // Each in a browser context of its own: a fresh storage.
+  const inContext = async (work) => {
+    const context = await chromium.createBrowserContext();
+    try {
+      await work(context);
+    } finally {
+      await context.close();
+    }
+  };
+  try {
+    await inContext(async (context) => {
+      const page = await context.newPage();
+      const cdp = await page.createCDPSession();
+      await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: folder,
+                                                     browserContextId: context.id,
+                                                     eventsEnabled: true});
+      await checkKeeping(page, cdp, url, binary, folder, check);
+      await checkForget(page, binary, folder, check);
+      await checkPractice(page, url, check);
+    });
+    await inContext((context) => checkTabs(context, url, check));
+    await inContext((context) => checkCompaction(context, url, binary, folder, check));
+  } finally {
+    fs.rmSync(folder, {recursive: true, force: true});
+  }
+}
+
+module.exports = {checkRecord};
