@@ -40,6 +40,9 @@ void volandra_refused(const char* reason);
 void volandra_print_job(const char* title, const char* stream, int stream_length);
 // The states (numbers 1 to 50) whose facts the screen shows now, for the map; count 0 for none.
 void volandra_show_states(const int* states, int count);
+// State 1 to 50 of the map: its name and its outline (SVG path data on the map's 975 x 610 units),
+// given once at start-up.
+void volandra_map_state(int state, const char* name, const char* path_data);
 // The program has ended.
 void volandra_ended();
 }

@@ -46,6 +46,9 @@ mergeInto(LibraryManager.library, {
   volandra_show_states: function (states, count) {
     Module.page.showStates(Array.from(HEAP32.subarray(states >> 2, (states >> 2) + count)));
   },
+  volandra_map_state: function (state, name, path_data) {
+    Module.page.addMapState(state, UTF8ToString(name), UTF8ToString(path_data));
+  },
   volandra_ended: function () {
     Module.page.ended();
   },
