@@ -2,7 +2,7 @@
 // The fifty states' outlines on the map of 975 x 610 units (Albers USA, Alaska and Hawaii as
 // insets at the bottom left; y grows downwards), simplified for the terminal's map: rings of
 // points, filled even-odd. Neighbours share their border points exactly. The data is generated
-// (state_outlines_data.cpp); the browser edition's paths are in state_outlines.svg.
+// (state_outlines_data.cpp); the browser edition draws its page's map from it too.
 
 #include <cstdint>
 #include <span>

@@ -55,6 +55,9 @@ void volandra_record_report(const char* text);
 void volandra_record_problem(const char* words);
 // Whether "Practice what I miss" is on.
 bool volandra_practice_on();
+// State 1 to 50 of the map: its name and its outline (SVG path data on the map's 975 x 610 units),
+// given once at start-up.
+void volandra_map_state(int state, const char* name, const char* path_data);
 // The program has ended.
 void volandra_ended();
 }

@@ -18,6 +18,7 @@
 #include "web/web_shown_states.h"
 #include "web/web_record.h"
 #include "web/web_sound_queue.h"
+#include "web/web_state_map.h"
 #include "web/web_terminal.h"
 
 int main(int argc, char** argv) {
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     if (argument == "--mono") monochrome = true;
   }
   volandra_set_upload_limit(static_cast<double>(kMostTextBytes));
+  DrawPageMap();
   WebTerminal terminal(monochrome);
   WebClock clock;
   WebSoundQueue sound;

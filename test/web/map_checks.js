@@ -212,6 +212,16 @@ async function checkMap(chromium, url, check) {
     const map = await mapState(page);
     check('map: one path per state, each with a title naming it',
           map.paths === 50 && map.titled === 50, `${map.paths} paths, ${map.titled} titled`);
+    // The page draws the paths from the program's outlines: each state's box lies on the map,
+    // but for Alaska's westmost islands, which reach about 6 units past its left edge.
+    const boxes = await page.$$eval('#state-map path[data-state]', (paths) => paths.map((p) => {
+      const box = p.getBBox();
+      return {state: p.dataset.state, x: box.x, y: box.y, width: box.width, height: box.height};
+    }));
+    const outside = boxes.filter((b) => !(b.width > 0 && b.height > 0 && b.x >= -10 &&
+        b.y >= 0 && b.x + b.width <= 975 && b.y + b.height <= 610));
+    check('map: every state\'s path has an area within the map\'s 975 x 610 units',
+          boxes.length === 50 && outside.length === 0, JSON.stringify(outside));
     const svg = await page.$eval('#state-map', (s) => s.outerHTML);
     const compressed = zlib.gzipSync(svg, {level: 9}).length;
     check('map: it adds at most 40 KB to the site, compressed', compressed <= 40 * 1024,

@@ -67,6 +67,9 @@ async function checkFolder(chromium, siteFolder, check) {
     check('index.html opened from a folder (file://) runs the program',
           state === 'running' && (await screenText(page)).includes(TITLE) && errors.length === 0,
           `${state}: ${await status(page)} ${errors.join('; ')}`);
+    const mapPaths = await page.$$eval('#state-map path[data-state] title', (t) => t.length);
+    check('from a folder, the map has a path for each of the fifty states', mapPaths === 50,
+          `${mapPaths} paths`);
     const kept = await page.$eval('#drive-kept', (p) => p.textContent);
     check('from a folder, the page says whether B: is kept',
           /^Drive B: is (kept in this browser|not kept: )/.test(kept), kept);

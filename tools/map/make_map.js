@@ -1,8 +1,8 @@
 'use strict';
 // Converts the states of us-atlas (the Census Bureau's cartographic boundaries, projected to
-// Albers USA at 975 x 610 with Alaska and Hawaii as insets) into the two committed map files:
-//   state_outlines_data.cpp  quantised rings per state, for the terminal map and the tests
-//   state_outlines.svg       one path per state, for the browser edition
+// Albers USA at 975 x 610 with Alaska and Hawaii as insets) into the committed map file
+// state_outlines_data.cpp: quantised rings per state, for the terminal's braille map, the page's
+// map (the browser edition makes its paths from them) and the tests.
 //   node make_map.js NAMES OUT_DIR
 // NAMES holds the state table's names, one a line in the table's order (tools/state_names.cpp).
 // Borders are simplified arc by arc, so that two neighbours keep sharing every border point.
@@ -15,10 +15,9 @@ const atlas = require('us-atlas/states-albers-10m.json');
 const atlasVersion = require('us-atlas/package.json').version;
 const clientVersion = require('topojson-client/package.json').version;
 
-// Each edition's tolerance and smallest ring kept, in map units (the terminal map's dot is
-// about 6 units; the browser's panel shows about one unit a pixel).
-const kTerminal = {tolerance: 1.5, smallestRing: 4, scale: 4};
-const kBrowser = {tolerance: 0.4, smallestRing: 0.8, scale: 10};
+// The tolerance and smallest ring kept, in map units, as the terminal map needs them (its dot is
+// about 6 units); the page's panel, about one unit a pixel, shows them well enough.
+const kOutlines = {tolerance: 1.5, smallestRing: 4, scale: 4};
 
 function DecodedArcs(topology) {
   const [sx, sy] = topology.transform.scale;
@@ -85,11 +84,11 @@ function RingArea(ring) {
   return Math.abs(twice) / 2;
 }
 
-// The states' rings for one edition: integers in units of 1/scale, without repeated points or
-// the closing point, rings too small to show left out (the largest ring of a state always stays).
-function StateRings(arcs, edition) {
+// The states' rings: integers in units of 1/scale, without repeated points or the closing point,
+// rings too small to show left out (the largest ring of a state always stays).
+function StateRings(arcs, outlines) {
   const topology = {...atlas, transform: undefined,
-                    arcs: arcs.map((arc) => Simplified(arc, edition.tolerance))};
+                    arcs: arcs.map((arc) => Simplified(arc, outlines.tolerance))};
   const states = new Map();
   for (const feature of topojson.feature(topology, atlas.objects.states).features) {
     const polygons = feature.geometry.type === 'Polygon' ? [feature.geometry.coordinates]
@@ -99,7 +98,7 @@ function StateRings(arcs, edition) {
       for (const ring of polygon) {
         const quantised = [];
         for (const [x, y] of ring) {
-          const point = [Math.round(x * edition.scale), Math.round(y * edition.scale)];
+          const point = [Math.round(x * outlines.scale), Math.round(y * outlines.scale)];
           const previous = quantised[quantised.length - 1];
           if (!previous || previous[0] !== point[0] || previous[1] !== point[1]) {
             quantised.push(point);
@@ -111,7 +110,7 @@ function StateRings(arcs, edition) {
       }
     }
     rings.sort((a, b) => RingArea(b) - RingArea(a));
-    const smallest = edition.smallestRing * edition.scale * edition.scale;
+    const smallest = outlines.smallestRing * outlines.scale * outlines.scale;
     rings = rings.filter((ring, i) => i === 0 || RingArea(ring) >= smallest);
     states.set(feature.properties.name, rings);
   }
@@ -162,8 +161,8 @@ function OutlinesCpp(numbered) {
     return lines.join('\n');
   };
   return [
-    ...Source('//', 'for the terminal map'),
-    `// Points in 1/${kTerminal.scale} of a map unit; borders simplified to ${kTerminal.tolerance} map units.`,
+    ...Source('//', 'for the maps of both editions'),
+    `// Points in 1/${kOutlines.scale} of a map unit; borders simplified to ${kOutlines.tolerance} map units.`,
     '',
     '#include "states/state_outlines.h"',
     '',
@@ -186,7 +185,7 @@ function OutlinesCpp(numbered) {
     '',
     '}  // namespace',
     '',
-    `const int kMapUnitsPerPoint = ${kTerminal.scale};`,
+    `const int kMapUnitsPerPoint = ${kOutlines.scale};`,
     'const std::span<const MapPoint> kOutlinePoints = kPoints;',
     'const std::span<const std::uint16_t> kOutlineRingStarts = kRingStarts;',
     'const std::span<const std::uint16_t> kOutlineStateRings = kStateRings;',
@@ -196,42 +195,12 @@ function OutlinesCpp(numbered) {
   ].join('\n');
 }
 
-function PathData(rings, scale) {
-  const number = (n) => (n / scale).toFixed(1).replace(/\.0$/, '').replace(/^(-?)0\./, '$1.');
-  return rings.map((ring) => {
-    let d = `M${number(ring[0][0])} ${number(ring[0][1])}l`;
-    for (let i = 1; i < ring.length; ++i) {
-      const dx = number(ring[i][0] - ring[i - 1][0]), dy = number(ring[i][1] - ring[i - 1][1]);
-      d += (i > 1 && !dx.startsWith('-') ? ' ' : '') + dx + (dy.startsWith('-') ? '' : ' ') + dy;
-    }
-    return d + 'z';
-  }).join('');
-}
-
-function OutlinesSvg(numbered, names) {
-  const lines = [
-    '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 975 610">',
-    '<!--',
-    ...Source('  ', 'for the browser edition'),
-    '  One path per state; data-state is its number in the state table (order of admission).',
-    '-->',
-  ];
-  numbered.forEach((rings, i) => {
-    lines.push(`<path data-state="${i + 1}" d="${PathData(rings, kBrowser.scale)}">` +
-               `<title>${names[i]}</title></path>`);
-  });
-  lines.push('</svg>', '');
-  return lines.join('\n');
-}
-
 function Main(namesFile, outDir) {
   const names = fs.readFileSync(namesFile, 'utf8').split('\n').filter((line) => line !== '');
   if (names.length !== 50) throw new Error(`${namesFile}: ${names.length} names, not 50`);
   const arcs = DecodedArcs(atlas);
   fs.writeFileSync(path.join(outDir, 'state_outlines_data.cpp'),
-                   OutlinesCpp(Numbered(StateRings(arcs, kTerminal), names)));
-  fs.writeFileSync(path.join(outDir, 'state_outlines.svg'),
-                   OutlinesSvg(Numbered(StateRings(arcs, kBrowser), names), names));
+                   OutlinesCpp(Numbered(StateRings(arcs, kOutlines), names)));
 }
 
 if (process.argv.length !== 4) {

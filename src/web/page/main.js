@@ -86,6 +86,7 @@
         drive.limit = bytes;
       },
       printJob: (title, text) => printed.add(title, text),
+      addMapState: (state, name, pathData) => map.add(state, name, pathData),
       showStates: (states) => map.highlight(states),
       refused: (reason) => fail('VOLANDRA did not start: ' + reason),
       ended() {

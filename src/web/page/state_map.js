@@ -1,8 +1,9 @@
 'use strict';
 // The map beside the screen: one path per state (data-state, its number in the state table),
-// named by its <title>. The states whose facts the screen shows are highlighted (aria-current)
-// and named in the map's accessible name and its caption. `paths` finds a state's path by its
-// number, for colourings of other kinds (classes of their own).
+// named by its <title>, drawn when the program gives its outlines at start-up (the same the
+// review's braille map uses, so the site carries them once). The states whose facts the screen
+// shows are highlighted (aria-current) and named in the map's accessible name and its caption.
+// `paths` finds a state's path by its number, for colourings of other kinds (classes of their own).
 var Volandra = Volandra || {};
 
 Volandra.StateMap = class {
@@ -10,15 +11,25 @@ Volandra.StateMap = class {
     this.svg = svg;
     this.caption = caption;
     this.paths = new Map();
-    for (const path of svg.querySelectorAll('path[data-state]')) {
-      this.paths.set(Number(path.dataset.state), path);
-    }
     toggle.addEventListener('click', () => {
       const open = toggle.getAttribute('aria-expanded') !== 'true';
       toggle.setAttribute('aria-expanded', String(open));
       box.hidden = !open;
     });
     this.highlight([]);
+  }
+
+  // Draws state `state` (a number), named `name`, from its SVG path data.
+  add(state, name, pathData) {
+    const SVG = 'http://www.w3.org/2000/svg';
+    const path = document.createElementNS(SVG, 'path');
+    path.dataset.state = String(state);
+    path.setAttribute('d', pathData);
+    const title = document.createElementNS(SVG, 'title');
+    title.textContent = name;
+    path.appendChild(title);
+    this.svg.appendChild(path);
+    this.paths.set(state, path);
   }
 
   // Highlights exactly these states (numbers, in the order they are to be named).

@@ -1,0 +1,11 @@
+#pragma once
+// The page's map of the states, drawn from the outlines the review's braille map uses, so that
+// the site carries them once.
+
+namespace volandra {
+
+// Gives the page every state's name and outline; called once at start-up, before the program
+// shows any state.
+void DrawPageMap();
+
+}  // namespace volandra
