@@ -70,8 +70,10 @@ std::vector<StateMisses> MostMissed(const RecordTotals& totals) {
     }
     if (entry.misses > 0) missed.push_back(entry);
   }
-  std::stable_sort(missed.begin(), missed.end(),
-                   [](const StateMisses& a, const StateMisses& b) { return a.misses > b.misses; });
+  // Ties by state, the order of admission they were gathered in.
+  std::sort(missed.begin(), missed.end(), [](const StateMisses& a, const StateMisses& b) {
+    return a.misses != b.misses ? a.misses > b.misses : a.state < b.state;
+  });
   return missed;
 }
 
