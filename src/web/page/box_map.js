@@ -14,6 +14,7 @@ Volandra.BoxMap = class {
     this.legend = legend;
     this.boxes = new Array(50).fill(0);
     this.paths = [];
+    this.copied = false;
     this.counts = [];
     for (let box = 0; box <= 5; ++box) {
       const item = document.createElement('li');
@@ -35,6 +36,7 @@ Volandra.BoxMap = class {
   // A fresh copy of the panel's states: only their outlines, with the transforms of the groups
   // they may stand in, so that nothing of the panel's own (highlight, ids) comes along.
   copy() {
+    this.copied = true;
     const viewBox = this.source.getAttribute('viewBox');
     if (viewBox) this.svg.setAttribute('viewBox', viewBox);
     this.paths = [...this.source.querySelectorAll('path[data-state]')].map((path) => {
@@ -57,7 +59,9 @@ Volandra.BoxMap = class {
   // The states' boxes, entry k - 1 for state k.
   show(boxes) {
     this.boxes = boxes;
-    this.paint();
+    // Copied before the panel had its paths (the view opened as the page started): again now.
+    if (this.copied && this.paths.length === 0) this.copy();
+    else this.paint();
   }
 
   paint() {
