@@ -141,6 +141,19 @@ std::string ProgressReport(const RecordTotals& totals, const StateData& data,
   return report;
 }
 
+std::array<int, 50> StateBoxes(const RecordTotals& totals) {
+  std::array<int, 50> boxes{};
+  for (int state = 1; state <= 50; ++state) {
+    int& box = boxes[static_cast<std::size_t>(state - 1)];
+    for (const std::string_view kind : kRecordKinds) {
+      const CardTotals card =
+          totals.Card(kind, PostalCodesByState()[static_cast<std::size_t>(state)]);
+      if (card.answers > 0 && (box == 0 || card.box < box)) box = card.box;
+    }
+  }
+  return boxes;
+}
+
 std::string ClassProgressHeading(ProgressFormat format) {
   return format == ProgressFormat::kTsv
              ? "record\tanswers\tright\tshare right\tmissed most\n"

@@ -2,6 +2,7 @@
 // The progress report of study records, as text or as tab-separated values for spreadsheets:
 // what the terminal's --progress prints and the browser's Progress view shows.
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,10 @@ enum class ProgressFormat { kText, kTsv };
 // most, with their last result; the 50 states by box, per kind. `data` holds the state table.
 std::string ProgressReport(const RecordTotals& totals, const StateData& data,
                            ProgressFormat format);
+
+// Each state's box, entry k - 1 for state k: the lowest over the kinds of question asked about it
+// (a state is as weak as its weakest card), 0 when it was never asked. The browser's map of boxes.
+std::array<int, 50> StateBoxes(const RecordTotals& totals);
 
 // A class's records: one row per record, after a heading row.
 std::string ClassProgressHeading(ProgressFormat format);

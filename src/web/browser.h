@@ -49,8 +49,9 @@ bool volandra_record_keep(const char* header, const char* lines);
 // Replaces the record with its compacted text while "Keep my progress" is on, unless another tab
 // has added to it since.
 void volandra_record_replace(const char* text);
-// The progress report of the record, for the page's Progress view.
-void volandra_record_report(const char* text);
+// The progress report of the record, for the page's Progress view, and each state's box for its
+// map: 50 entries, state k's at k - 1, 0 for a state never asked (StateBoxes).
+void volandra_record_report(const char* text, const int* boxes);
 // What is wrong with the record kept in the browser, in words.
 void volandra_record_problem(const char* words);
 // Whether "Practice what I miss" is on.

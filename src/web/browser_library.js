@@ -55,8 +55,9 @@ mergeInto(LibraryManager.library, {
   volandra_record_replace: function (text) {
     Module.page.record.replace(UTF8ToString(text));
   },
-  volandra_record_report: function (text) {
-    Module.page.record.showReport(UTF8ToString(text));
+  volandra_record_report: function (text, boxes) {
+    Module.page.record.showReport(UTF8ToString(text),
+                                  Array.from(HEAP32.subarray(boxes >> 2, (boxes >> 2) + 50)));
   },
   volandra_record_problem: function (words) {
     Module.page.record.tell(UTF8ToString(words));

@@ -1,6 +1,7 @@
 #include "web/web_record.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 
@@ -84,7 +85,9 @@ void WebRecord::Keep(RecordedAnswer answer) {
 }
 
 void WebRecord::Report() const {
-  volandra_record_report(ProgressReport(totals_, data_, ProgressFormat::kText).c_str());
+  const std::array<int, 50> boxes = StateBoxes(totals_);
+  volandra_record_report(ProgressReport(totals_, data_, ProgressFormat::kText).c_str(),
+                         boxes.data());
 }
 
 }  // namespace volandra

@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <sstream>
 
 #include "host/host_drives.h"
+#include "states/progress_report.h"
+#include "states/state_codes.h"
 #include "support/scripted_machine.h"
 
 namespace volandra {
@@ -118,6 +122,29 @@ TEST(ProgressTest, SharesRoundButNeverToAllOrNone) {
         Has(tsv, "\ncapital\t" + answers + "\t" + std::to_string(c.right) + "\t" + c.tsv + "\n"))
         << tsv;
   }
+}
+
+// The browser's map of boxes: a state in the lowest box of the kinds asked about it, 0 unasked.
+TEST(ProgressTest, AStateIsInTheLowestBoxOfItsCards) {
+  std::ifstream file(kStudent, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  const std::array<int, 50> boxes = StateBoxes(ReadRecordText(text.str()).totals);
+  const auto box = [&](const std::string& code) {
+    const auto& codes = PostalCodesByState();
+    const auto found = std::find(codes.begin() + 1, codes.end(), code);
+    return boxes[static_cast<std::size_t>(found - codes.begin() - 1)];
+  };
+  EXPECT_EQ(box("VT"), 1);
+  EXPECT_EQ(box("NH"), 2);
+  EXPECT_EQ(box("CA"), 3);
+  EXPECT_EQ(box("DE"), 0);
+  RecordTotals totals;
+  totals.cards[{"nickname", "VT"}] = CardTotals{3, 3, 0, 0, 4, 2, true, "2026-12-20T10:00:00Z"};
+  totals.cards[{"date", "VT"}] = CardTotals{2, 1, 0, 0, 2, 2, true, "2026-12-20T10:01:00Z"};
+  const std::array<int, 50> vermont = StateBoxes(totals);
+  EXPECT_EQ(vermont[13], 2);  // Vermont, the 14th state
+  EXPECT_EQ(std::count(vermont.begin(), vermont.end(), 0), 49);
 }
 
 // A record that cannot be read is told with the reason, and the report exits 1.

@@ -2,13 +2,15 @@
 // The study record in the browser as a student meets it: "Keep my progress" off until turned on
 // (nothing kept before), the lines of scripted answers, the record kept across visits (each one
 // session), "Download my record" read by the terminal edition's --progress to the same report as
-// the page's Progress view, "Practice what I miss" asking the most-missed capital first, and
-// "Forget my progress" after its confirmation; two tabs at once, and a record compacted.
+// the page's Progress view, "Practice what I miss" asking the most-missed capital first, the
+// Progress view's map by box, and "Forget my progress" after its confirmation; two tabs at once,
+// and a record compacted.
 const {execFileSync} = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 
+const AXE = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 const HEADER = '# volandra study record\tversion 1\ttime\tsession\tkind\tstate\tresult\tnotes\n';
 const PRESS_ENTER = 'Press the <ENTER> Key to Continue';
 // The first two questions of the capitals quiz with the test's seed.
@@ -181,8 +183,104 @@ async function checkPractice(page, url, check) {
   await reportCounts(page, 6);
   check('a right answer in practice moves the card up a box',
         /\n  VT Vermont +- +2 /.test(await report(page)), await report(page));
+  await checkBoxMap(page, 'PC colours', check);
   await openRunning(page, url);
   check('"Practice what I miss" is remembered', await pressed(page, 'practice') === 'true');
+  await openRunning(page, `${url}&mono`);
+  await reportCounts(page, 6);
+  await checkBoxMap(page, 'monochrome', check);
+}
+
+// Each state's box as the report's table "States by box" gives it: the lowest over its kinds of
+// question, 0 for never asked; by the state's name.
+function reportBoxes(text) {
+  const table = text.slice(text.indexOf('\nStates by box'));
+  const boxes = new Map();
+  for (const row of table.split('\n').filter((line) => /^  [A-Z]{2} /.test(line))) {
+    const asked = row.slice(24).trim().split(/ +/).filter((box) => box !== '-').map(Number);
+    boxes.set(row.slice(5, 24).trim(), asked.length === 0 ? 0 : Math.min(...asked));
+  }
+  return boxes;
+}
+
+// The map's states and legend as the Progress view shows them, and axe-core's findings there.
+const boxMap = (page) => page.evaluate(async () => {
+  const fill = (path) => getComputedStyle(path).fill;
+  const results = await window.axe.run({include: [['#progress-view']]}, {runOnly: {type: 'tag',
+      values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa']}});
+  return {
+    states: [...document.querySelectorAll('#progress-map path[data-state]')].map((path) => ({
+      title: path.querySelector('title').textContent, fill: fill(path)})),
+    swatches: [...document.querySelectorAll('#progress-legend .swatch')].map(
+        (swatch) => getComputedStyle(swatch).backgroundColor),
+    legend: document.getElementById('progress-legend').innerText,
+    violations: results.violations.map((rule) => `${rule.id}: ${rule.help}\n  ` +
+        rule.nodes.map((n) => `${n.target.join(' ')}: ${n.failureSummary}`).join('\n  ')),
+  };
+});
+
+function contrast(a, b) {
+  const luminance = (colour) => {
+    const [r, g, b] = colour.match(/\d+/g).slice(0, 3).map((c) => {
+      const v = Number(c) / 255;
+      return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const [x, y] = [luminance(a), luminance(b)];
+  return (Math.max(x, y) + 0.05) / (Math.min(x, y) + 0.05);
+}
+
+// The Progress view's map after the answers above: Vermont (missed, then right in practice) in
+// the box the report gives it, Delaware never asked, every state as the report's table says, in
+// the legend's colours, the legend's steps apart from their neighbours; the same in high contrast.
+async function checkBoxMap(page, palette, check) {
+  const boxes = reportBoxes(await report(page));
+  const said = (box) => box === 0 ? 'never asked' : `box ${box}`;
+  await page.click('#show-progress');
+  await page.waitForFunction(() => document.querySelectorAll('#progress-map path').length > 0);
+  if (!await page.evaluate(() => window.axe !== undefined)) await page.evaluate(AXE);
+  const look = async (colours, least) => {
+    const map = await boxMap(page);
+    const titles = map.states.map((state) => state.title);
+    const apart = map.swatches.slice(1).map((swatch, i) => contrast(map.swatches[i], swatch));
+    check(`the Progress view's map in ${colours}: Vermont in the box the report gives it ` +
+          `(${said(boxes.get('Vermont'))}), Delaware never asked`,
+          boxes.get('Vermont') > 0 && titles.includes(`Vermont: ${said(boxes.get('Vermont'))}`) &&
+              boxes.get('Delaware') === 0 && titles.includes('Delaware: never asked'),
+          titles.filter((title) => /^(Vermont|Delaware):/.test(title)).join(', '));
+    const wrong = map.states.filter((state) => {
+      const [name, box] = state.title.split(': ');
+      const shown = box === 'never asked' ? 0 : Number(box.slice(4));
+      return shown !== boxes.get(name) || state.fill !== map.swatches[shown];
+    });
+    check(`the Progress view's map in ${colours}: each of the 50 states titled with the box of ` +
+          'the report\'s table and filled in that box\'s colour of the legend, which counts them',
+          map.states.length === 50 && boxes.size === 50 && wrong.length === 0 &&
+              [0, 1, 2, 3, 4, 5].every((box) => {
+                const states = [...boxes.values()].filter((b) => b === box).length;
+                const name = said(box).replace(/^./, (first) => first.toUpperCase());
+                return map.legend.includes(`${name}: ${states} state${states === 1 ? '' : 's'}`);
+              }),
+          `${map.states.length} states; ${wrong.map((state) => state.title).join(', ')}\n` +
+              map.legend);
+    check(`the Progress view's map in ${colours}: each step of the legend stands ${least}:1 at ` +
+          'least against its neighbours' + (palette === 'monochrome' ? ', in greys only' : ''),
+          apart.every((ratio) => ratio >= least) && (palette !== 'monochrome' ||
+              map.swatches.every((swatch) => new Set(swatch.match(/\d+/g)).size === 1)),
+          `${map.swatches.join(', ')}: ${apart.map((ratio) => ratio.toFixed(2)).join(', ')}`);
+    check(`the Progress view with its map in ${colours}: axe-core finds no violation`,
+          map.violations.length === 0, map.violations.join('\n'));
+  };
+  await look(palette, 3);
+  const highContrast = (on) => page.evaluate(async (o) => {
+    const button = document.getElementById('high-contrast');
+    if ((button.getAttribute('aria-pressed') === 'true') !== o) button.click();
+  }, on);
+  await highContrast(true);
+  await look(`${palette} and high contrast`, 7);
+  await highContrast(false);
+  await page.keyboard.press('Escape');
 }
 
 // A record beyond 1 MB, kept from earlier visits, is compacted when the page opens: its oldest

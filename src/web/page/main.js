@@ -37,6 +37,7 @@
     downloadButton: $('download-record'), forgetButton: $('forget-record'),
     message: $('record-message'), view: $('progress-view'), closeButton: $('progress-close'),
     report: $('progress-report'),
+    boxMap: new Volandra.BoxMap($('state-map'), $('progress-map'), $('progress-legend')),
   }, () => wakeWaiting());
 
   // The program's one wait: woken by a key typed during it, or by its time-out.

@@ -4,7 +4,8 @@
 // same record.tsv as the terminal edition's), "Forget my progress" and the Progress view. The
 // program reads the record from the file MIRROR, written before it starts and again (with a new
 // `version`) when another tab or "Forget" changes the record; it hands over each answer's lines,
-// kept here only while "Keep my progress" is on, and the progress report after every change.
+// kept here only while "Keep my progress" is on, and the progress report after every change, with
+// each state's box for the view's map.
 var Volandra = Volandra || {};
 
 Volandra.StudyRecord = class {
@@ -31,6 +32,7 @@ Volandra.StudyRecord = class {
     this.downloadButton.addEventListener('click', () => this.download());
     this.forgetButton.addEventListener('click', () => this.forget());
     this.showButton.addEventListener('click', () => {
+      this.boxMap.copy();
       this.view.hidden = false;
       this.closeButton.focus();
     });
@@ -162,8 +164,9 @@ Volandra.StudyRecord = class {
     });
   }
 
-  showReport(text) {
+  showReport(text, boxes) {
     this.report.textContent = text;
+    this.boxMap.show(boxes);
   }
 
   tell(words) {
