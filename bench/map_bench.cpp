@@ -13,9 +13,8 @@
 #include <vector>
 
 #include "browse/state_map.h"
-#include "machine/braille.h"
-#include "machine/cp437.h"
 #include "states/state_summary.h"
+#include "support/painter_glyphs.h"
 #include "support/scripted_machine.h"
 #include "support/terminfo_entry.h"
 #include "terminal/cell_painter.h"
@@ -25,23 +24,6 @@ namespace volandra {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-std::array<std::string, 256> Utf8Glyphs() {
-  std::array<std::string, 256> glyphs;
-  for (int code = 0; code < 256; ++code) {
-    glyphs[static_cast<std::size_t>(code)] =
-        code == 0 || code == 255 ? " " : Cp437ToUtf8(std::string(1, static_cast<char>(code)));
-  }
-  return glyphs;
-}
-
-std::array<std::string, 256> BrailleGlyphs() {
-  std::array<std::string, 256> glyphs;
-  for (std::size_t dots = 0; dots < 256; ++dots) {
-    glyphs[dots] = BrailleUtf8(static_cast<std::uint8_t>(dots));
-  }
-  return glyphs;
-}
 
 // The painted bytes by kind: SGR sequences, the cells' glyphs, and moves, erases and repeats.
 struct Breakdown {

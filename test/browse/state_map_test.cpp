@@ -15,6 +15,7 @@
 #include "states/state_summary.h"
 #include "support/harness.h"
 #include "support/loaded_states.h"
+#include "support/painter_glyphs.h"
 #include "support/terminfo_entry.h"
 #include "terminal/cell_painter.h"
 #include "terminal/terminal_style.h"
@@ -130,23 +131,6 @@ TEST(StateMapTest, NeighboursDifferInColourAndEachPostalCodeIsInItsStatesColour)
     }
     EXPECT_TRUE(found) << code << "\n" << h.ScreenText();
   }
-}
-
-std::array<std::string, 256> Utf8Glyphs() {
-  std::array<std::string, 256> glyphs;
-  for (int code = 0; code < 256; ++code) {
-    glyphs[static_cast<std::size_t>(code)] =
-        code == 0 || code == 255 ? " " : Cp437ToUtf8(std::string(1, static_cast<char>(code)));
-  }
-  return glyphs;
-}
-
-std::array<std::string, 256> BrailleGlyphs() {
-  std::array<std::string, 256> glyphs;
-  for (std::size_t dots = 0; dots < 256; ++dots) {
-    glyphs[dots] = BrailleUtf8(static_cast<std::uint8_t>(dots));
-  }
-  return glyphs;
 }
 
 // The most bytes sent to show the map of a state over its summary, of the 50 states, as the

@@ -6,29 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "machine/braille.h"
-#include "machine/cp437.h"
+#include "support/painter_glyphs.h"
 #include "support/terminfo_entry.h"
 
 namespace volandra {
 namespace {
-
-std::array<std::string, 256> Utf8Glyphs() {
-  std::array<std::string, 256> glyphs;
-  for (int code = 0; code < 256; ++code) {
-    glyphs[static_cast<std::size_t>(code)] =
-        code == 0 || code == 255 ? " " : Cp437ToUtf8(std::string(1, static_cast<char>(code)));
-  }
-  return glyphs;
-}
-
-std::array<std::string, 256> BrailleGlyphs() {
-  std::array<std::string, 256> glyphs;
-  for (std::size_t dots = 0; dots < 256; ++dots) {
-    glyphs[dots] = BrailleUtf8(static_cast<std::uint8_t>(dots));
-  }
-  return glyphs;
-}
 
 CellPainter PainterFor(const std::string& term, ColourDepth depth) {
   const TerminfoEntry entry = ReadTerminfo(term);
