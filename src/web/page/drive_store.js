@@ -5,7 +5,7 @@
 // tabs on a channel, and each tab reads the records again when it is told or comes to the front.
 var Volandra = Volandra || {};
 
-Volandra.DriveStore = class {
+Volandra.DriveStore = class extends Volandra.StoredObjects {
   static DATABASE = 'volandra';
   static FILES = 'drive-b';
   // Where earlier versions of the page kept B: (Emscripten's IDBFS, the whole folder at once).
@@ -27,38 +27,8 @@ Volandra.DriveStore = class {
     return store;
   }
 
-  static request(make) {
-    return new Promise((resolve, reject) => {
-      const request = make();
-      request.onsuccess = () => resolve(request.result);
-      request.onerror = () => reject(request.error);
-    });
-  }
-
   constructor(database) {
-    this.database = database;
-    this.onOtherTab = null;
-    this.channel = typeof BroadcastChannel === 'function' ?
-        new BroadcastChannel('volandra-drive-b') : null;
-    if (this.channel) this.channel.onmessage = () => this.onOtherTab && this.onOtherTab();
-  }
-
-  // Runs `work(objectStore)` in one transaction; resolves to its result once the transaction
-  // has completed (a write is then on disk), rejects if the transaction fails (quota).
-  transaction(mode, work) {
-    return new Promise((resolve, reject) => {
-      let result;
-      let transaction;
-      try {
-        transaction = this.database.transaction(Volandra.DriveStore.FILES, mode);
-        result = work(transaction.objectStore(Volandra.DriveStore.FILES));
-      } catch (error) {
-        reject(error);
-        return;
-      }
-      transaction.oncomplete = async () => resolve(await result);
-      transaction.onabort = () => reject(transaction.error || new Error('the write was refused'));
-    });
+    super(database, Volandra.DriveStore.FILES, 'volandra-drive-b');
   }
 
   all() {
@@ -82,10 +52,6 @@ Volandra.DriveStore = class {
       }));
     if (removed) this.tell();
     return removed;
-  }
-
-  tell() {
-    if (this.channel) this.channel.postMessage('changed');
   }
 
   // Copies the files of the old whole-folder database once, when this store is new; the old one

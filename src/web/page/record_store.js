@@ -5,7 +5,7 @@
 // tabs on a channel.
 var Volandra = Volandra || {};
 
-Volandra.RecordStore = class {
+Volandra.RecordStore = class extends Volandra.StoredObjects {
   static DATABASE = 'volandra-record';
   static LINES = 'lines';
 
@@ -17,7 +17,7 @@ Volandra.RecordStore = class {
         !(await indexedDB.databases()).some((database) => database.name === name)) {
       return null;
     }
-    const database = await Volandra.DriveStore.request(() => {
+    const database = await Volandra.StoredObjects.request(() => {
       const request = indexedDB.open(name, 1);
       request.onupgradeneeded = () =>
         request.result.createObjectStore(Volandra.RecordStore.LINES, {autoIncrement: true});
@@ -27,26 +27,16 @@ Volandra.RecordStore = class {
   }
 
   constructor(database) {
-    this.database = database;
-    this.onOtherTab = null;
-    this.channel = typeof BroadcastChannel === 'function' ?
-        new BroadcastChannel('volandra-record') : null;
-    if (this.channel) this.channel.onmessage = () => this.onOtherTab && this.onOtherTab();
+    super(database, Volandra.RecordStore.LINES, 'volandra-record');
   }
 
   // Runs `work(lines, result)` in one transaction; resolves to what it put in `result` once the
   // transaction has completed, rejects if it fails (quota).
   transaction(mode, work) {
-    return new Promise((resolve, reject) => {
+    return super.transaction(mode, (lines) => {
       const result = {};
-      try {
-        const transaction = this.database.transaction(Volandra.RecordStore.LINES, mode);
-        transaction.oncomplete = () => resolve(result);
-        transaction.onabort = () => reject(transaction.error || new Error('the write was refused'));
-        work(transaction.objectStore(Volandra.RecordStore.LINES), result);
-      } catch (error) {
-        reject(error);
-      }
+      work(lines, result);
+      return result;
     });
   }
 
@@ -95,9 +85,5 @@ Volandra.RecordStore = class {
   async clear() {
     await this.transaction('readwrite', (lines) => lines.clear());
     this.tell();
-  }
-
-  tell() {
-    if (this.channel) this.channel.postMessage('changed');
   }
 };
