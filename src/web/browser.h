@@ -59,6 +59,9 @@ bool volandra_practice_on();
 // State 1 to 50 of the map: its name and its outline (SVG path data on the map's 975 x 610 units),
 // given once at start-up.
 void volandra_map_state(int state, const char* name, const char* path_data);
+// Whether drive A:'s sample tests are in /A (or known to be missing); the first call asks the
+// page for them, and a volandra_wait() ends when they have come.
+bool volandra_samples_ready();
 // The program has ended.
 void volandra_ended();
 }

@@ -68,6 +68,9 @@ mergeInto(LibraryManager.library, {
   volandra_map_state: function (state, name, path_data) {
     Module.page.addMapState(state, UTF8ToString(name), UTF8ToString(path_data));
   },
+  volandra_samples_ready: function () {
+    return Module.page.samplesReady();
+  },
   volandra_ended: function () {
     Module.page.ended();
   },

@@ -87,8 +87,13 @@ bool InSampleFolder(const fs::path& path) {
 
 std::unique_ptr<InputFile> WebDrives::OpenForReading(std::string_view typed_path) {
   const std::optional<fs::path> path = Resolve(typed_path);
+  if (!path) return nullptr;
+  // The page fetches the sample tests when they are first wanted.
+  if (InSampleFolder(*path)) {
+    while (!volandra_samples_ready()) volandra_wait(1000);
+  }
   std::error_code error;
-  if (!path || !fs::is_regular_file(*path, error)) return nullptr;
+  if (!fs::is_regular_file(*path, error)) return nullptr;
   std::FILE* file = std::fopen(path->c_str(), "rb");
   if (file == nullptr) return nullptr;
   return std::make_unique<WebInputFile>(file);

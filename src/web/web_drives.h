@@ -1,5 +1,5 @@
 #pragma once
-// The drives in the page: A: is the folder of sample tests packed with the site (read only), B: is
+// The drives in the page: A: is the folder of sample tests that comes with the site (read only), B: is
 // the folder kept in the browser's storage (IndexedDB), which is also where other paths start.
 // Names match without regard to case; B:'s storage is told of every committed file. Files are
 // written in kWritingFolder, which the page neither lists nor keeps, and moved onto B: whole.

@@ -101,10 +101,10 @@ async function checkStep(browser, step, check) {
 }
 
 const LICENCE = 'DejaVuSansMono-LICENSE.txt';
-// What the page does not load itself: the one-file program for file://, and what the browser
-// fetches to install the page and keep it offline.
+// What the page does not load to start: the one-file program for file://, what the browser
+// fetches to install the page and keep it offline, and the sample tests (when first opened).
 const NOT_LOADED = ['volandra-folder.js', 'service_worker.js', 'volandra.webmanifest',
-                    'icon-192.png', 'icon-512.png'];
+                    'icon-192.png', 'icon-512.png', 'samples.pack'];
 
 // The site folder holds what the page loaded (nothing missing), the font's licence and the
 // program's (which the page links), nothing else.

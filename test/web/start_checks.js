@@ -1,7 +1,7 @@
 'use strict';
 // How the page starts where students open it: installable, again with the network gone, from a
 // folder (file://, as from a USB stick), and what it says when it cannot start (a file that does
-// not load, a bad ?seed=).
+// not load, a bad ?seed=) or its sample tests do not come.
 const fs = require('fs');
 const path = require('path');
 
@@ -16,6 +16,30 @@ async function started(page) {
       document.getElementById('screen').textContent.includes(title),
   {timeout: 20000}, TITLE).catch(() => {});
   return page.evaluate(() => document.body.dataset.state);
+}
+
+// From the title to Alabama's test opened on A: (to "The number of questions for" when it is
+// there).
+async function openSampleTest(page) {
+  const steps = [
+    ['Press the <ENTER> Key to Continue', ['Enter']],
+    ['Enter your choice (0 to 8', ['T']],
+    ['TEST MENU FOR VOLANDRA', ['3']],
+    ['Select the STATE by number (1-50)', ['1', 'Enter']],
+    ['Enter the Drive (& Path) [A:] ?', ['A', 'Enter']],
+    ['Be sure A:', ['Enter']],
+  ];
+  for (const [expect, keys] of steps) {
+    await page.waitForFunction((t) => document.getElementById('screen').textContent.includes(t),
+                               {timeout: 20000, polling: 50}, expect);
+    for (const key of keys) {
+      if (key.length === 1) await page.keyboard.type(key);
+      else await page.keyboard.press(key);
+    }
+  }
+  return page.waitForFunction(
+      () => document.getElementById('screen').textContent.includes('The number of questions for'),
+      {timeout: 5000, polling: 50}).then(() => true, () => false);
 }
 
 // In the browser's own profile: Chromium installs nothing from an incognito context.
@@ -50,6 +74,8 @@ async function checkOffline(chromium, siteUrl, siteFolder, check) {
     check('with the network gone, the page opened again runs the program',
           state === 'running' && (await screenText(page)).includes(TITLE),
           `${state}: ${await status(page)}`);
+    check('with the network gone, the sample tests on A: open', await openSampleTest(page),
+          await screenText(page));
     await page.setOfflineMode(false);
   } finally {
     await page.close();
@@ -73,6 +99,8 @@ async function checkFolder(chromium, siteFolder, check) {
     const kept = await page.$eval('#drive-kept', (p) => p.textContent);
     check('from a folder, the page says whether B: is kept',
           /^Drive B: is (kept in this browser|not kept: )/.test(kept), kept);
+    check('from a folder, the sample tests on A: open', await openSampleTest(page),
+          await screenText(page));
     // As browsers that give file:// pages no storage do.
     const bare = await context.newPage();
     await bare.evaluateOnNewDocument(() => {
@@ -116,7 +144,71 @@ async function checkFailures(chromium, siteUrl, check) {
   }
 }
 
+// The sample tests are fetched the first time the program opens one, not before; a pack that does
+// not come is told on the page, and the program finds no file.
+async function checkSamples(chromium, siteUrl, check) {
+  const context = await chromium.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    const fetched = [];
+    page.on('request', (request) => {
+      if (request.url().endsWith('/samples.pack')) fetched.push(request.url());
+    });
+    await page.goto(`${siteUrl}?sound=none`);
+    await started(page);
+    check('the sample tests are not fetched to start', fetched.length === 0, fetched.join());
+    const unpacked = await page.evaluate(() => {
+      const packs = {
+        whole: 'VOLANDRA SAMPLES\nAL.TST 3\nAK.TST 0\n\nabc',
+        empty: 'VOLANDRA SAMPLES\n\n',
+        noList: 'VOLANDRA SAMPLES\nAL.TST 3\nabc',
+        notAPack: 'VOLANDRA TESTS\nAL.TST 3\n\nabc',
+        cutShort: 'VOLANDRA SAMPLES\nAL.TST 4\n\nabc',
+        tooLong: 'VOLANDRA SAMPLES\nAL.TST 2\n\nabc',
+        badSize: 'VOLANDRA SAMPLES\nAL.TST -1\n\nabc',
+        upward: 'VOLANDRA SAMPLES\n.. 3\n\nabc',
+      };
+      return Object.fromEntries(Object.entries(packs).map(([name, text]) => {
+        try {
+          const files = Volandra.SampleDisk.unpack(new TextEncoder().encode(text));
+          return [name, files.map(([file, data]) => `${file}=${new TextDecoder().decode(data)}`)
+              .join()];
+        } catch (error) {
+          return [name, 'refused'];
+        }
+      }));
+    });
+    check('a pack of sample tests is read whole or refused', JSON.stringify(unpacked) ===
+          JSON.stringify({whole: 'AL.TST=abc,AK.TST=', empty: '', noList: 'refused',
+            notAPack: 'refused', cutShort: 'refused', tooLong: 'refused', badSize: 'refused',
+            upward: 'refused'}), JSON.stringify(unpacked));
+    check('the sample tests come when the program first opens one, once',
+          (await openSampleTest(page)) && fetched.length === 1, fetched.join());
+
+    // Apart from the first, whose service worker would hand the pack over, and without one.
+    const cutContext = await chromium.createBrowserContext();
+    const cut = await cutContext.newPage();
+    await cut.setBypassServiceWorker(true);
+    await cut.setRequestInterception(true);
+    cut.on('request', (request) => {
+      if (request.url().endsWith('/samples.pack')) request.abort();
+      else request.continue();
+    });
+    await cut.goto(`${siteUrl}?sound=none`);
+    await started(cut);
+    const opened = await openSampleTest(cut);
+    const said = await cut.$eval('#drive-message', (m) => m.textContent);
+    check('sample tests that cannot be fetched are told on the page and no test opens',
+          !opened && said.startsWith('The sample tests on A: could not be fetched ('),
+          `opened: ${opened}, said: "${said}"`);
+    await cutContext.close();
+  } finally {
+    await context.close();
+  }
+}
+
 async function checkStart(chromium, siteUrl, siteFolder, check) {
+  await checkSamples(chromium, siteUrl, check);
   await checkOffline(chromium, siteUrl, siteFolder, check);
   await checkFolder(chromium, siteFolder, check);
   await checkFailures(chromium, siteUrl, check);

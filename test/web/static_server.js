@@ -9,7 +9,7 @@ const zlib = require('zlib');
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
   '.wasm': 'application/wasm', '.ttf': 'font/ttf', '.txt': 'text/plain; charset=utf-8',
-  '.data': 'application/octet-stream',
+  '.pack': 'application/octet-stream',
 };
 
 async function serve(folder, {compress = false} = {}) {

@@ -40,6 +40,14 @@
     boxMap: new Volandra.BoxMap($('state-map'), $('progress-map'), $('progress-legend')),
   }, () => wakeWaiting());
 
+  // From a folder (file://) the program comes as one file with everything inside, since the
+  // browser fetches nothing there; served, as separate files that the service worker keeps.
+  const fromFolder = location.protocol === 'file:';
+  const samples = new Volandra.SampleDisk({
+    embedded: fromFolder, url: 'samples.pack', tell: (text) => drive.tell(text),
+    onArrived: () => wakeWaiting(),
+  });
+
   // The program's one wait: woken by a key typed during it, or by its time-out.
   let waiting = null;
   const wakeWaiting = () => {
@@ -89,6 +97,7 @@
       printJob: (title, text) => printed.add(title, text),
       addMapState: (state, name, pathData) => map.add(state, name, pathData),
       showStates: (states) => map.highlight(states),
+      samplesReady: () => samples.ready(window.Module.FS),
       refused: (reason) => fail('VOLANDRA did not start: ' + reason),
       ended() {
         document.body.dataset.state = 'ended';
@@ -118,9 +127,6 @@
   window.addEventListener('unhandledrejection', (event) => failedStart(
       event.reason && event.reason.message ? event.reason.message : String(event.reason)));
 
-  // From a folder (file://) the program comes as one file with everything inside, since the
-  // browser fetches nothing there; served, as separate files that the service worker keeps.
-  const fromFolder = location.protocol === 'file:';
   const loader = document.createElement('script');
   loader.src = fromFolder ? 'volandra-folder.js' : 'volandra.js';
   loader.onerror = () => fail(`VOLANDRA could not be started: ${loader.src} did not load.`);

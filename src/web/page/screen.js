@@ -18,6 +18,7 @@ Volandra.Screen = class {
     this.classes = new Map();
     this.shown = null;
     this.blinkAgain = false;
+    this.following = false;
     this.rows = [];
     for (let r = 0; r < Volandra.Screen.ROWS; ++r) {
       const row = document.createElement('div');
@@ -47,7 +48,15 @@ Volandra.Screen = class {
         this.classOf(under & 0x0f) + (this.blinkAgain ? ' blink-again' : ' blink');
     this.cursor.style.setProperty('--row', cursorRow - 1);
     this.cursor.style.setProperty('--column', cursorColumn - 1);
-    this.followCursor();
+    // Once a frame: reading where the cursor stands lays the page out, which a screen drawn in
+    // several steps (the title) would otherwise pay at every step.
+    if (!this.following) {
+      this.following = true;
+      requestAnimationFrame(() => {
+        this.following = false;
+        this.followCursor();
+      });
+    }
   }
 
   // Draws the screen again in the other palette.
