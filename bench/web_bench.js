@@ -73,7 +73,7 @@ async function main() {
       let fontBytes = 0;
       cdp.on('Network.requestWillBeSent', (e) => urls.set(e.requestId, e.request.url));
       cdp.on('Network.loadingFinished', (e) => {
-        if ((urls.get(e.requestId) || '').endsWith('.ttf')) fontBytes += e.encodedDataLength;
+        if ((urls.get(e.requestId) || '').endsWith('.woff2')) fontBytes += e.encodedDataLength;
         else bytes += e.encodedDataLength;
       });
       await page.evaluateOnNewDocument(instrument);

@@ -120,7 +120,7 @@ function checkSite(folder, site, loaded, check) {
         present.join() === expected.join(), `folder: ${present}\nexpected: ${expected}`);
   const licence = fs.readFileSync(path.join(folder, LICENCE), 'utf8');
   check('the font\'s licence ships with it',
-        names.includes('DejaVuSansMono.ttf') && /DejaVu[\s\S]*Bitstream Vera/.test(licence));
+        names.includes('DejaVuSansMono.woff2') && /DejaVu[\s\S]*Bitstream Vera/.test(licence));
 }
 
 module.exports = {checkStep, checkSite};
