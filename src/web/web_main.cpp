@@ -40,7 +40,6 @@ int main(int argc, char** argv) {
     if (argument == "--mono") monochrome = true;
   }
   volandra_set_upload_limit(static_cast<double>(kMostTextBytes));
-  DrawPageMap();
   WebTerminal terminal(monochrome);
   WebClock clock;
   WebSoundQueue sound;
@@ -50,6 +49,11 @@ int main(int argc, char** argv) {
   WebRecord record;
   Machine machine{terminal, clock, sound, drives, printer, seed, &record, volandra_practice_on(),
                   shown_states};
+  // The title first; the page's map and the record's report once it is on the screen.
+  terminal.AfterFirstPaint([&] {
+    DrawPageMap();
+    record.Start();
+  });
   terminal.TakePageChangesWith([&] {
     record.Refresh();
     machine.practice = volandra_practice_on();

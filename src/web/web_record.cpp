@@ -40,7 +40,8 @@ std::string MirrorText() {
 
 }  // namespace
 
-WebRecord::WebRecord() {
+void WebRecord::Start() {
+  started_ = true;
   LoadStateData(data_);
   Read(true);
   // One visit of the page is one session.
@@ -72,11 +73,11 @@ void WebRecord::Read(bool compact) {
 }
 
 void WebRecord::Refresh() {
-  if (volandra_record_version() != version_) Read(false);
+  if (started_ && volandra_record_version() != version_) Read(false);
 }
 
 void WebRecord::Keep(RecordedAnswer answer) {
-  if (!readable_) return;
+  if (!started_ || !readable_) return;
   answer.time = UtcTimeNow();
   answer.session = session_;
   if (!volandra_record_keep(RecordHeaderLine().c_str(), AnswerLine(answer).c_str())) return;

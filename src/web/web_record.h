@@ -17,13 +17,15 @@ inline constexpr const char* kRecordMirror = "/record/record.tsv";
 
 class WebRecord : public Record {
  public:
-  WebRecord();
+  // Reads the record: before the program first uses it (before its first key), not while the
+  // first screen is drawn. Until then the record is empty and nothing is kept.
+  void Start();
 
   void Keep(RecordedAnswer answer) override;
   const RecordTotals& Totals() const override { return totals_; }
   std::int64_t Session() const override { return session_; }
 
-  // Reads the mirror again if the page has changed it since.
+  // Reads the mirror again if the page has changed it since (once started).
   void Refresh();
 
  private:
@@ -35,6 +37,7 @@ class WebRecord : public Record {
   RecordTotals totals_;
   std::int64_t session_ = 1;
   int version_ = 0;
+  bool started_ = false;
   // The mirror could be read as a record: answers are kept.
   bool readable_ = true;
 };

@@ -2,16 +2,21 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "machine/cp437.h"
 #include "web/browser.h"
 
 namespace volandra {
 namespace {
+
+// Longer than a frame at 60 Hz, so that the browser paints before the work after it.
+constexpr int kPaintMs = 20;
 
 // The page's key number as a key text; nothing for a character without a CP437 code.
 std::optional<std::string> KeyText(int key) {
@@ -54,17 +59,27 @@ std::string WebTerminal::ReadKey(int timeout_ms) {
   for (;;) {
     if (take_page_changes_) take_page_changes_();
     if (const int key = volandra_take_key(); key != 0) {
+      RunAfterFirstPaint();
       if (std::optional<std::string> text = KeyText(key)) return *text;
       continue;
     }
-    if (timeout_ms < 0) {
-      volandra_wait(-1);
+    int wait_ms = -1;
+    if (timeout_ms >= 0) {
+      const double left = deadline - emscripten_get_now();
+      if (timeout_ms == 0 || left <= 0) return {};
+      wait_ms = static_cast<int>(std::ceil(left));
+    }
+    if (after_first_paint_) {
+      volandra_wait(wait_ms < 0 ? kPaintMs : std::min(wait_ms, kPaintMs));
+      RunAfterFirstPaint();
       continue;
     }
-    const double left = deadline - emscripten_get_now();
-    if (timeout_ms == 0 || left <= 0) return {};
-    volandra_wait(static_cast<int>(std::ceil(left)));
+    volandra_wait(wait_ms);
   }
+}
+
+void WebTerminal::RunAfterFirstPaint() {
+  if (after_first_paint_) std::exchange(after_first_paint_, nullptr)();
 }
 
 }  // namespace volandra

@@ -21,12 +21,18 @@ class WebTerminal : public Terminal {
   // What the page changed while the program ran or waited (its switches, the record) reaches the
   // program through `take`, called before every key is taken.
   void TakePageChangesWith(std::function<void()> take) { take_page_changes_ = std::move(take); }
+  // Work the first screen need not wait for: done once, when the program first waits for a key
+  // and the browser has painted what it drew, or before the first key is taken if one came first.
+  void AfterFirstPaint(std::function<void()> work) { after_first_paint_ = std::move(work); }
 
  private:
+  void RunAfterFirstPaint();
+
   bool monochrome_;
   Screen shown_;
   bool presented_ = false;
   std::function<void()> take_page_changes_;
+  std::function<void()> after_first_paint_;
 };
 
 }  // namespace volandra
