@@ -131,8 +131,8 @@ async function main() {
   const kb = (v) => `${(v / 1024).toFixed(0)} KB`;
   console.log('| Figure | Measured | Goal |');
   console.log('|---|---|---|');
-  console.log(`| Bytes transferred, gzip, without the font | ${kb(results.bytes)} | 140 KB |`);
-  console.log(`| Bytes of the font, gzip | ${kb(results.fontBytes)} | (not counted) |`);
+  console.log(`| Bytes transferred to start, gzip, without the font | ${kb(results.bytes)} | 140 KB |`);
+  console.log(`| Bytes of the font (WOFF2) | ${kb(results.fontBytes)} | (not counted) |`);
   console.log(`| The one-file program for file://, gzip (not served) | ${kb(folderBytes)} | |`);
   console.log(`| Navigation to the title on the screen (median of ${LOADS}) | ` +
               `${ms(median(results.title))} | |`);
