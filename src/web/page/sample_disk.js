@@ -44,7 +44,8 @@ Volandra.SampleDisk = class {
     if (!this.done && !this.fetching) {
       this.fetching = true;
       this.fill(fs).catch((error) => {
-        this.tell(`The sample tests on A: could not be fetched (${error.message || error}).`);
+        this.tell(`The sample tests on A: could not be fetched (${error.message || error}). ` +
+                  'Reload the page to try again.');
       }).finally(() => {
         this.done = true;
         this.onArrived();
