@@ -7,7 +7,8 @@
 namespace volandra {
 
 // The number at the start of the text after blanks, tabs and line feeds: sign, digits with at most
-// one decimal point, and an exponent with E or D. No digits give 0.
+// one decimal point, and an exponent with E or D. No digits give 0. The value is strtod's for the
+// same number, the nearest double.
 double NumericValue(std::string_view text);
 // The digits of a whole number 0 or above.
 std::string NumberText(long n);
