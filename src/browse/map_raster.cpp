@@ -23,7 +23,7 @@ struct Placement {
 Placement FitToGrid() {
   int min_x = std::numeric_limits<int>::max(), min_y = min_x;
   int max_x = std::numeric_limits<int>::min(), max_y = max_x;
-  for (const MapPoint& p : kOutlinePoints) {
+  for (const MapPoint& p : OutlinePoints()) {
     min_x = std::min<int>(min_x, p.x);
     max_x = std::max<int>(max_x, p.x);
     min_y = std::min<int>(min_y, p.y);

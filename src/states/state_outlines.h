@@ -4,6 +4,7 @@
 // points, filled even-odd. Neighbours share their border points exactly. The data is generated
 // (state_outlines_data.cpp); the browser edition draws its page's map from it too.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -20,9 +21,14 @@ struct MapPoint {
 };
 
 extern const int kMapUnitsPerPoint;
-extern const std::span<const MapPoint> kOutlinePoints;
+// The points as stored, in less than half the bytes of the numbers (the .wasm carries them).
+extern const std::size_t kOutlinePointCount;
+extern const std::span<const std::uint8_t> kOutlineEncodedPoints;
 extern const std::span<const std::uint16_t> kOutlineRingStarts;
 extern const std::span<const std::uint16_t> kOutlineStateRings;
+
+// All the rings' points, decoded on the first call.
+std::span<const MapPoint> OutlinePoints();
 
 // The rings of state 1 to 50 (without the closing point).
 std::vector<std::span<const MapPoint>> StateRings(int state);

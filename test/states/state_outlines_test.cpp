@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,6 +88,25 @@ bool Touch(int a, int b) {
     }
   }
   return false;
+}
+
+// The stored bytes give back every point of the table they were made from: its fingerprint (a
+// hash of the coordinates in order) was taken from the points written out as numbers.
+TEST(StateOutlinesTest, EncodedPointsDecodeToTheTable) {
+  const std::span<const MapPoint> points = OutlinePoints();
+  ASSERT_EQ(points.size(), kOutlinePointCount);
+  EXPECT_EQ(points.size(), kOutlineRingStarts.back());
+  std::uint32_t hash = 0;
+  for (const MapPoint& p : points) {
+    hash = hash * 31 + static_cast<std::uint32_t>(p.x);
+    hash = hash * 31 + static_cast<std::uint32_t>(p.y);
+  }
+  EXPECT_EQ(hash, 3108883940u);
+  EXPECT_EQ(points.front().x, 3379);
+  EXPECT_EQ(points.front().y, 978);
+  EXPECT_EQ(points.back().x, 869);
+  EXPECT_EQ(points.back().y, 2153);
+  EXPECT_EQ(OutlinePoints().data(), points.data());  // decoded once
 }
 
 TEST(StateOutlinesTest, FiftyStatesEachWithAnOutlineInsideTheMap) {

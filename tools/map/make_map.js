@@ -137,6 +137,57 @@ function Source(comment, what) {
   ];
 }
 
+// The points as bytes, far fewer than two 16-bit numbers each: each point's steps from the one
+// before, and the runs of points that an earlier ring already has (a border two states share),
+// forwards or backwards, as the run's length and where it starts. Numbers are written 7 bits a
+// byte, the lowest first, the top bit telling that more follow; signed ones as 2|n| or 2|n|-1.
+function EncodedPoints(points, ringStarts) {
+  const bytes = [];
+  const put = (n) => {
+    for (; n >= 128; n = Math.floor(n / 128)) bytes.push(n % 128 + 128);
+    bytes.push(n);
+  };
+  const signed = (n) => (n >= 0 ? 2 * n : -2 * n - 1);
+  const seen = new Map();  // "x,y" to the places it was written at
+  const key = ([x, y]) => `${x},${y}`;
+  const same = (a, b) => a[0] === b[0] && a[1] === b[1];
+  let last = [0, 0];
+  for (let r = 0; r + 1 < ringStarts.length; ++r) {
+    const end = ringStarts[r + 1];
+    for (let i = ringStarts[r]; i < end;) {
+      let best = {length: 0, from: 0, backwards: false};
+      for (const from of seen.get(key(points[i])) || []) {
+        for (const backwards of [false, true]) {
+          const step = backwards ? -1 : 1;
+          let length = 0;
+          while (i + length < end && from + step * length >= 0 && from + step * length < i &&
+                 same(points[from + step * length], points[i + length])) {
+            ++length;
+          }
+          if (length > best.length) best = {length, from, backwards};
+        }
+      }
+      // A run of 3 or more: its length (odd), then how far back it starts and its direction.
+      const taken = best.length >= 3 ? best.length : 1;
+      if (taken > 1) {
+        put(2 * taken + 1);
+        put(2 * (i - best.from) + (best.backwards ? 1 : 0));
+      } else {
+        // A new point (even), then its steps across and down.
+        put(2 * signed(points[i][0] - last[0]));
+        put(signed(points[i][1] - last[1]));
+      }
+      for (let k = 0; k < taken; ++k) {
+        if (!seen.has(key(points[i + k]))) seen.set(key(points[i + k]), []);
+        seen.get(key(points[i + k])).push(i + k);
+      }
+      i += taken;
+      last = points[i - 1];
+    }
+  }
+  return bytes;
+}
+
 function OutlinesCpp(numbered) {
   const points = [], ringStarts = [], stateRings = [0];
   for (const rings of numbered) {
@@ -147,6 +198,7 @@ function OutlinesCpp(numbered) {
     stateRings.push(ringStarts.length);
   }
   ringStarts.push(points.length);
+  const encoded = EncodedPoints(points, ringStarts);
   const wrapped = (items, indent) => {
     const lines = [];
     let line = indent;
@@ -170,10 +222,11 @@ function OutlinesCpp(numbered) {
     'namespace {',
     '',
     '// clang-format off',
-    `constexpr MapPoint kPoints[${points.length}] = {`,
-    wrapped(points.map(([x, y]) => `{${x},${y}},`), '    '),
+    `// The ${points.length} points, encoded as tools/map/make_map.js tells (EncodedPoints).`,
+    `constexpr std::uint8_t kEncodedPoints[${encoded.length}] = {`,
+    wrapped(encoded.map((n) => `${n},`), '    '),
     '};',
-    '// Where each ring starts in kPoints, and the end of the last.',
+    '// Where each ring starts in the points, and the end of the last.',
     `constexpr std::uint16_t kRingStarts[${ringStarts.length}] = {`,
     wrapped(ringStarts.map((n) => `${n},`), '    '),
     '};',
@@ -186,7 +239,8 @@ function OutlinesCpp(numbered) {
     '}  // namespace',
     '',
     `const int kMapUnitsPerPoint = ${kOutlines.scale};`,
-    'const std::span<const MapPoint> kOutlinePoints = kPoints;',
+    `const std::size_t kOutlinePointCount = ${points.length};`,
+    'const std::span<const std::uint8_t> kOutlineEncodedPoints = kEncodedPoints;',
     'const std::span<const std::uint16_t> kOutlineRingStarts = kRingStarts;',
     'const std::span<const std::uint16_t> kOutlineStateRings = kStateRings;',
     '',
