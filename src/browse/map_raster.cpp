@@ -5,6 +5,7 @@
 #include <limits>
 #include <set>
 
+#include "machine/small_sort.h"
 #include "states/state_outlines.h"
 
 namespace volandra {
@@ -59,7 +60,7 @@ void FillState(MapRaster& raster, const Placement& placement, int state) {
   }
   for (int row = 0; row < kMapDotRows; ++row) {
     std::vector<double>& xs = crossings[static_cast<std::size_t>(row)];
-    std::sort(xs.begin(), xs.end());
+    SmallSort(xs.begin(), xs.end());
     for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
       const int from = std::max(0, static_cast<int>(std::ceil(xs[i] - 0.5)));
       const int to = std::min(kMapDotColumns - 1, static_cast<int>(std::ceil(xs[i + 1] - 0.5)) - 1);

@@ -13,6 +13,7 @@
 #include "machine/ascii.h"
 #include "machine/chunked_input_file.h"
 #include "machine/outcome.h"
+#include "machine/small_sort.h"
 
 namespace volandra {
 namespace {
@@ -226,7 +227,7 @@ TestFileOutcome Failed(Reader& reader, std::string words) {
 std::string ListedStateName(const StateData& data, int list_number) {
   std::vector<std::string> names;
   for (int n = 1; n <= 50; ++n) names.push_back(data.state_table[n].name);
-  std::sort(names.begin(), names.end());
+  SmallSort(names.begin(), names.end());
   return list_number >= 1 && list_number <= 50 ? names[list_number - 1] : "";
 }
 

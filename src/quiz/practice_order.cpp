@@ -4,6 +4,8 @@
 #include <tuple>
 #include <utility>
 
+#include "machine/small_sort.h"
+
 namespace volandra {
 
 std::vector<int> PracticeOrder(const RecordTotals& totals, std::string_view kind,
@@ -20,12 +22,12 @@ std::vector<int> PracticeOrder(const RecordTotals& totals, std::string_view kind
     if (card.DueIn(session)) due.push_back({state, {card.box, card.answers == 0, -card.Misses()}});
   }
   // Shuffled first, so that states alike stay in random order: ties go by the place drawn (a
-  // plain sort with that tie-break orders as a stable one and is smaller in the browser).
+  // sort with that tie-break orders as a stable one and is smaller in the browser).
   for (std::size_t i = due.size(); i > 1; --i) {
     std::swap(due[i - 1], due[static_cast<std::size_t>(random.Draw(static_cast<int>(i)) - 1)]);
   }
   for (std::size_t i = 0; i < due.size(); ++i) due[i].drawn = i;
-  std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
+  SmallSort(due.begin(), due.end(), [](const Due& a, const Due& b) {
     return std::tie(a.rank, a.drawn) < std::tie(b.rank, b.drawn);
   });
   std::vector<int> order;

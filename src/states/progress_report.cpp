@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "machine/small_sort.h"
 #include "states/state_codes.h"
 
 namespace volandra {
@@ -71,7 +72,7 @@ std::vector<StateMisses> MostMissed(const RecordTotals& totals) {
     if (entry.misses > 0) missed.push_back(entry);
   }
   // Ties by state, the order of admission they were gathered in.
-  std::sort(missed.begin(), missed.end(), [](const StateMisses& a, const StateMisses& b) {
+  SmallSort(missed.begin(), missed.end(), [](const StateMisses& a, const StateMisses& b) {
     return a.misses != b.misses ? a.misses > b.misses : a.state < b.state;
   });
   return missed;

@@ -1,7 +1,6 @@
 #include "states/state_codes.h"
 
-#include <algorithm>
-
+#include "machine/small_sort.h"
 #include "states/state_table.h"
 
 namespace volandra {
@@ -13,7 +12,7 @@ const std::array<std::string, 51>& PostalCodesByState() {
     LoadPostalCodes(data);
     std::array<int, 50> by_name;
     for (int k = 0; k < 50; ++k) by_name[static_cast<std::size_t>(k)] = k + 1;
-    std::sort(by_name.begin(), by_name.end(), [&](int a, int b) {
+    SmallSort(by_name.begin(), by_name.end(), [&](int a, int b) {
       return data.state_table[static_cast<std::size_t>(a)].name <
              data.state_table[static_cast<std::size_t>(b)].name;
     });
