@@ -8,7 +8,7 @@
 namespace volandra {
 
 void WebSoundQueue::Add(const ToneEntry& entry) {
-  while (Queued() >= kCapacity) WaitUntil(ends_.front());
+  while (Queued() >= kCapacity) WaitUntil(scheduled_.front().end);
   Schedule(entry);
 }
 
@@ -20,40 +20,38 @@ bool WebSoundQueue::TryAdd(const ToneEntry& entry) {
 
 bool WebSoundQueue::Waiting(const ToneEntry& entry) const {
   // The front entry is sounding.
-  return Queued() > 1 && std::find(entries_.begin() + 1, entries_.end(), entry) != entries_.end();
+  return Queued() > 1 && std::find_if(scheduled_.begin() + 1, scheduled_.end(),
+                                      [&entry](const Scheduled& s) { return s.entry == entry; }) !=
+                             scheduled_.end();
 }
 
 void WebSoundQueue::Schedule(const ToneEntry& entry) {
   // As with the terminal's silent output, nobody waits for tones nobody hears.
   if (!volandra_sound_on()) return;
   const double now = volandra_sound_now();
-  const double start = ends_.empty() ? now : std::max(now, ends_.back());
+  const double start = scheduled_.empty() ? now : std::max(now, scheduled_.back().end);
   if (entry.frequency_hz > 0 && entry.sound_seconds > 0) {
     volandra_play_tone(entry.frequency_hz, start, entry.sound_seconds);
   }
-  ends_.push_back(start + entry.sound_seconds + entry.silent_seconds);
-  entries_.push_back(entry);
+  scheduled_.push_back({start + entry.sound_seconds + entry.silent_seconds, entry});
 }
 
 std::size_t WebSoundQueue::Queued() const {
   if (!volandra_sound_on()) {
     // Silenced on the page: what was queued is cut short with the sound.
-    ends_.clear();
-    entries_.clear();
+    scheduled_.clear();
     return 0;
   }
   const double now = volandra_sound_now();
-  while (!ends_.empty() && ends_.front() <= now) {
-    ends_.pop_front();
-    entries_.pop_front();
-  }
-  return ends_.size();
+  auto ended = scheduled_.begin();
+  while (ended != scheduled_.end() && ended->end <= now) ++ended;
+  scheduled_.erase(scheduled_.begin(), ended);
+  return scheduled_.size();
 }
 
 void WebSoundQueue::WaitUntilPlayed() {
-  if (!ends_.empty()) WaitUntil(ends_.back());
-  ends_.clear();
-  entries_.clear();
+  if (!scheduled_.empty()) WaitUntil(scheduled_.back().end);
+  scheduled_.clear();
 }
 
 void WebSoundQueue::WaitUntil(double seconds) {

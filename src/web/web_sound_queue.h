@@ -4,7 +4,7 @@
 // While the page's sound is off, entries take no time, as on the terminal's silent output.
 
 #include <cstddef>
-#include <deque>
+#include <vector>
 
 #include "machine/sound.h"
 
@@ -24,9 +24,12 @@ class WebSoundQueue : public SoundQueue {
   // Schedules the entry after the last one; there is room for it.
   void Schedule(const ToneEntry& entry);
 
-  // When each queued entry ends, on the sound clock, oldest first, and the entries themselves.
-  mutable std::deque<double> ends_;
-  mutable std::deque<ToneEntry> entries_;
+  struct Scheduled {
+    double end;  // on the sound clock
+    ToneEntry entry;
+  };
+  // Oldest first; at most kCapacity, so a vector (far less code than a deque in the .wasm).
+  mutable std::vector<Scheduled> scheduled_;
 };
 
 }  // namespace volandra
