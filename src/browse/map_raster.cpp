@@ -1,9 +1,9 @@
 #include "browse/map_raster.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
-#include <set>
 
 #include "machine/small_sort.h"
 #include "states/state_outlines.h"
@@ -73,7 +73,7 @@ void FillState(MapRaster& raster, const Placement& placement, int state) {
 }
 
 void ChooseCells(MapRaster& raster, const Placement& placement) {
-  std::set<int> shown;
+  std::array<bool, 51> shown{};
   for (int row = 0; row < kMapCellRows; ++row) {
     for (int column = 0; column < kMapCellColumns; ++column) {
       std::array<int, 51> count{};
@@ -88,11 +88,11 @@ void ChooseCells(MapRaster& raster, const Placement& placement) {
       const int state = *most == 0 ? 0 : static_cast<int>(most - count.begin());
       raster.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
           static_cast<std::uint8_t>(state);
-      shown.insert(state);
+      shown[static_cast<std::size_t>(state)] = true;
     }
   }
   for (int state = 1; state <= 50; ++state) {
-    if (shown.contains(state)) continue;
+    if (shown[static_cast<std::size_t>(state)]) continue;
     // The middle of its largest ring (the first).
     double x = 0, y = 0;
     const std::span<const MapPoint> ring = StateRings(state).front();
@@ -120,9 +120,13 @@ MapRaster RasteriseStates() {
 }
 
 std::vector<std::array<int, 2>> NeighbouringStates(const MapRaster& raster) {
-  std::set<std::array<int, 2>> pairs;
-  auto consider = [&pairs](int a, int b) {
-    if (a != 0 && b != 0 && a != b) pairs.insert({std::min(a, b), std::max(a, b)});
+  // A table rather than a set of pairs: far less code in the browser.
+  std::array<std::array<bool, 51>, 51> touching{};
+  auto consider = [&touching](int a, int b) {
+    if (a != 0 && b != 0 && a != b) {
+      touching[static_cast<std::size_t>(std::min(a, b))][static_cast<std::size_t>(std::max(a, b))] =
+          true;
+    }
   };
   for (std::size_t row = 0; row < kMapDotRows; ++row) {
     for (std::size_t column = 0; column < kMapDotColumns; ++column) {
@@ -131,7 +135,15 @@ std::vector<std::array<int, 2>> NeighbouringStates(const MapRaster& raster) {
       if (row + 1 < kMapDotRows) consider(state, raster.dots[row + 1][column]);
     }
   }
-  return {pairs.begin(), pairs.end()};
+  std::vector<std::array<int, 2>> pairs;
+  for (int a = 1; a <= 50; ++a) {
+    for (int b = a + 1; b <= 50; ++b) {
+      if (touching[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)]) {
+        pairs.push_back({a, b});
+      }
+    }
+  }
+  return pairs;
 }
 
 }  // namespace volandra

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
-#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "browse/map_raster.h"
@@ -30,16 +29,27 @@ using StatePair = std::array<int, 2>;  // lower number first
 // How often each two states that do not touch follow each other in the order the terminal is
 // painted in (row by row from the left, across the sea between them): where they share a colour
 // the terminal is sent no colour change.
-std::map<StatePair, int> StatesPaintedInTurn(const MapRaster& raster,
-                                             const std::set<StatePair>& touching) {
-  std::map<StatePair, int> pairs;
+// Tables by state rather than a set and a map of pairs: far less code in the browser.
+using PairTable = std::array<std::array<int, 51>, 51>;
+
+std::vector<std::pair<StatePair, int>> StatesPaintedInTurn(const MapRaster& raster,
+                                                           const PairTable& touching) {
+  PairTable times{};
   int last = 0;
   for (const auto& row : raster.cells) {
     for (const int state : row) {
       if (state == 0) continue;
-      const StatePair pair = {std::min(last, state), std::max(last, state)};
-      if (last != 0 && last != state && !touching.contains(pair)) ++pairs[pair];
+      const auto low = static_cast<std::size_t>(std::min(last, state));
+      const auto high = static_cast<std::size_t>(std::max(last, state));
+      if (last != 0 && last != state && touching[low][high] == 0) ++times[low][high];
       last = state;
+    }
+  }
+  std::vector<std::pair<StatePair, int>> pairs;
+  for (int a = 1; a <= 50; ++a) {
+    for (int b = a + 1; b <= 50; ++b) {
+      const int count = times[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)];
+      if (count > 0) pairs.push_back({{a, b}, count});
     }
   }
   return pairs;
@@ -90,12 +100,13 @@ std::array<int, 51> ColourStates(const std::array<std::vector<int>, 51>& neighbo
 std::array<int, 51> ColourMap(const MapRaster& raster) {
   const std::vector<StatePair> touching = NeighbouringStates(raster);
   std::array<std::vector<int>, 51> neighbours;
+  PairTable touches{};
   for (const auto& [a, b] : touching) {
     neighbours[static_cast<std::size_t>(a)].push_back(b);
     neighbours[static_cast<std::size_t>(b)].push_back(a);
+    touches[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] = 1;
   }
-  const std::map<StatePair, int> in_turn =
-      StatesPaintedInTurn(raster, {touching.begin(), touching.end()});
+  const std::vector<std::pair<StatePair, int>> in_turn = StatesPaintedInTurn(raster, touches);
   auto changes = [&in_turn](const std::array<int, 51>& colour) {
     int count = 0;
     for (const auto& [pair, times] : in_turn) {
