@@ -1,6 +1,10 @@
 #include "states/built_in_data.h"
 
+#include <cstddef>
+#include <cstdint>
+
 namespace volandra {
+namespace {
 
 // Record fields, in order: name, region, capital, admission date, "population rank (thousands,
 // 1986 estimate)", "area rank (square miles, land and water)", nicknames, bird/flower/tree, and two
@@ -11,7 +15,7 @@ namespace volandra {
 // both on 06/26/1788), and Alaska's gold rush is Juneau's of 1880 (the Klondike lies in Canada).
 // Laid out by hand: a record at a time, a feedback pair to a line.
 // clang-format off
-const std::array<std::string_view, kBuiltInItemCount + 1> BuiltInData = {
+constexpr std::array<std::string_view, kBuiltInItemCount + 1> kItems = {
     "",
     // Feedback words: praise, consolation.
     "Wonderful", "Too Bad",
@@ -284,11 +288,41 @@ const std::array<std::string_view, kBuiltInItemCount + 1> BuiltInData = {
     "WI", "WY"};
 // clang-format on
 
+// The list as the program carries it, packed at compile time: the texts one after another and
+// a byte for the length of each, where a string view takes eight (a pointer and a length).
+constexpr std::size_t kTextLength = [] {
+  std::size_t length = 0;
+  for (const std::string_view item : kItems) length += item.size();
+  return length;
+}();
+
+struct PackedItems {
+  std::array<char, kTextLength> text{};
+  std::array<std::uint8_t, kBuiltInItemCount + 1> lengths{};
+};
+
+constexpr PackedItems kPacked = [] {
+  PackedItems packed;
+  std::size_t at = 0;
+  for (std::size_t item = 0; item < kItems.size(); ++item) {
+    for (const char c : kItems[item]) packed.text[at++] = c;
+    if (kItems[item].size() > 255) throw "an item longer than its length can tell";
+    packed.lengths[item] = static_cast<std::uint8_t>(kItems[item].size());
+  }
+  return packed;
+}();
+
+}  // namespace
+
 std::string BuiltInItem(int item) {
   // The loaders never read outside the list; should one ever do so, it gets an empty text rather
   // than memory beyond the list.
   if (item < 1 || item > kBuiltInItemCount) return "";
-  return std::string(BuiltInData[static_cast<std::size_t>(item)]);
+  std::size_t start = 0;
+  for (int before = 0; before < item; ++before) {
+    start += kPacked.lengths[static_cast<std::size_t>(before)];
+  }
+  return std::string(kPacked.text.data() + start, kPacked.lengths[static_cast<std::size_t>(item)]);
 }
 
 }  // namespace volandra

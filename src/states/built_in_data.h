@@ -15,8 +15,6 @@ inline constexpr int kFirstRecordItem = 21;
 inline constexpr int kFirstRegionItem = 521;
 inline constexpr int kFirstPostalCodeItem = 530;
 
-extern const std::array<std::string_view, kBuiltInItemCount + 1> BuiltInData;
-
 // The item of that number; "" outside the list.
 std::string BuiltInItem(int item);
 

@@ -101,7 +101,7 @@ TEST_F(StateTableTest, PostalCodesStayEmptyUntilAskedForAndRepeatAlike) {
 
 TEST(BuiltInDataTest, EveryItemHoldsText) {
   for (int item = 1; item <= kBuiltInItemCount; ++item) {
-    EXPECT_FALSE(BuiltInData[item].empty()) << "item " << item;
+    EXPECT_FALSE(BuiltInItem(item).empty()) << "item " << item;
   }
 }
 
