@@ -140,6 +140,15 @@ double NumericValue(std::string_view text) {
     digits.pop_back();
     ++exponent;
   }
+  // A point halfway between two doubles has at most 767 significant digits, so digits past the
+  // 800th only tell that the number lies above the first 800: one nonzero digit says so as well,
+  // and keeps the work in proportion to the text however long its number is.
+  constexpr std::size_t kKeptDigits = 800;
+  if (digits.size() > kKeptDigits + 1) {
+    exponent += static_cast<long long>(digits.size() - kKeptDigits - 1);
+    digits.resize(kKeptDigits);
+    digits += '1';
+  }
   const double value = digits.empty() ? 0 : NearestDouble(digits, exponent);
   return negative ? -value : value;
 }
