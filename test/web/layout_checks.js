@@ -14,7 +14,12 @@ const SCREENS = {
 
 // Where the screen is drawn, in the window's coordinates, and its text size in CSS px.
 async function geometry(page) {
-  return page.evaluate(() => {
+  return page.evaluate(async () => {
+    // The page follows the cursor in the animation frame after a change of the screen.
+    await new Promise((done) => {
+      requestAnimationFrame(() => done());
+      setTimeout(done, 500);
+    });
     const display = document.getElementById('display');
     const viewport = document.getElementById('viewport');
     const cursor = document.getElementById('cursor');
