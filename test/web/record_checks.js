@@ -45,9 +45,12 @@ const toCapitals = [
   ['Guess The Capital:', ['Enter']],
 ];
 
+// The program reads the record once its title is painted: its report then stands in the view.
 async function openRunning(page, url) {
   await page.goto(url);
   await page.waitForSelector('body[data-state="running"]', {timeout: 20000});
+  await page.waitForFunction(() => document.getElementById('progress-report').textContent !== '',
+                             {timeout: 20000});
 }
 
 const pressed = (page, id) => page.$eval(`#${id}`, (b) => b.getAttribute('aria-pressed'));

@@ -93,6 +93,10 @@ async function checkFolder(chromium, siteFolder, check) {
     check('index.html opened from a folder (file://) runs the program',
           state === 'running' && (await screenText(page)).includes(TITLE) && errors.length === 0,
           `${state}: ${await status(page)} ${errors.join('; ')}`);
+    // The map is handed over once the title is painted.
+    await page.waitForFunction(
+        () => document.querySelectorAll('#state-map path[data-state] title').length === 50,
+        {timeout: 5000}).catch(() => {});
     const mapPaths = await page.$$eval('#state-map path[data-state] title', (t) => t.length);
     check('from a folder, the map has a path for each of the fifty states', mapPaths === 50,
           `${mapPaths} paths`);
