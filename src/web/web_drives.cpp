@@ -86,11 +86,15 @@ bool InSampleFolder(const fs::path& path) {
 }  // namespace
 
 std::unique_ptr<InputFile> WebDrives::OpenForReading(std::string_view typed_path) {
-  const std::optional<fs::path> path = Resolve(typed_path);
+  std::optional<fs::path> path = Resolve(typed_path);
   if (!path) return nullptr;
-  // The page fetches the sample tests when they are first wanted.
-  if (InSampleFolder(*path)) {
-    while (!volandra_samples_ready()) volandra_wait(1000);
+  // The page fetches the sample tests when they are first wanted; names are matched without
+  // regard to case against the files there, so the path is resolved again once they have come.
+  if (InSampleFolder(*path) && !volandra_samples_ready()) {
+    do {
+      volandra_wait(1000);
+    } while (!volandra_samples_ready());
+    path = Resolve(typed_path);
   }
   std::error_code error;
   if (!fs::is_regular_file(*path, error)) return nullptr;
