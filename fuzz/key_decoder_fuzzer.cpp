@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "terminal/key_decoder.h"
+#include "machine/key_decoder.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "terminal/cell_painter.h"
-#include "terminal/key_decoder.h"
+#include "machine/key_decoder.h"
 #include "host/terminal_signals.h"
 #include "terminal/terminal_style.h"
 #include "machine/screen.h"

@@ -1,4 +1,4 @@
-#include "terminal/key_decoder.h"
+#include "machine/key_decoder.h"
 
 #include <cctype>
 
