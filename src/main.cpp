@@ -159,7 +159,7 @@ int Run(const volandra::MachineOptions& options) {
     auto program = std::make_unique<Program>(machine);
     try {
       RunProgram(*program);
-      shown.Present(program->console.screen);
+      shown.Present(program->console.screen, Presenting::kPause);
       ended_by_user = true;
     } catch (const InputGone&) {
       ending_signal = terminal->EndingSignal();

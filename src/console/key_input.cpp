@@ -36,6 +36,20 @@ bool TakeReservedKey(Console& console, const std::string& key) {
   return true;
 }
 
+// Shows the screen, then waits for a key; "" when the key was reserved.
+std::string WaitKeyOrReservedFor(Console& console, Presenting presenting) {
+  console.machine.terminal.Present(console.screen, presenting);
+  std::string key = console.machine.terminal.ReadKey(-1);
+  return TakeReservedKey(console, key) ? "" : key;
+}
+
+std::string WaitKeyFor(Console& console, Presenting presenting) {
+  for (;;) {
+    std::string key = WaitKeyOrReservedFor(console, presenting);
+    if (!key.empty()) return key;
+  }
+}
+
 bool IsEntryCharacter(const std::string& key) {
   if (key.size() != 1) return false;
   const auto code = static_cast<unsigned char>(key[0]);
@@ -57,16 +71,11 @@ std::string PollKey(Console& console) {
 }
 
 std::string WaitKeyOrReserved(Console& console) {
-  console.machine.terminal.Present(console.screen);
-  std::string key = console.machine.terminal.ReadKey(-1);
-  return TakeReservedKey(console, key) ? "" : key;
+  return WaitKeyOrReservedFor(console, Presenting::kKeyWait);
 }
 
 std::string WaitKey(Console& console) {
-  for (;;) {
-    std::string key = WaitKeyOrReserved(console);
-    if (!key.empty()) return key;
-  }
+  return WaitKeyFor(console, Presenting::kKeyWait);
 }
 
 void DiscardPendingKeys(Console& console) {
@@ -173,7 +182,7 @@ std::string ReadWholeLine(Console& console) {
   LineEntry entry(console);
   bool escaped = false;
   for (;;) {
-    const std::string key = WaitKey(console);
+    const std::string key = WaitKeyFor(console, Presenting::kLineEntry);
     if (key.size() == 1 && key[0] == kEnter) break;
     if (key.size() == 1 && key[0] == kEscape) {
       escaped = true;

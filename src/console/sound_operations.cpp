@@ -10,7 +10,9 @@ constexpr double kTicksPerSecond = 18.2;
 // A full queue makes the program wait, so the screen is shown before the entry is added.
 void Enqueue(Console& console, const ToneEntry& entry) {
   SoundQueue& queue = console.machine.sound;
-  if (queue.Queued() >= SoundQueue::kCapacity) console.machine.terminal.Present(console.screen);
+  if (queue.Queued() >= SoundQueue::kCapacity) {
+    console.machine.terminal.Present(console.screen, Presenting::kPause);
+  }
   queue.Add(entry);
 }
 
@@ -19,7 +21,7 @@ void Enqueue(Console& console, const ToneEntry& entry) {
 void PlayMusic(Console& console, std::string_view text) {
   for (const ToneEntry& entry : ParseMusic(text, console.player)) Enqueue(console, entry);
   if (!console.player.background) {
-    console.machine.terminal.Present(console.screen);
+    console.machine.terminal.Present(console.screen, Presenting::kPause);
     console.machine.sound.WaitUntilPlayed();
   }
 }
@@ -38,7 +40,7 @@ void Beep(Console& console) {
 }
 
 void Pause(Console& console, double seconds) {
-  console.machine.terminal.Present(console.screen);
+  console.machine.terminal.Present(console.screen, Presenting::kPause);
   console.machine.clock.Pause(seconds);
 }
 

@@ -117,7 +117,7 @@ void ShowPrinterReport(Console& console, Printer::JobResult result) {
   const std::string reason = FileTextToCp437(console.machine.printer.LastFailure());
   PrintAt(console, 4, 1, reason.substr(0, kScreenColumns - 1));
   // Only an Enter pressed once the report is seen dismisses it, not one typed during the check.
-  console.machine.terminal.Present(console.screen);
+  console.machine.terminal.Present(console.screen, Presenting::kPause);
   DiscardPendingKeys(console);
   WaitForEnter(console);
   console.failure_flag = true;
@@ -126,7 +126,7 @@ void ShowPrinterReport(Console& console, Printer::JobResult result) {
 // The libraries of a printer may take seconds to answer: what the user is asked to check shows
 // first.
 void ShowScreen(Console& console) {
-  console.machine.terminal.Present(console.screen);
+  console.machine.terminal.Present(console.screen, Presenting::kPause);
 }
 
 void ShowDiskReport(Console& console) {

@@ -25,11 +25,19 @@ inline constexpr int kScanPgDn = 81;
 inline constexpr int kScanInsert = 82;
 inline constexpr int kScanDelete = 83;
 
+// What the program does while the screen it presents is read; a reader of the screen's text
+// needs it to know where the text ends and whether an answer is awaited.
+enum class Presenting {
+  kKeyWait,    // waits for one key
+  kLineEntry,  // waits for the next key of a line being typed at the cursor
+  kPause,      // asks for no key: a timed pause, a tune, a slow printer, the last screen
+};
+
 class Terminal {
  public:
   virtual ~Terminal() = default;
   // Shows the screen model; only what changed since the last call needs to be sent.
-  virtual void Present(const Screen& screen) = 0;
+  virtual void Present(const Screen& screen, Presenting presenting) = 0;
   // Waits up to timeout_ms (negative: without limit) for one key and returns it, or "" when the
   // time ran out. Throws InputGone when input has ended.
   virtual std::string ReadKey(int timeout_ms) = 0;

@@ -49,8 +49,8 @@ bool RowChanged(const Screen& before, const Screen& after, int row) {
 
 }  // namespace
 
-void TracingTerminal::Present(const Screen& screen) {
-  terminal_.Present(screen);
+void TracingTerminal::Present(const Screen& screen, Presenting presenting) {
+  terminal_.Present(screen, presenting);
   std::string rows;
   for (int row = 1; row <= kScreenRows; ++row) {
     if (presented_ && !RowChanged(last_, screen, row)) continue;

@@ -24,7 +24,7 @@ class TracingTerminal : public Terminal {
   TracingTerminal(Terminal& terminal, std::ostream& trace, Clock& clock)
       : terminal_(terminal), trace_(trace), clock_(clock) {}
 
-  void Present(const Screen& screen) override;
+  void Present(const Screen& screen, Presenting presenting) override;
   std::string ReadKey(int timeout_ms) override;
   bool Monochrome() const override { return terminal_.Monochrome(); }
 

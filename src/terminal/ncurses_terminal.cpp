@@ -148,7 +148,7 @@ void NcursesTerminal::PrepareRestore(const termios& shell, const termios& progra
   signals_.SetRestore(output_fd_, shell, program, leave, Capability("smcup"));
 }
 
-void NcursesTerminal::Present(const Screen& screen) {
+void NcursesTerminal::Present(const Screen& screen, Presenting) {
   shown_ = screen;
   presented_ = true;
   Draw();

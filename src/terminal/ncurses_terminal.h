@@ -32,7 +32,7 @@ class NcursesTerminal : public Terminal {
   NcursesTerminal(const NcursesTerminal&) = delete;
   NcursesTerminal& operator=(const NcursesTerminal&) = delete;
 
-  void Present(const Screen& screen) override;
+  void Present(const Screen& screen, Presenting presenting) override;
   std::string ReadKey(int timeout_ms) override;
   bool Monochrome() const override { return monochrome_; }
 

@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
   });
   auto program = std::make_unique<Program>(machine);
   RunProgram(*program);
-  terminal.Present(program->console.screen);
+  terminal.Present(program->console.screen, Presenting::kPause);
   volandra_ended();
   return 0;
 }

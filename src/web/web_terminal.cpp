@@ -38,7 +38,7 @@ WebTerminal::WebTerminal(bool monochrome) : monochrome_(monochrome) {
   volandra_set_glyphs(glyphs.data());
 }
 
-void WebTerminal::Present(const Screen& screen) {
+void WebTerminal::Present(const Screen& screen, Presenting) {
   if (presented_ && screen == shown_) return;
   shown_ = screen;
   presented_ = true;

@@ -15,7 +15,7 @@ class WebTerminal : public Terminal {
   // `monochrome`: ?mono was given; the page then also draws in its monochrome palette.
   explicit WebTerminal(bool monochrome);
 
-  void Present(const Screen& screen) override;
+  void Present(const Screen& screen, Presenting presenting) override;
   std::string ReadKey(int timeout_ms) override;
   bool Monochrome() const override { return monochrome_; }
   // What the page changed while the program ran or waited (its switches, the record) reaches the

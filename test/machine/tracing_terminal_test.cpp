@@ -31,7 +31,7 @@ TEST(TracingTerminalTest, WritesTheKeysReadAndTheRowsEachScreenChanged) {
   screen.Put(6, 1, Cell{0xC9});               // a frame corner, written as its glyph
   screen.Put(7, 2, Cell{BrailleCode(0xFF)});  // a cell of the map, as its braille pattern
   screen.SetCursor(20, 63);
-  f.terminal.Present(screen);
+  f.terminal.Present(screen, Presenting::kKeyWait);
   f.inner.Add("T");
   f.inner.Add(ExtendedKey(kScanF1));
   f.inner.Add("\r");
@@ -39,12 +39,12 @@ TEST(TracingTerminalTest, WritesTheKeysReadAndTheRowsEachScreenChanged) {
   f.clock.Pause(1.25);
   EXPECT_EQ(f.terminal.ReadKey(-1), ExtendedKey(kScanF1));
   EXPECT_EQ(f.terminal.ReadKey(-1), "\r");
-  f.terminal.Present(screen);  // nothing changed: nothing written
+  f.terminal.Present(screen, Presenting::kKeyWait);  // nothing changed: nothing written
   PutText(screen, 5, 1, "Select one");
   screen.Put(4, 17, Cell{'Q', MakeAttribute(15, 1, false)});  // a colour alone changes a row too
-  f.terminal.Present(screen);
+  f.terminal.Present(screen, Presenting::kKeyWait);
   screen.SetCursor(21, 1);
-  f.terminal.Present(screen);
+  f.terminal.Present(screen, Presenting::kKeyWait);
 
   // The first screen lists every row.
   std::map<int, std::string> shown = {

@@ -58,7 +58,7 @@ class VirtualClock : public Clock {
 class ScriptedTerminal : public Terminal {
  public:
   explicit ScriptedTerminal(VirtualSoundQueue& sound) : sound_(sound) {}
-  void Present(const Screen& screen) override { last_presented_ = screen; }
+  void Present(const Screen& screen, Presenting) override { last_presented_ = screen; }
   // Blocking reads take the next key of the script; reads that must not wait find only the keys
   // that AddTypedDuring left typed ahead.
   std::string ReadKey(int timeout_ms) override;

@@ -109,7 +109,7 @@ int Run(const Options& options) {
   Screen screen = KnownScreen();
   int draws = 0;
   auto present = [&] {
-    terminal.Present(screen);
+    terminal.Present(screen, Presenting::kKeyWait);
     Log(options, "drawn " + std::to_string(++draws));
   };
   present();
