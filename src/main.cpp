@@ -1,8 +1,10 @@
 // Builds the emulated PC from real parts and runs the program on it. Its messages go through
 // stdio: with iostream, the standard streams and their locale would be set up at every start.
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -16,6 +18,7 @@
 #include "cli/check_tests.h"
 #include "cli/make_exams.h"
 #include "cli/progress.h"
+#include "host/descriptor_stream.h"
 #include "host/host_drives.h"
 #include "host/options.h"
 #include "host/printer_choice.h"
@@ -31,6 +34,16 @@
 #include "terminal/terminal_check.h"
 
 namespace {
+
+// The status of a run that wrote to standard output with stdio, once that output is flushed: 1,
+// with the reason, when it did not all arrive (a full disk, a reader gone).
+int WithOutputChecked(int status) {
+  errno = 0;
+  if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return status;
+  const char* reason = errno != 0 ? std::strerror(errno) : "a write failed";
+  std::fprintf(stderr, "volandra: cannot write to standard output: %s\n", reason);
+  return 1;
+}
 
 volandra::HostDrives MakeDrives(const volandra::MachineOptions& options, bool tools_reading) {
   volandra::DriveMap drive_map = volandra::DefaultDriveMap();
@@ -72,19 +85,20 @@ void PrintRecordWarnings(const std::filesystem::path& path,
   }
 }
 
-int RunProgress(volandra::Drives& drives, const volandra::MachineOptions& options) {
+int RunProgress(volandra::Drives& drives, const volandra::MachineOptions& options,
+                std::ostream& out) {
   using namespace volandra;
   const ProgressFormat format = options.tool.tsv ? ProgressFormat::kTsv : ProgressFormat::kText;
   if (!options.tool.files.empty()) {
-    return ShowClassProgress(drives, options.tool.files, format, std::cout, std::cerr);
+    return ShowClassProgress(drives, options.tool.files, format, out, std::cerr);
   }
   const std::optional<std::filesystem::path> path = RecordPath(options.record);
   if (!path) return 1;
-  return ShowProgress(drives, path->string(), format, std::cout, std::cerr);
+  return ShowProgress(drives, path->string(), format, out, std::cerr);
 }
 
-// The teachers' tools, on the same drives and printer as the screens would use.
-int RunTool(const volandra::MachineOptions& options) {
+// The teachers' tools, writing to `out`, on the same drives and printer as the screens would use.
+int RunTool(const volandra::MachineOptions& options, std::ostream& out) {
   using namespace volandra;
   // The screens' handling of signals: an ending signal removes the temporary files first.
   const TerminalSignals signals;
@@ -94,14 +108,14 @@ int RunTool(const volandra::MachineOptions& options) {
   const ToolOptions& tool = options.tool;
   if (tool.mode == ToolMode::kCheck) {
     drives.ReadFoldersOnce();
-    return CheckTestFiles(drives, tool.files, std::cout);
+    return CheckTestFiles(drives, tool.files, out);
   }
-  if (tool.mode == ToolMode::kProgress) return RunProgress(drives, options);
+  if (tool.mode == ToolMode::kProgress) return RunProgress(drives, options, out);
   std::unique_ptr<Printer> printer = MakePrinter(options.printer);
   return MakeExams(drives, *printer,
                    {tool.files.front(), tool.forms, tool.answer_key, tool.out_folder.value_or(""),
                     tool.print, options.seed},
-                   std::cout, std::cerr);
+                   out, std::cerr);
 }
 
 int Run(const volandra::MachineOptions& options) {
@@ -182,7 +196,7 @@ int main(int argc, char** argv) {
   switch (ParseOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
     case OptionsResult::kHelp:
       std::fputs(UsageText().c_str(), stdout);
-      return 0;
+      return WithOutputChecked(0);
     case OptionsResult::kVersion:
       std::fputs("volandra " VOLANDRA_VERSION "\n"
                  "Copyright (C) 2026 the VOLANDRA authors\n"
@@ -190,12 +204,20 @@ int main(int argc, char** argv) {
                  "This is free software: you are free to change and redistribute it.\n"
                  "There is NO WARRANTY, to the extent permitted by law.\n",
                  stdout);
-      return 0;
+      return WithOutputChecked(0);
     case OptionsResult::kError:
       std::fprintf(stderr, "volandra: %s (volandra --help lists the options)\n", error.c_str());
       return 2;
     case OptionsResult::kRun:
       break;
   }
-  return options.tool.mode == ToolMode::kNone ? Run(options) : RunTool(options);
+  if (options.tool.mode == ToolMode::kNone) return Run(options);
+  // The tools stop at the first write to standard output that fails; why is said here.
+  DescriptorStream out(fileno(stdout), "standard output");
+  const int status = RunTool(options, out);
+  if (const std::string failure = out.Finish(); !failure.empty()) {
+    std::fprintf(stderr, "volandra: %s\n", failure.c_str());
+    return 1;
+  }
+  return status;
 }

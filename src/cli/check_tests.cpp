@@ -4,8 +4,10 @@
 #include <cstring>
 #include <memory>
 
+#include "cli/tool_output.h"
 #include "console/string_helpers.h"
 #include "machine/cp437.h"
+#include "machine/shown_text.h"
 
 namespace volandra {
 namespace {
@@ -16,9 +18,10 @@ void PrintProblem(std::ostream& out, std::string_view file, std::string_view kin
 }
 
 // False when the file does not load.
-bool CheckTestFile(Drives& drives, const std::string& file, std::ostream& out) {
+bool CheckTestFile(Drives& drives, const std::string& path, std::ostream& out) {
+  const std::string file = ShownName(path);
   errno = 0;
-  std::unique_ptr<InputFile> input = drives.OpenForReading(file);
+  std::unique_ptr<InputFile> input = drives.OpenForReading(path);
   if (input == nullptr) {
     // The host's drives say why in errno, as the screens' printer reports say what failed.
     out << file << ": error: the file cannot be opened";
@@ -47,7 +50,10 @@ void PrintProblems(std::ostream& out, std::string_view file, const TestFileOutco
 
 int CheckTestFiles(Drives& drives, const std::vector<std::string>& files, std::ostream& out) {
   bool all_load = true;
-  for (const std::string& file : files) all_load = CheckTestFile(drives, file, out) && all_load;
+  for (const std::string& file : files) {
+    all_load = CheckTestFile(drives, file, out) && all_load;
+    if (!OutputHolds(out)) return 1;
+  }
   return all_load ? 0 : 1;
 }
 

@@ -16,6 +16,7 @@
 #include "machine/cp437.h"
 #include "machine/outcome.h"
 #include "machine/random.h"
+#include "machine/shown_text.h"
 
 namespace volandra {
 namespace {
@@ -44,11 +45,11 @@ Outcome<std::unique_ptr<OutputFile>> WriteExamFile(Drives& drives, const LoadedT
                                                    const FormSpec& form, Random& random,
                                                    const std::string& path) {
   std::unique_ptr<OutputFile> file = drives.CreateFile(path);
-  if (file == nullptr) return Failure{path + ": the file cannot be created: " + Cause()};
+  if (file == nullptr) return Failure{ShownName(path) + ": the file cannot be created: " + Cause()};
   OutputTarget target = OutputTarget::ForExamFile(std::move(file));
   WriteForm(target, test, form, random);
   file = target.FinishFile();
-  if (file == nullptr) return Failure{path + ": the file cannot be written: " + Cause()};
+  if (file == nullptr) return Failure{ShownName(path) + ": the file cannot be written: " + Cause()};
   return file;
 }
 
@@ -85,7 +86,9 @@ Outcome<std::vector<std::string>> WriteExamFiles(Drives& drives, const LoadedTes
   }
   std::vector<std::string> paths;
   for (auto& [path, file] : files) {
-    if (!file->Commit()) return Failure{path + ": the file cannot be put in place: " + Cause()};
+    if (!file->Commit()) {
+      return Failure{ShownName(path) + ": the file cannot be put in place: " + Cause()};
+    }
     paths.push_back(path);
   }
   return paths;
@@ -109,12 +112,12 @@ int MakeExams(Drives& drives, Printer& printer, const ExamRequest& request, std:
               std::ostream& err) {
   std::unique_ptr<InputFile> input = drives.OpenForReading(request.file);
   if (input == nullptr) {
-    err << request.file << ": error: the file cannot be opened.\n";
+    err << ShownName(request.file) << ": error: the file cannot be opened.\n";
     return 1;
   }
   const TestFileOutcome outcome = ReadTestFile(*input);
   if (!outcome.test) {
-    PrintProblems(err, request.file, outcome);
+    PrintProblems(err, ShownName(request.file), outcome);
     return 1;
   }
   const LoadedTest& test = *outcome.test;
@@ -123,7 +126,7 @@ int MakeExams(Drives& drives, Printer& printer, const ExamRequest& request, std:
   if (!request.print) {
     const Outcome<std::vector<std::string>> written = WriteExamFiles(drives, test, request, random);
     if (!written) return Refused(err, written.words());
-    for (const std::string& path : *written) out << "wrote " << path << "\n";
+    for (const std::string& path : *written) out << "wrote " << ShownName(path) << "\n";
     return 0;
   }
   // A printer that is not ready prints nothing of the run.

@@ -1,28 +1,24 @@
 #include "cli/progress.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
 
+#include "cli/tool_output.h"
+#include "machine/shown_text.h"
 #include "machine/study_record.h"
 
 namespace volandra {
 namespace {
 
-// A file name as one field of a row: no tab or line break of its own.
-std::string FieldText(std::string name) {
-  for (char& c : name) {
-    if (c == '\t' || c == '\n' || c == '\r') c = '?';
-  }
-  return name;
-}
-
-std::optional<RecordTotals> ReadRecordFile(Drives& drives, const std::string& file,
+std::optional<RecordTotals> ReadRecordFile(Drives& drives, const std::string& path,
                                            std::ostream& err) {
+  const std::string file = ShownName(path);
   errno = 0;
-  std::unique_ptr<InputFile> input = drives.OpenForReading(file);
+  std::unique_ptr<InputFile> input = drives.OpenForReading(path);
   if (input == nullptr) {
     // The host's drives say why in errno; ENOTSUP is their word for a pipe or a device.
     err << file << ": error: the study record cannot be opened";
@@ -81,15 +77,22 @@ int ShowProgress(Drives& drives, const std::string& file, ProgressFormat format,
 
 int ShowClassProgress(Drives& drives, const std::vector<std::string>& files, ProgressFormat format,
                       std::ostream& out, std::ostream& err) {
-  int status = 0;
-  out << ClassProgressHeading(format);
+  // A name of a row holds no tab, line break or control byte of its own.
+  std::vector<std::string> names;
+  std::size_t name_width = 0;
   for (const std::string& file : files) {
-    const std::optional<RecordTotals> totals = ReadRecordFile(drives, file, err);
+    names.push_back(ShownName(file));
+    name_width = std::max(name_width, DisplayWidth(names.back()));
+  }
+  int status = 0;
+  out << ClassProgressHeading(format, name_width);
+  for (std::size_t i = 0; i < files.size() && OutputHolds(out); ++i) {
+    const std::optional<RecordTotals> totals = ReadRecordFile(drives, files[i], err);
     if (!totals) {
       status = 1;
       continue;
     }
-    out << ClassProgressRow(FieldText(file), *totals, format);
+    out << ClassProgressRow(names[i], *totals, format, name_width);
   }
   return status;
 }

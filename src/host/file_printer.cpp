@@ -1,71 +1,17 @@
 #include "host/file_printer.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <thread>
+
+#include "host/bounded_file.h"
 
 namespace volandra {
-namespace {
-
-using SteadyClock = std::chrono::steady_clock;
-// A FIFO has no event for a reader that comes: the open is tried again this often.
-constexpr auto kReaderRetry = std::chrono::milliseconds(50);
-
-int MillisecondsLeft(SteadyClock::time_point deadline) {
-  const auto left =
-      std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
-  return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
-}
-
-}  // namespace
-
-Failure FilePrinter::Failed(const char* doing) const {
-  return {std::string("cannot ") + doing + " " + path_.string() + ": " + std::strerror(errno)};
-}
-
-Outcome<int> FilePrinter::Open(Deadline deadline) const {
-  for (;;) {
-    const int fd = open(path_.c_str(),
-                        O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
-    if (fd >= 0) return fd;
-    // ENXIO: a FIFO that nobody reads yet.
-    if (errno != ENXIO || SteadyClock::now() >= deadline) break;
-    std::this_thread::sleep_for(
-        std::min<SteadyClock::duration>(kReaderRetry, deadline - SteadyClock::now()));
-  }
-  if (errno == ENXIO) return Failure{"nothing reads from " + path_.string()};
-  return Failed("open");
-}
-
-Outcome<> FilePrinter::WriteAll(int fd, std::string_view bytes, Deadline deadline) const {
-  while (!bytes.empty()) {
-    const ssize_t written = write(fd, bytes.data(), bytes.size());
-    if (written > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(written));
-      continue;
-    }
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0 && errno == EAGAIN) {
-      pollfd wait{fd, POLLOUT, 0};
-      const int ready = poll(&wait, 1, MillisecondsLeft(deadline));
-      if (ready > 0 || (ready < 0 && errno == EINTR)) continue;
-      if (ready == 0) {
-        return Failure{"nothing took the rest of the job at " + path_.string() + " in time"};
-      }
-    }
-    if (written == 0) errno = EIO;
-    return Failed("write to");
-  }
-  return {};
-}
 
 Printer::Readiness FilePrinter::CheckReady() {
-  const Outcome<int> fd = Open(SteadyClock::now() + time_);
+  const Outcome<int> fd = OpenWithin(path_, O_APPEND | O_CREAT, SteadyClock::now() + time_);
   if (!fd) {
     failure_ = fd.words();
     return Readiness::kNotReady;
@@ -76,13 +22,15 @@ Printer::Readiness FilePrinter::CheckReady() {
 
 Printer::JobResult FilePrinter::SendJob(std::string_view, std::string_view stream) {
   const Deadline deadline = SteadyClock::now() + time_;
-  const Outcome<int> fd = Open(deadline);
+  const Outcome<int> fd = OpenWithin(path_, O_APPEND | O_CREAT, deadline);
   if (!fd) {
     failure_ = fd.words();
     return JobResult::kNotReady;
   }
-  Outcome<> written = WriteAll(*fd, stream, deadline);
-  if (close(*fd) != 0 && written) written = Failed("write to");
+  Outcome<> written = WriteAllWithin(*fd, stream, path_.native(), "the job", deadline);
+  if (close(*fd) != 0 && written) {
+    written = Failure{"cannot write to " + path_.string() + ": " + std::strerror(errno)};
+  }
   if (!written) {
     failure_ = written.words();
     return JobResult::kFailed;

@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "machine/outcome.h"
 #include "machine/printer.h"
 
 namespace volandra {
@@ -23,12 +22,7 @@ class FilePrinter : public Printer {
   std::string LastFailure() const override { return failure_; }
 
  private:
-  using Deadline = std::chrono::steady_clock::time_point;
-  // The file open for appending.
-  Outcome<int> Open(Deadline deadline) const;
-  Outcome<> WriteAll(int fd, std::string_view bytes, Deadline deadline) const;
-  // What failed, with errno's reason.
-  Failure Failed(const char* doing) const;
+  using SteadyClock = std::chrono::steady_clock;
 
   std::filesystem::path path_;
   std::chrono::milliseconds time_;

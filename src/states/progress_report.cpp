@@ -4,11 +4,15 @@
 #include <cmath>
 #include <cstdint>
 
+#include "machine/shown_text.h"
 #include "machine/small_sort.h"
 #include "states/state_codes.h"
 
 namespace volandra {
 namespace {
+
+// The class table's column of record names, at its narrowest.
+constexpr std::size_t kNameColumn = 30;
 
 struct Tally {
   std::int64_t answers = 0;
@@ -48,9 +52,11 @@ std::string Share(const Tally& tally, ProgressFormat format) {
   return std::to_string(hundredths) + "%";
 }
 
+// Padded to `width` columns as a terminal shows it: an accented letter of a name is one column.
 std::string Padded(std::string text, std::size_t width, bool right_aligned) {
-  if (text.size() >= width) return text;
-  const std::string blanks(width - text.size(), ' ');
+  const std::size_t shown_width = DisplayWidth(text);
+  if (shown_width >= width) return text;
+  const std::string blanks(width - shown_width, ' ');
   return right_aligned ? blanks + text : text + blanks;
 }
 
@@ -155,14 +161,15 @@ std::array<int, 50> StateBoxes(const RecordTotals& totals) {
   return boxes;
 }
 
-std::string ClassProgressHeading(ProgressFormat format) {
+std::string ClassProgressHeading(ProgressFormat format, std::size_t name_width) {
   return format == ProgressFormat::kTsv
              ? "record\tanswers\tright\tshare right\tmissed most\n"
-             : Padded("record", 30, false) + "  answers  right  missed most\n";
+             : Padded("record", std::max(name_width, kNameColumn), false) +
+                   "  answers  right  missed most\n";
 }
 
 std::string ClassProgressRow(std::string_view record_name, const RecordTotals& totals,
-                             ProgressFormat format) {
+                             ProgressFormat format, std::size_t name_width) {
   const Tally all = KindTally(totals, "");
   std::string missed_most;
   const std::vector<StateMisses> missed = MostMissed(totals);
@@ -175,7 +182,7 @@ std::string ClassProgressRow(std::string_view record_name, const RecordTotals& t
     return std::string(record_name) + "\t" + std::to_string(all.answers) + "\t" +
            std::to_string(all.right) + "\t" + Share(all, format) + "\t" + missed_most + "\n";
   }
-  return Padded(std::string(record_name), 30, false) +
+  return Padded(std::string(record_name), std::max(name_width, kNameColumn), false) +
          Padded(std::to_string(all.answers), 9, true) + Padded(Share(all, format), 7, true) + "  " +
          missed_most + "\n";
 }

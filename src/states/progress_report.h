@@ -3,6 +3,7 @@
 // what the terminal's --progress prints and the browser's Progress view shows.
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,9 +24,10 @@ std::string ProgressReport(const RecordTotals& totals, const StateData& data,
 // (a state is as weak as its weakest card), 0 when it was never asked. The browser's map of boxes.
 std::array<int, 50> StateBoxes(const RecordTotals& totals);
 
-// A class's records: one row per record, after a heading row.
-std::string ClassProgressHeading(ProgressFormat format);
+// A class's records: one row per record, after a heading row. As text, the names' column is
+// `name_width` terminal columns wide (the widest name's width; never under the heading's 30).
+std::string ClassProgressHeading(ProgressFormat format, std::size_t name_width);
 std::string ClassProgressRow(std::string_view record_name, const RecordTotals& totals,
-                             ProgressFormat format);
+                             ProgressFormat format, std::size_t name_width);
 
 }  // namespace volandra

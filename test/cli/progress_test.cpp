@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "host/host_drives.h"
+#include "machine/shown_text.h"
 #include "states/progress_report.h"
 #include "states/state_codes.h"
 #include "support/scripted_machine.h"
@@ -92,6 +93,33 @@ TEST(ProgressTest, OneRowPerRecordOfAClass) {
                   "missing.tsv: error: the study record cannot be opened: No such file or "
                   "directory\n"))
       << err.str();
+}
+
+// The class table's columns stay in line on the terminal whatever the names: an accented letter
+// takes one column however many bytes it has, and a name longer than the column widens it.
+TEST(ProgressTest, TheClassTableKeepsItsColumnsForAnyName) {
+  TemporaryFolder folder;
+  const std::vector<std::string> names = {"Zoë Ångström.tsv", "Ana.tsv",
+                                          "a record with a name longer than thirty columns.tsv"};
+  std::vector<std::string> files;
+  for (const std::string& name : names) {
+    std::filesystem::copy_file(kOther, folder.path() / name);
+    files.push_back((folder.path() / name).string());
+  }
+  HostDrives drives(DefaultDriveMap());
+  std::ostringstream out, err;
+  ASSERT_EQ(ShowClassProgress(drives, files, ProgressFormat::kText, out, err), 0) << err.str();
+  std::istringstream table(out.str());
+  std::vector<std::size_t> answers_ends;
+  for (std::string row; std::getline(table, row);) {
+    // The end of the answers column, in terminal columns.
+    const std::size_t end = row.find(row.starts_with("record") ? "answers" : "2 ");
+    ASSERT_NE(end, std::string::npos) << row;
+    answers_ends.push_back(DisplayWidth(std::string_view(row).substr(0, end)) +
+                           (row.starts_with("record") ? 7 : 1));
+  }
+  ASSERT_EQ(answers_ends.size(), names.size() + 1) << out.str();
+  for (const std::size_t end : answers_ends) EXPECT_EQ(end, answers_ends.front()) << out.str();
 }
 
 // A share with a miss is never shown as all right, nor one with a right answer as none.
