@@ -27,8 +27,15 @@ void volandra_play_tone(double frequency_hz, double start_seconds, double durati
 // Local time of day in seconds.
 double volandra_seconds_since_midnight();
 
-// A file on B: was written whole (its path, from /B/): keeps it in the browser's storage and
-// lists it.
+// A file written whole in `written` is to take the place of `path` (from /B/): the page starts
+// keeping its bytes in the browser's storage under that name and returns a number for
+// volandra_file_stored.
+int volandra_store_file(const char* path, const char* written);
+// How the storage took the file of that number: 0 while it is at it (a volandra_wait() ends when
+// it has done), 1 kept (or the page keeps nothing: it said so), -1 refused (the storage is full;
+// the page names the file and offers it for download).
+int volandra_file_stored(int number);
+// A file stands on B: now (its path, from /B/): the page lists it.
 void volandra_drive_changed(const char* path);
 // Whether tones are heard (the page's Sound button, ?sound=none); silent tones take no time.
 bool volandra_sound_on();

@@ -27,6 +27,12 @@ mergeInto(LibraryManager.library, {
     return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds() +
         now.getMilliseconds() / 1000;
   },
+  volandra_store_file: function (path, written) {
+    return Module.page.storeFile(UTF8ToString(path), UTF8ToString(written));
+  },
+  volandra_file_stored: function (number) {
+    return Module.page.fileStored(number);
+  },
   volandra_drive_changed: function (path) {
     Module.page.driveChanged(UTF8ToString(path));
   },

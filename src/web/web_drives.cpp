@@ -1,5 +1,6 @@
 #include "web/web_drives.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -59,7 +60,9 @@ class WebOutputFile : public OutputFile {
     if (failed_ || committed_ || file_ == nullptr) return false;
     const bool closed = std::fclose(file_) == 0;
     file_ = nullptr;
-    if (!closed || std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    // Kept in the browser's storage before it takes the old file's place: a file the storage
+    // refuses is a disk that is full, and the earlier file stays.
+    if (!closed || !Stored() || std::rename(temporary_.c_str(), target_.c_str()) != 0) {
       failed_ = true;
       return false;
     }
@@ -69,6 +72,15 @@ class WebOutputFile : public OutputFile {
   }
 
  private:
+  bool Stored() {
+    const int number = volandra_store_file(target_.c_str(), temporary_.c_str());
+    int stored = 0;
+    while ((stored = volandra_file_stored(number)) == 0) volandra_wait(1000);
+    if (stored > 0) return true;
+    errno = ENOSPC;
+    return false;
+  }
+
   std::FILE* file_;
   fs::path temporary_;
   fs::path target_;

@@ -12,7 +12,7 @@ const path = require('path');
 const {checkAccessStep, checkAxe, checkHighContrastSwitch} = require('./a11y_checks');
 const {BrowserEdition} = require('./browser_edition');
 const {launchChromium} = require('./chromium');
-const {checkKeyboardAlone, checkPrintViewKeys} = require('./keyboard_checks');
+const {checkKeyboardAlone, checkViewKeys} = require('./keyboard_checks');
 const {checkScreens, checkSeams} = require('./layout_checks');
 const {checkMap} = require('./map_checks');
 const {checkSite, checkStep} = require('./page_checks');
@@ -170,7 +170,7 @@ async function main() {
           text.equals(printed), `${text.length} bytes, the terminal edition's ${printed.length}`);
     await checkAxe(page, 'print view', check);
     await page.click('#print-close');
-    await checkPrintViewKeys(browser, check);
+    await checkViewKeys(browser, check);
 
     await browser.open(`${site.url}?seed=${SEED}`);
     check('B: is still there after the page is opened again',

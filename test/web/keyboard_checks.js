@@ -1,7 +1,7 @@
 'use strict';
 // The page by keyboard alone: F6 between the screen and the page's buttons, Tab through every
 // control with a visible focus ring and out of the page, the keys the program has no use for
-// left to the browser, and the print view keeping every key from the program.
+// left to the browser, and the views over the page keeping the focus and every key.
 
 // The focused element, as a name for the report, and whether a focus ring is drawn around it.
 async function focused(page) {
@@ -84,33 +84,59 @@ async function checkKeyboardAlone(browser, check) {
   await page.evaluate((from) => window.volandraKeyDowns.splice(from), tabbing);
 }
 
-// The print view, open on the "Printed" job: Escape and Close each close it; the keys typed
-// while it is open go nowhere near the program.
-async function checkPrintViewKeys(browser, check) {
+// The views over the page (the print view on the "Printed" job, the Progress view): the focus
+// stays in the view whatever Tab and Shift+Tab do, Escape and Close each close it, and the keys
+// typed while it is open go nowhere near the program.
+const VIEWS = [
+  {name: 'print view', view: '#print-view', opener: '#printed button', close: '#print-close'},
+  {name: 'Progress view', view: '#progress-view', opener: '#show-progress',
+   close: '#progress-close'},
+];
+
+async function checkViewKeys(browser, check) {
   const page = browser.page;
-  const open = async () => {
-    await page.click('#printed button');
-    await page.waitForSelector('#print-view:not([hidden])');
-  };
-  await open();
-  check('the opened print view has the focus', await page.evaluate(
-      () => document.getElementById('print-view').contains(document.activeElement)));
-  const before = await screenText(page);
-  // Not Enter: on the focused Close button it closes the view, as it should.
-  for (const key of ['1', 'ArrowDown', 'F10', 'x']) await page.keyboard.press(key);
-  // A click on the pages leaves the focus on no control at all.
-  await page.mouse.click(300, 400);
-  for (const key of ['2', 'Enter', 'y']) await page.keyboard.press(key);
-  check('keys typed in the print view do not reach the program', await screenText(page) === before);
-  await page.keyboard.press('Escape');
-  check('Escape closes the print view and gives the focus back',
-        await page.$eval('#print-view', (view) => view.hidden) &&
-            (await focused(page)).name.startsWith(await page.$eval('#printed button',
-                                                                   (b) => b.textContent)));
-  check('Escape that closed it did not reach the program', await screenText(page) === before);
-  await open();
-  await page.click('#print-close');
-  check('Close closes the print view', await page.$eval('#print-view', (view) => view.hidden));
+  for (const {name, view, opener, close} of VIEWS) {
+    const open = async () => {
+      await page.click(opener);
+      await page.waitForSelector(`${view}:not([hidden])`);
+    };
+    const inView = () => page.evaluate((v) => document.querySelector(v).contains(
+        document.activeElement), view);
+    await open();
+    check(`the opened ${name} has the focus`, await inView());
+    const before = await screenText(page);
+    // Not Enter: on the focused Close button it closes the view, as it should.
+    for (const key of ['1', 'ArrowDown', 'F10', 'x']) await page.keyboard.press(key);
+    const stops = [];
+    for (let i = 0; i < 6; ++i) {
+      await page.keyboard.press('Tab');
+      stops.push(await inView());
+    }
+    await page.keyboard.down('Shift');
+    for (let i = 0; i < 6; ++i) {
+      await page.keyboard.press('Tab');
+      stops.push(await inView());
+    }
+    await page.keyboard.up('Shift');
+    check(`Tab and Shift+Tab keep the focus in the ${name}`, stops.every((stop) => stop),
+          stops.join());
+    for (const key of ['2', 'y', 'Backspace']) await page.keyboard.press(key);
+    // A click on the view's text leaves the focus on no control at all.
+    await page.mouse.click(300, 400);
+    for (const key of ['3', 'Enter', 'z']) await page.keyboard.press(key);
+    check(`keys typed in the ${name} do not reach the program`,
+          await screenText(page) === before);
+    await page.keyboard.press('Escape');
+    check(`Escape closes the ${name} and gives the focus back`,
+          await page.$eval(view, (element) => element.hidden) &&
+              await page.evaluate((o) => document.activeElement === document.querySelector(o),
+                                  opener));
+    check(`Escape that closed the ${name} did not reach the program`,
+          await screenText(page) === before);
+    await open();
+    await page.click(close);
+    check(`Close closes the ${name}`, await page.$eval(view, (element) => element.hidden));
+  }
 }
 
-module.exports = {checkKeyboardAlone, checkPrintViewKeys};
+module.exports = {checkKeyboardAlone, checkViewKeys};

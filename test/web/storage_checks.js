@@ -1,7 +1,8 @@
 'use strict';
 // Drive B: in the browser's storage as students meet it: two tabs writing exam forms at once and
 // a third seeing both; uploads whatever their names; an upload too large for a test; a save the
-// storage refuses; a file deleted after its confirmation.
+// storage refuses; storage that is full while the program writes forms; a file deleted after its
+// confirmation.
 const {execFileSync} = require('child_process');
 const fs = require('fs');
 const os = require('os');
@@ -22,8 +23,16 @@ async function openRunning(context, url) {
   return page;
 }
 
-// From the title: two forms of the state numbered `state` written onto B: by the program.
-async function writeForms(page, state) {
+async function press(page, keys) {
+  for (const key of keys) {
+    if (key.length === 1) await page.keyboard.type(key);
+    else await page.keyboard.press(key);
+  }
+}
+
+// From the title: two forms of the state numbered `state` written onto B: by the program, up to
+// the screen that says how it went.
+async function writeForms(page, state, end = 'Your exam(s) has been printed.') {
   await page.bringToFront();
   const steps = [
     ['Press the <ENTER> Key to Continue', ['Enter']],
@@ -36,14 +45,11 @@ async function writeForms(page, state) {
     ['How many versions do you wish', ['2', 'Enter']],
     ['Do you wish the answer key (Y/N) [N]', ['Y']],
     ['Enter drive on which you wish the test printed [B]', ['Enter']],
-    ['Your exam(s) has been printed.', []],
+    [end, []],
   ];
   for (const [expect, keys] of steps) {
     await screenShows(page, expect);
-    for (const key of keys) {
-      if (key.length === 1) await page.keyboard.type(key);
-      else await page.keyboard.press(key);
-    }
+    await press(page, keys);
   }
 }
 
@@ -143,6 +149,60 @@ async function checkRefusedSave(context, url, check) {
         await message(page));
   fs.rmSync(folder, {recursive: true, force: true});
   await page.close();
+}
+
+const DISK_REPORT = 'The disk or drive is not available.  Check and try again.';
+
+// The storage full (its quota lowered below what it holds) while a test file is opened and the
+// program writes forms: the program reports the full disk as on the terminal, every refused file
+// is named on the page at once with a download of its bytes, and nothing refused is listed on B:
+// as kept. With room again, the forms are written and the names go.
+async function checkFullStorage(context, url, check) {
+  const page = await openRunning(context, url);
+  const cdp = await page.createCDPSession();
+  const origin = new URL(url).origin;
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'volandra-full-'));
+  try {
+    await cdp.send('Storage.overrideQuotaForOrigin', {origin, quotaSize: 1000});
+    const upload = path.join(folder, 'MINE.TST');
+    fs.writeFileSync(upload, 'mine\r\n');
+    await (await page.$('#open-files')).uploadFile(upload);
+    await writeForms(page, 4, DISK_REPORT);
+    await page.waitForFunction(() => document.querySelectorAll('#refused-files a').length === 2,
+                               {timeout: 10000}).catch(() => {});
+    const said = await message(page);
+    const offered = await page.$$eval('#refused-files a', (links) => links.map((a) => a.download));
+    check('full storage: the program reports the form it could not write as a full disk',
+          (await page.$eval('#screen', (s) => s.textContent)).includes(DISK_REPORT));
+    check('full storage: every refused file is named on the page at once',
+          /MINE\.TST, AR_A\.EXM could not be kept .*QuotaExceededError/.test(said) &&
+              offered.join() === 'MINE.TST,AR_A.EXM', `${said}; offered ${offered}`);
+    const bytes = await page.evaluate(async () => Promise.all(
+        [...document.querySelectorAll('#refused-files a')].map(async (a) =>
+          new TextDecoder().decode(await (await fetch(a.href)).arrayBuffer()))));
+    check('full storage: the refused files are offered for download whole',
+          bytes[0] === 'mine\r\n' && bytes[1].includes('Arkansas') && bytes[1].endsWith('\r\n'),
+          JSON.stringify(bytes.map((b) => b.slice(0, 40))));
+    check('full storage: a form the storage refused is not listed on B:',
+          !(await listed(page)).includes('AR_A.EXM'), (await listed(page)).join());
+
+    await cdp.send('Storage.overrideQuotaForOrigin', {origin});
+    await press(page, ['Enter']);
+    await screenShows(page, 'Enter drive on which you wish the test printed [B]');
+    await press(page, ['Enter']);
+    await screenShows(page, 'Your exam(s) has been printed.');
+    await waitListed(page, ['AR_A.EXM', 'AR_B.EXM']);
+    const [onB, offeredAfter] = [await listed(page),
+      await page.$$eval('#refused-files a', (links) => links.map((a) => a.download))];
+    check('full storage: with room again the forms are written, and only the upload is still ' +
+          'offered as not kept',
+          ['AR_A.EXM', 'AR_B.EXM'].every((n) => onB.includes(n)) &&
+              offeredAfter.join() === 'MINE.TST', `B: ${onB}; offered ${offeredAfter}`);
+  } finally {
+    fs.rmSync(folder, {recursive: true, force: true});
+    await cdp.detach();
+    await page.close();
+  }
 }
 
 async function checkDelete(context, page, url, check) {
@@ -247,6 +307,13 @@ async function checkStorage(chromium, siteUrl, check) {
     await checkRefusedSave(context, url, check);
   } finally {
     await context.close();
+  }
+  // A context of its own: the other checks' files are not needed to fill it.
+  const full = await chromium.createBrowserContext();
+  try {
+    await checkFullStorage(full, url, check);
+  } finally {
+    await full.close();
   }
 }
 

@@ -29,7 +29,8 @@
   document.documentElement.classList.toggle('mono', parameters.has('mono'));
   const drive = new Volandra.StoredDrive({
     list: $('exam-files'), allLink: $('all-files'), opener: $('open-files'),
-    kept: $('drive-kept'), message: $('drive-message'),
+    kept: $('drive-kept'), message: $('drive-message'), refusedList: $('refused-files'),
+    onStored: () => wakeWaiting(),
   });
 
   const record = new Volandra.StudyRecord({
@@ -88,7 +89,9 @@
       soundOn: () => sound.heard(),
       playTone: (frequency, start, duration) => sound.play(frequency, start, duration),
       loadDrive: (fs) => drive.load(fs),
-      driveChanged: (path) => drive.changed(path),
+      storeFile: (path, written) => drive.storeFile(path, written),
+      fileStored: (number) => drive.fileStored(number),
+      driveChanged: () => drive.changed(),
       loadRecord: (fs) => record.load(fs),
       record,
       setUploadLimit(bytes) {

@@ -1,8 +1,7 @@
 'use strict';
 // The printer's output: each job in the "Printed" list; opening one shows its pages (a form feed
 // starts a new page) ready for the browser's print dialog, and offers the text as a download.
-// While the pages are shown they have the keyboard: the rest of the page is inert, no key reaches
-// the program, and Escape or Close goes back.
+// While the pages are shown they have the keyboard (ModalView); Escape or Close goes back.
 var Volandra = Volandra || {};
 
 Volandra.PrintedList = class {
@@ -13,17 +12,9 @@ Volandra.PrintedList = class {
     this.textLink = textLink;
     this.closeButton = closeButton;
     this.url = null;
-    this.returnFocus = null;
+    this.modal = new Volandra.ModalView(view);
     printButton.addEventListener('click', () => window.print());
-    closeButton.addEventListener('click', () => this.close());
-    // Before the page's own key handlers, which are on the document.
-    window.addEventListener('keydown', (event) => {
-      if (this.view.hidden) return;
-      event.stopPropagation();
-      if (event.key !== 'Escape') return;
-      event.preventDefault();
-      this.close();
-    }, {capture: true});
+    closeButton.addEventListener('click', () => this.modal.close());
     window.addEventListener('afterprint', () => document.body.classList.remove('printing'));
     window.addEventListener('beforeprint', () => {
       if (!this.view.hidden) document.body.classList.add('printing');
@@ -59,16 +50,6 @@ Volandra.PrintedList = class {
     this.url = URL.createObjectURL(new Blob([text], {type: 'text/plain;charset=utf-8'}));
     this.textLink.href = this.url;
     this.textLink.download = (title.replace(/[^A-Za-z0-9 _.-]+/g, '').trim() || 'printed') + '.txt';
-    this.returnFocus = document.activeElement;
-    for (const element of document.body.children) element.inert = element !== this.view;
-    this.view.hidden = false;
-    this.closeButton.focus();
-  }
-
-  close() {
-    if (this.view.hidden) return;
-    this.view.hidden = true;
-    for (const element of document.body.children) element.inert = false;
-    this.returnFocus?.focus();
+    this.modal.open(this.closeButton);
   }
 };

@@ -3,17 +3,24 @@
 // them as one .zip, and "Open test files" to copy files from the user's device onto it. The
 // program sees B: as the folder /B of its file system; each file the program or the page writes
 // there is kept on its own in the browser's storage (DriveStore), and the files other tabs wrote
-// are brought in when they tell of them.
+// are brought in when they tell of them. A file the program writes stands on B: only once the
+// storage has kept it; every file the storage refuses (it is full) is named and offered for
+// download, and the program is told, as of a full disk.
 var Volandra = Volandra || {};
 
 Volandra.StoredDrive = class {
   static FOLDER = '/B';
 
-  constructor({list, allLink, opener, kept, message}) {
+  constructor({list, allLink, opener, kept, message, refusedList, onStored}) {
     this.list = list;
     this.allLink = allLink;
     this.kept = kept;
     this.message = message;
+    this.refusedList = refusedList;
+    this.onStored = onStored;
+    this.refused = new Map();  // name -> {data, reason, url} of files the storage refused
+    this.storing = new Map();  // number -> 0 while stored, 1 kept, -1 refused
+    this.stores = 0;
     this.fs = null;
     this.store = null;
     this.limit = Infinity;
@@ -50,7 +57,8 @@ Volandra.StoredDrive = class {
   }
 
   static reason(error) {
-    return error && error.name ? `${error.name}: ${error.message}` : String(error);
+    if (!error || !error.name) return String(error);
+    return error.message ? `${error.name}: ${error.message}` : error.name;
   }
 
   static path(name) {
@@ -107,13 +115,33 @@ Volandra.StoredDrive = class {
     if (this.fs.analyzePath(path).exists) this.fs.unlink(path);
   }
 
-  // The program wrote a file whole.
-  changed(path) {
+  // The program wrote a file whole in `written`, to stand on B: as `path`: kept in the storage
+  // first (files outside B:'s own folder are not kept). The number tells how it went.
+  storeFile(path, written) {
+    const number = ++this.stores;
     const name = path.slice(Volandra.StoredDrive.FOLDER.length + 1);
+    if (!this.store || !path.startsWith(Volandra.StoredDrive.FOLDER + '/') || name.includes('/')) {
+      this.storing.set(number, 1);
+      return number;
+    }
+    this.storing.set(number, 0);
+    const data = this.fs.readFile(written);
+    this.keep(name, data, new Date(this.fs.stat(written).mtime), 'program').then((kept) => {
+      this.storing.set(number, kept ? 1 : -1);
+      this.onStored();
+    });
+    return number;
+  }
+
+  fileStored(number) {
+    const stored = this.storing.get(number);
+    if (stored !== 0) this.storing.delete(number);
+    return stored;
+  }
+
+  // A file stands on B: now.
+  changed() {
     this.show();
-    if (!path.startsWith(Volandra.StoredDrive.FOLDER + '/') || name.includes('/')) return;
-    const status = this.fs.stat(path);
-    this.keep(name, this.fs.readFile(path), new Date(status.mtime));
   }
 
   async copyIn(files) {
@@ -131,14 +159,16 @@ Volandra.StoredDrive = class {
         refused.push(`${name} is not copied onto B: (a folder has that name).`);
         continue;
       }
-      this.keep(name, data, date);
+      this.keep(name, data, date, 'upload');
     }
     this.show();
     if (refused.length > 0) this.tell(refused.join(' '));
   }
 
-  async keep(name, data, date) {
-    if (!this.store) return;
+  // Resolves to whether the storage kept the file; `from` is 'program' for a file that is not on
+  // B: until it is kept, 'upload' for one copied onto it already.
+  async keep(name, data, date, from) {
+    if (!this.store) return true;
     const before = this.known.get(name);
     const version = `${Date.now().toString(36)}-${Math.random().toString(36).slice(2)}`;
     this.known.set(name, version);
@@ -150,13 +180,49 @@ Volandra.StoredDrive = class {
         if (before === undefined) this.known.delete(name);
         else this.known.set(name, before);
       }
-      this.tell(`${name} could not be kept in this browser's storage (` +
-                `${Volandra.StoredDrive.reason(error)}). Download it before you close the page.`);
+      this.refuse(name, data, from, Volandra.StoredDrive.reason(error));
+      return false;
     } finally {
       const left = this.writing.get(name) - 1;
       if (left > 0) this.writing.set(name, left);
       else this.writing.delete(name);
     }
+    this.forgetRefused(name);
+    return true;
+  }
+
+  // Every refused file is listed with its download until it is written again and kept.
+  refuse(name, data, from, reason) {
+    this.forgetRefused(name);
+    const url = URL.createObjectURL(new Blob([data], {type: 'application/octet-stream'}));
+    this.refused.set(name, {url, from, reason});
+    this.showRefused();
+  }
+
+  forgetRefused(name) {
+    const refused = this.refused.get(name);
+    if (!refused) return;
+    URL.revokeObjectURL(refused.url);
+    this.refused.delete(name);
+    this.showRefused();
+  }
+
+  showRefused() {
+    this.refusedList.replaceChildren(...[...this.refused].map(([name, {url, from}]) => {
+      const item = document.createElement('li');
+      const a = document.createElement('a');
+      a.href = url;
+      a.download = name;
+      a.textContent = `Download ${name}`;
+      item.append(a, from === 'program' ? ' (not written on B:)' : ' (on B: until the page closes)');
+      return item;
+    }));
+    const names = [...this.refused.keys()];
+    if (names.length === 0) return;
+    const one = names.length === 1;
+    this.tell(`${names.join(', ')} could not be kept in this browser's storage ` +
+              `(${[...this.refused.values()].pop().reason}). Download ${one ? 'it' : 'them'} ` +
+              'below before you close the page.');
   }
 
   async remove(name) {

@@ -31,15 +31,12 @@ Volandra.StudyRecord = class {
       this.setSwitches(this.keeping || !this.practice, !this.practice));
     this.downloadButton.addEventListener('click', () => this.download());
     this.forgetButton.addEventListener('click', () => this.forget());
+    this.modal = new Volandra.ModalView(this.view);
     this.showButton.addEventListener('click', () => {
       this.boxMap.copy();
-      this.view.hidden = false;
-      this.closeButton.focus();
+      this.modal.open(this.closeButton);
     });
-    this.closeButton.addEventListener('click', () => this.closeView());
-    this.view.addEventListener('keydown', (event) => {
-      if (event.key === 'Escape') this.closeView();
-    });
+    this.closeButton.addEventListener('click', () => this.modal.close());
   }
 
   static remembered(key) {
@@ -171,10 +168,5 @@ Volandra.StudyRecord = class {
 
   tell(words) {
     this.message.textContent = words;
-  }
-
-  closeView() {
-    this.view.hidden = true;
-    this.showButton.focus();
   }
 };
