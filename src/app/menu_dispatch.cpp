@@ -10,6 +10,11 @@ namespace volandra {
 
 std::optional<MenuChoice> ChoiceOfKey(std::string_view key) {
   if (key.size() != 1) return std::nullopt;
+  for (const QuizKindRow& row : kQuizKinds) {
+    if (row.menu_key != 0 && row.menu_key == key[0]) {
+      return MenuChoice{row.menu_key, MenuActivity::kQuiz, row.kind};
+    }
+  }
   for (const MenuChoice& choice : kMenuChoices) {
     if (choice.key == key[0]) return choice;
   }

@@ -26,7 +26,8 @@ inline constexpr int kRecordVersion = 1;
 // Counts and session numbers go no higher: sums stop there.
 inline constexpr std::int64_t kLargestRecordNumber = 1'000'000'000'000'000;
 
-// The six kinds of question as the record names them.
+// The kinds of question as the record names them, in the order of the table of quiz kinds,
+// which the build checks against this list.
 inline constexpr std::array<std::string_view, 6> kRecordKinds = {"name", "capital", "region",
                                                                  "rank", "date",    "nickname"};
 

@@ -4,6 +4,8 @@
 #include "console/sound_operations.h"
 #include "console/string_helpers.h"
 #include "machine/ascii.h"
+#include "quiz/kind_builders.h"
+#include "quiz/quiz_kinds.h"
 
 namespace volandra {
 namespace {
@@ -63,26 +65,23 @@ bool MatchesExpected(const std::string& typed_capitals, const std::string& expec
 
 }  // namespace
 
+std::string RegionRange(std::string_view typed) {
+  return std::string_view("123456789").find(typed) == std::string_view::npos ? "NUMBER RANGE ERROR"
+                                                                             : "";
+}
+
+std::string RankRange(std::string_view typed) {
+  return NumericValue(typed) > 60 ? "RANK NOT EVEN CLOSE" : "";
+}
+
+std::string StatehoodRange(std::string_view typed) {
+  const double value = NumericValue(typed);
+  return value >= 60 && value <= 1600 ? "DATE OR RANK NOT EVEN CLOSE" : "";
+}
+
 std::string CheckAnswerRange(QuizKind kind, std::string_view typed) {
-  switch (kind) {
-    case QuizKind::kRegion:
-      if (std::string_view("123456789").find(typed) == std::string_view::npos) {
-        return "NUMBER RANGE ERROR";
-      }
-      return "";
-    case QuizKind::kRank:
-      return NumericValue(typed) > 60 ? "RANK NOT EVEN CLOSE" : "";
-    case QuizKind::kStatehood: {
-      const double value = NumericValue(typed);
-      return value >= 60 && value <= 1600 ? "DATE OR RANK NOT EVEN CLOSE" : "";
-    }
-    case QuizKind::kStateName:
-    case QuizKind::kCapital:
-    case QuizKind::kNickname:
-    case QuizKind::kPotLuck:
-      return "";
-  }
-  return "";
+  const RangeRule range = KindRow(kind).range;
+  return range == nullptr ? "" : range(typed);
 }
 
 bool IsCorrectAnswer(std::string_view typed, std::string_view expected) {
@@ -99,27 +98,28 @@ bool IsCorrectAnswer(std::string_view typed, std::string_view expected) {
   return false;
 }
 
+std::string FirstLettersHint(const StateRecord& /*record*/, int /*variant*/,
+                             std::string_view expected, int hint_level) {
+  return hint_level == 0 ? "The first letter is: " + std::string(expected.substr(0, 1))
+                         : "The first two letters are: " + std::string(expected.substr(0, 2));
+}
+
+std::string PopulationOrAreaHint(const StateRecord& record, int variant,
+                                 std::string_view /*expected*/, int /*hint_level*/) {
+  // The population is stored in thousands.
+  return variant <= 2
+             ? "The estimated 1986 population is " + ParenText(record.population_entry) + ",000."
+             : "The area is " + ParenText(record.area_entry) + " square miles.";
+}
+
+std::string HistoryHint(const StateRecord& record, int /*variant*/, std::string_view /*expected*/,
+                        int hint_level) {
+  return "Misc: " + (hint_level == 0 ? record.history_a : record.history_b);
+}
+
 void ShowHint(Console& console, const StateRecord& record, QuizKind kind, int variant,
               std::string_view expected, int hint_level) {
-  std::string hint;
-  switch (kind) {
-    case QuizKind::kCapital:
-      hint = hint_level == 0 ? "The first letter is: " + std::string(expected.substr(0, 1))
-                             : "The first two letters are: " + std::string(expected.substr(0, 2));
-      break;
-    case QuizKind::kRank:
-      // The population is stored in thousands.
-      hint = variant <= 2 ? "The estimated 1986 population is " +
-                                ParenText(record.population_entry) + ",000."
-                          : "The area is " + ParenText(record.area_entry) + " square miles.";
-      break;
-    case QuizKind::kStateName:
-    case QuizKind::kRegion:
-    case QuizKind::kStatehood:
-    case QuizKind::kNickname:
-    case QuizKind::kPotLuck:
-      hint = "Misc: " + (hint_level == 0 ? record.history_a : record.history_b);
-  }
+  const std::string hint = KindRow(kind).hint(record, variant, expected, hint_level);
   MoveCursor(console, 16, 2);
   PrintText(console, hint);
   EndLine(console);

@@ -4,45 +4,12 @@
 
 #include "console/console.h"
 #include "console/string_helpers.h"
+#include "quiz/kind_builders.h"
+#include "quiz/quiz_kinds.h"
 #include "states/region_chart.h"
 
 namespace volandra {
 namespace {
-
-struct QuizIntro {
-  const char* heading;
-  const char* first_line;
-  const char* second_line;
-};
-
-QuizIntro IntroOf(QuizKind quiz) {
-  switch (quiz) {
-    case QuizKind::kStateName:
-      return {"The Name of the State",
-              " Information concerning each State will be presented at random.",
-              " Type in the Name of the State you select.  Use  NO  punctuation."};
-    case QuizKind::kCapital:
-      return {
-          " Guess The Capital:", "  You will be asked to name the Capital by being given the State",
-          "  or the Popular Name."};
-    case QuizKind::kRegion:
-      return {" Guess the Geographic Region",
-              "  Give the NUMBER for the Geographic Region (See the Chart Below):", nullptr};
-    case QuizKind::kRank:
-      return {" Guess the State Rank in Population or Area:",
-              "  Select the Rank of Population or Area size by number.", nullptr};
-    case QuizKind::kStatehood:
-      return {" Statehood Date or Rank", "  Give the Date or Rank the State entered the Union.",
-              "(Give the date as year only [ie. 1776], and the Rank as a Number )"};
-    case QuizKind::kNickname:
-      return {" Popular State Nickname", "  Guess the State Nickname(s) [or popular name(s)].",
-              "  You will only be given one if more than one exist."};
-    case QuizKind::kPotLuck:
-      return {"Pot Luck:", "  All questions will be presented at random: States, Regions",
-              "  Capitals, Dates, Nicknames, & Ranks.  GOOD LUCK!"};
-  }
-  return {"", "", nullptr};
-}
 
 void PrintLine(Console& console, std::string_view text) {
   PrintText(console, text);
@@ -52,6 +19,8 @@ void PrintLine(Console& console, std::string_view text) {
 std::string FirstTwo(const std::string& text) {
   return text.substr(0, 2);
 }
+
+}  // namespace
 
 std::string StateNameQuestion(Console& console, const StateRecord& record, int state, int variant) {
   switch (variant) {
@@ -74,7 +43,8 @@ std::string StateNameQuestion(Console& console, const StateRecord& record, int s
   return record.name;
 }
 
-std::string CapitalQuestion(Console& console, const StateRecord& record, int variant) {
+std::string CapitalQuestion(Console& console, const StateRecord& record, int /*state*/,
+                            int variant) {
   switch (variant) {
     case 1:
       PrintLine(console, "What is the State Capital of " + record.name);
@@ -91,7 +61,8 @@ std::string CapitalQuestion(Console& console, const StateRecord& record, int var
   return record.capital;
 }
 
-std::string RegionQuestion(Console& console, const StateRecord& record, int variant) {
+std::string RegionQuestion(Console& console, const StateRecord& record, int /*state*/,
+                           int variant) {
   MoveCursor(console, 3, 1);
   ShowRegionChart(console);
   MoveCursor(console, 5, 1);
@@ -115,7 +86,7 @@ std::string RegionQuestion(Console& console, const StateRecord& record, int vari
   return record.region_number;
 }
 
-std::string RankQuestion(Console& console, const StateRecord& record, int variant) {
+std::string RankQuestion(Console& console, const StateRecord& record, int /*state*/, int variant) {
   switch (variant) {
     case 1:
       PrintLine(console, "What is the population rank of " + record.name + "?");
@@ -152,7 +123,8 @@ std::string StatehoodQuestion(Console& console, const StateRecord& record, int s
   return date.size() <= 4 ? date : date.substr(date.size() - 4);
 }
 
-std::string NicknameQuestion(Console& console, const StateRecord& record, int variant) {
+std::string NicknameQuestion(Console& console, const StateRecord& record, int /*state*/,
+                             int variant) {
   switch (variant) {
     case 1:
       PrintLine(console, "What is the popular name of " + record.name + "?");
@@ -172,15 +144,13 @@ std::string NicknameQuestion(Console& console, const StateRecord& record, int va
   return console.random.Draw(2) == 1 ? nicknames.substr(0, joint) : nicknames.substr(joint + 4);
 }
 
-}  // namespace
-
 QuizKind ShowQuizIntro(Console& console, QuizKind quiz) {
-  const QuizIntro intro = IntroOf(quiz);
+  const QuizIntro& intro = KindRow(quiz).intro;
   PrintLine(console, intro.heading);
   MoveCursor(console, 3, 11);
   PrintLine(console, intro.first_line);
   if (intro.second_line != nullptr) PrintLine(console, intro.second_line);
-  if (quiz == QuizKind::kRegion) {
+  if (intro.region_chart) {
     EndLine(console);
     ShowRegionChart(console);
   }
@@ -188,29 +158,16 @@ QuizKind ShowQuizIntro(Console& console, QuizKind quiz) {
 }
 
 QuizKind DrawQuestionKind(Console& console) {
-  return static_cast<QuizKind>(console.random.Draw(kQuestionKindCount));
+  return static_cast<QuizKind>(console.random.Draw(PotLuckKindCount()));
 }
 
 std::string BuildQuestion(Console& console, const StateData& data, QuizKind kind, int state,
                           int variant) {
-  const StateRecord& record = data.state_table[state];
-  switch (kind) {
-    case QuizKind::kStateName:
-      return StateNameQuestion(console, record, state, variant);
-    case QuizKind::kCapital:
-      return CapitalQuestion(console, record, variant);
-    case QuizKind::kRegion:
-      return RegionQuestion(console, record, variant);
-    case QuizKind::kRank:
-      return RankQuestion(console, record, variant);
-    case QuizKind::kStatehood:
-      return StatehoodQuestion(console, record, state, variant);
-    case QuizKind::kNickname:
-      return NicknameQuestion(console, record, variant);
-    case QuizKind::kPotLuck:
-      return BuildQuestion(console, data, DrawQuestionKind(console), state, variant);
-  }
-  return "";
+  const QuestionBuilder question = KindRow(kind).question;
+  // Pot Luck asks one of the kinds it draws.
+  if (question == nullptr)
+    return BuildQuestion(console, data, DrawQuestionKind(console), state, variant);
+  return question(console, data.state_table[state], state, variant);
 }
 
 }  // namespace volandra

@@ -1,6 +1,5 @@
 #pragma once
-// What differs between the seven quizzes: the intro screens and, per question kind, the four
-// wordings and the answer each expects.
+// The quizzes' intro screens and questions, as the table of quiz kinds gives them.
 
 #include <string>
 
@@ -13,7 +12,7 @@ namespace volandra {
 // Writes the intro of the quiz from the cursor (row 1, column 15) and returns the kind of the
 // first question: the quiz's own, or a random kind for Pot Luck.
 QuizKind ShowQuizIntro(Console& console, QuizKind quiz);
-// One of the six kinds of question, at random.
+// One of the kinds Pot Luck draws, at random.
 QuizKind DrawQuestionKind(Console& console);
 
 // Writes the question of the kind and variant 1 to 4 about the state and returns the answer it

@@ -1,13 +1,23 @@
 #pragma once
-// The seven quizzes, numbered as the main menu offers them. The first six are also the kinds of
-// question; Pot Luck draws one of them for every question.
+// The quizzes, numbered as the main menu offers them. The first six are also the kinds of
+// question; Pot Luck draws one of them for every question. What each kind is made of stands in
+// the table of quiz/quiz_kinds.h.
 
 namespace volandra {
 
-enum class QuizKind { kStateName = 1, kCapital, kRegion, kRank, kStatehood, kNickname, kPotLuck };
+// kEnd is no kind: it counts them, so that the table can tell a kind without its row. A new kind
+// goes before it.
+enum class QuizKind {
+  kStateName = 1,
+  kCapital,
+  kRegion,
+  kRank,
+  kStatehood,
+  kNickname,
+  kPotLuck,
+  kEnd
+};
 
-// Pot Luck stays last: the kinds of question are the ones before it, numbered from 1.
-inline constexpr int kQuizKindCount = static_cast<int>(QuizKind::kPotLuck);
-inline constexpr int kQuestionKindCount = kQuizKindCount - 1;
+inline constexpr int kQuizKindCount = static_cast<int>(QuizKind::kEnd) - 1;
 
 }  // namespace volandra

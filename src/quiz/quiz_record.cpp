@@ -4,28 +4,13 @@
 #include <vector>
 
 #include "quiz/practice_order.h"
+#include "quiz/quiz_kinds.h"
 #include "states/state_codes.h"
 
 namespace volandra {
 
 std::string_view RecordKindName(QuizKind kind) {
-  switch (kind) {
-    case QuizKind::kStateName:
-      return "name";
-    case QuizKind::kCapital:
-      return "capital";
-    case QuizKind::kRegion:
-      return "region";
-    case QuizKind::kRank:
-      return "rank";
-    case QuizKind::kStatehood:
-      return "date";
-    case QuizKind::kNickname:
-      return "nickname";
-    case QuizKind::kPotLuck:
-      break;  // no kind of question: Pot Luck asks those it draws
-  }
-  return "";
+  return KindRow(kind).record_name;
 }
 
 int DrawQuestionState(Console& console, const QuizState& quiz, int state_limit) {
