@@ -108,7 +108,7 @@ int RunTool(const volandra::MachineOptions& options, std::ostream& out) {
   const ToolOptions& tool = options.tool;
   if (tool.mode == ToolMode::kCheck) {
     drives.ReadFoldersOnce();
-    return CheckTestFiles(drives, tool.files, out);
+    return CheckTestFiles(drives, tool.files, out, tool.strict);
   }
   if (tool.mode == ToolMode::kProgress) return RunProgress(drives, options, out);
   std::unique_ptr<Printer> printer = MakePrinter(options.printer);

@@ -1,5 +1,7 @@
 #include "exams/file_text.h"
 
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -59,17 +61,45 @@ bool IsConsoleControl(char code) {
 
 }  // namespace
 
-std::string FileTextToCp437(std::string_view line) {
+bool IsPlainText(std::string_view line) {
+  constexpr std::uint64_t kBlanks = 0x2020202020202020;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  const char* bytes = line.data();
+  std::size_t size = line.size();
+  // Eight bytes at a time: a byte below the blank borrows into its high bit, one above 127 has
+  // it set. A borrow can mark a byte above the blank too, but only next to one below it.
+  for (; size >= 8; bytes += 8, size -= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, 8);
+    if (((word - kBlanks) | word) & kHighBits) return false;
+  }
+  for (; size > 0; ++bytes, --size) {
+    const auto code = static_cast<unsigned char>(*bytes);
+    if (code < 0x20 || code >= 0x80) return false;
+  }
+  return true;
+}
+
+void FileTextToCp437(std::string_view line, std::string& text) {
+  if (IsPlainText(line)) {
+    text.assign(line);
+    return;
+  }
   const std::optional<std::vector<char32_t>> code_points = DecodeUtf8(line);
-  std::string text;
   if (code_points) {
+    text.clear();
     for (const char32_t code_point : *code_points) text += Cp437Code(code_point);
   } else {
-    text = line;
+    text.assign(line);
   }
   for (char& code : text) {
     if (IsConsoleControl(code)) code = '?';
   }
+}
+
+std::string FileTextToCp437(std::string_view line) {
+  std::string text;
+  FileTextToCp437(line, text);
   return text;
 }
 

@@ -11,6 +11,12 @@ namespace volandra {
 // to be CP437 already. In both, the control codes that the console would act on (the bell, line
 // and page moves) become "?" too.
 std::string FileTextToCp437(std::string_view line);
+// The same into `text`, whose room is kept from line to line.
+void FileTextToCp437(std::string_view line, std::string& text);
+
+// True when every byte is printable ASCII (blank to tilde, or DEL), which both readings keep as
+// it is.
+bool IsPlainText(std::string_view line);
 
 // Each tab becomes blanks up to the next multiple of 8 columns of the text, so that a line shows
 // alike on the screen, on paper and in exam files.

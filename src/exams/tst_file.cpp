@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "console/console.h"
 #include "console/prompts.h"
@@ -11,7 +12,6 @@
 #include "exams/file_text.h"
 #include "exams/on_screen_exam.h"
 #include "machine/ascii.h"
-#include "machine/chunked_input_file.h"
 #include "machine/outcome.h"
 #include "machine/small_sort.h"
 
@@ -45,48 +45,34 @@ void ReportBadFormat(Console& console, const TestFileProblem& error) {
       "Line " + NumberText(error.line) + ": " + error.words);
 }
 
-static_assert(ChunkedInputFile::kLongestLine == 65536, "the too-long words name the length");
-
-// One reading of a file: the lines as they come, and the warnings found on them.
+// One reading of a file: its lines, what the caller is told of them, and the warnings found.
 class Reader {
  public:
-  explicit Reader(InputFile& file) : file_(file) {}
+  Reader(TestFileLines& lines, const TestFileReading& reading) : lines_(lines), reading_(reading) {}
 
-  // The next line as CP437 text without blanks or tabs at either end; false at the end of the
-  // file or on a read failure. `raw` keeps it as the file has it.
-  bool Next(std::string& line, std::string& raw) {
-    const InputFile::Result result = file_.ReadLine(raw);
-    if (result == InputFile::Result::kTooLong) {
-      // The line is there, at its own number, though it is not read.
-      ++line_number_;
-      failure_ = "line " + NumberText(line_number_) + " is longer than 65,536 characters.";
-    } else if (result == InputFile::Result::kError) {
-      failure_ = "the file cannot be read after this line.";
-    }
-    if (result != InputFile::Result::kLine) return false;
-    ++line_number_;
-    if (line_number_ == 1 && raw.starts_with("\xEF\xBB\xBF")) raw.erase(0, 3);  // a UTF-8 mark
-    raw = FileTextToCp437(raw);
-    line = TrimBlanks(raw, " \t");  // editors leave either at a line's ends
-    text_bytes_ += line.size();
+  // The next line; false at the end of the file or on a read failure.
+  bool Next() {
+    if (!lines_.Next()) return false;
+    if (reading_.each_line) reading_.each_line(lines_);
     return true;
   }
+  std::string_view Text() const { return lines_.Text(); }
+  std::string_view Whole() const { return lines_.Whole(); }
+  bool HasTab() const { return lines_.HasTab(); }
 
   // True once the lines read hold more text than a test may.
-  bool TooMuchText() const { return text_bytes_ > kMostTextBytes; }
+  bool TooMuchText() const { return lines_.TextBytes() > kMostTextBytes; }
 
-  int LineNumber() const { return line_number_; }
-  bool ReadFailed() const { return !failure_.empty(); }
-  // Why the reading stopped short, in an error's words.
-  const std::string& StopReason() const { return failure_; }
-  void Warn(std::string words) { warnings_.push_back({line_number_, std::move(words)}); }
+  int LineNumber() const { return lines_.Number(); }
+  bool ReadFailed() const { return lines_.Failed(); }
+  const std::string& StopReason() const { return lines_.StopReason(); }
+  bool KeepsQuestions() const { return reading_.keep_questions; }
+  void Warn(std::string words) { warnings_.push_back({LineNumber(), std::move(words)}); }
   std::vector<TestFileProblem> TakeWarnings() { return std::move(warnings_); }
 
  private:
-  InputFile& file_;
-  int line_number_ = 0;
-  std::string failure_;
-  std::size_t text_bytes_ = 0;
+  TestFileLines& lines_;
+  const TestFileReading& reading_;
   std::vector<TestFileProblem> warnings_;
 };
 
@@ -170,50 +156,61 @@ void WarnOfLength(Reader& reader, std::string_view what, std::size_t length) {
               "; printed and screen lines take " + NumberText(kLongestShownLine) + ".");
 }
 
-void WarnOfLeadingTab(Reader& reader, std::string_view what, const std::string& raw) {
-  if (!raw.empty() && raw.front() == '\t') {
+void WarnOfLeadingTab(Reader& reader, std::string_view what) {
+  if (reader.Whole().starts_with('\t')) {
     reader.Warn(std::string(what) + " starts with a tab, which is dropped like a blank.");
   }
 }
 
-// Reads question `number`; a failure when the file breaks the format.
-Outcome<TestQuestion> ReadQuestion(Reader& reader, int number, int choice_count) {
-  TestQuestion question;
-  const std::string name = "question " + NumberText(number);
-  std::string line;
-  std::string raw;
+// The text as shown: with its tabs expanded, when it has any.
+std::string_view Shown(const Reader& reader, std::string_view text, std::string& expanded) {
+  if (!reader.HasTab()) return text;
+  expanded = ExpandTabs(text);
+  return expanded;
+}
+
+// Reads question `number` into `question` (when the reading keeps them); a failure when the file
+// breaks the format.
+Outcome<> ReadQuestion(Reader& reader, int number, int choice_count, TestQuestion& question) {
+  std::string expanded;
+  int line_count = 0;
   // Lines after the end marker are never shown.
   bool closed = false;
   for (int i = 1; i <= choice_count; ++i) {
     for (;;) {
-      if (!reader.Next(line, raw)) {
+      if (!reader.Next()) {
         if (reader.ReadFailed()) return Failure{reader.StopReason()};
-        return Failure{name + " ends after " + NumberText(i - 1) + " of " +
-                       CountText(choice_count, "choice") + "."};
+        return Failure{"question " + NumberText(number) + " ends after " + NumberText(i - 1) +
+                       " of " + CountText(choice_count, "choice") + "."};
       }
       if (reader.TooMuchText()) {
         return Failure{"the test holds more than " +
                        NumberText(static_cast<long>(kMostTextBytes / (1024 * 1024))) +
                        " MB of text, the most a test may hold."};
       }
+      const std::string_view line = reader.Text();
       if (line.empty() || line.front() != '\\') break;
-      if (question.LineCount() == kMostQuestionLines) {
-        return Failure{name + " has more than " + NumberText(kMostQuestionLines) +
-                       " question lines."};
+      if (line_count == kMostQuestionLines) {
+        return Failure{"question " + NumberText(number) + " has more than " +
+                       NumberText(kMostQuestionLines) + " question lines."};
       }
-      WarnOfLeadingTab(reader, "question line", raw);
+      ++line_count;
+      WarnOfLeadingTab(reader, "question line");
       if (line.size() > 1 && line[1] == '\t') {
         reader.Warn("question text starts with a tab, which becomes 8 blanks.");
       }
-      const std::string& text = question.text_lines.emplace_back(ExpandTabs(line.substr(1)));
-      if (!closed) WarnOfLength(reader, "question line", TextBeforeBackslash(text).size());
-      closed = closed || text.find('\\') != std::string::npos;
+      const std::string_view text = Shown(reader, line.substr(1), expanded);
+      if (reader.KeepsQuestions()) question.text_lines.emplace_back(text);
+      const std::size_t marker = text.find('\\');
+      if (!closed) WarnOfLength(reader, "question line", std::min(marker, text.size()));
+      closed = closed || marker != std::string_view::npos;
     }
-    WarnOfLeadingTab(reader, "choice", raw);
-    question.choices.push_back(ExpandTabs(line));
-    WarnOfLength(reader, "choice", question.choices.back().size());
+    WarnOfLeadingTab(reader, "choice");
+    const std::string_view choice = Shown(reader, reader.Text(), expanded);
+    if (reader.KeepsQuestions()) question.choices.emplace_back(choice);
+    WarnOfLength(reader, "choice", choice.size());
   }
-  return question;
+  return {};
 }
 
 TestFileOutcome Failed(Reader& reader, std::string words) {
@@ -233,24 +230,35 @@ std::string ListedStateName(const StateData& data, int list_number) {
 
 }  // namespace
 
+Outcome<TestFileHeader> ReadFirstLine(std::string_view line) {
+  const Header header = ParseHeader(line);
+  const Outcome<int> question_count =
+      WholeCount(header.question_count, "questions", 0, kMostQuestions);
+  if (!question_count) return Failure{question_count.words()};
+  const Outcome<int> choice_count = WholeCount(header.choice_count, "choices", 1, kMostChoices);
+  if (!choice_count) return Failure{choice_count.words()};
+  return TestFileHeader{header.title, *question_count, *choice_count};
+}
+
 TestFileOutcome ReadTestFile(InputFile& file, const std::function<void(int)>& before_question) {
-  Reader reader(file);
-  std::string first_line;
-  std::string raw;
-  if (!reader.Next(first_line, raw)) {
+  TestFileLines lines(file);
+  TestFileReading reading;
+  reading.before_question = before_question;
+  return ReadTestFile(lines, reading);
+}
+
+TestFileOutcome ReadTestFile(TestFileLines& lines, const TestFileReading& reading) {
+  Reader reader(lines, reading);
+  if (!reader.Next()) {
     if (reader.LineNumber() == 1) return Failed(reader, reader.StopReason());
     return Failed(reader, reader.ReadFailed() ? "the file cannot be read." : "the file is empty.");
   }
-  const Header header = ParseHeader(raw);
-  const Outcome<int> question_count =
-      WholeCount(header.question_count, "questions", 0, kMostQuestions);
-  if (!question_count) return Failed(reader, question_count.words());
-  const Outcome<int> choice_count = WholeCount(header.choice_count, "choices", 1, kMostChoices);
-  if (!choice_count) return Failed(reader, choice_count.words());
+  const Outcome<TestFileHeader> header = ReadFirstLine(reader.Whole());
+  if (!header) return Failed(reader, header.words());
   LoadedTest test;
-  test.title = header.title;
-  test.question_count = *question_count;
-  test.choice_count = *choice_count;
+  test.title = header->title;
+  test.question_count = header->question_count;
+  test.choice_count = header->choice_count;
   if (test.title.size() > kLongestTitle) {
     reader.Warn("title is " + CountText(static_cast<long>(test.title.size()), "character") +
                 "; the page header leaves room for " + NumberText(kLongestTitle) + ".");
@@ -261,11 +269,12 @@ TestFileOutcome ReadTestFile(InputFile& file, const std::function<void(int)>& be
                 NumberText(kChoicesInOneColumn) + " in columns, with long choices cut short.");
   }
   // Questions are added as they are read: the announced count is not trusted.
+  TestQuestion question;
   for (int q = 1; q <= test.question_count; ++q) {
-    if (before_question) before_question(q);
-    Outcome<TestQuestion> question = ReadQuestion(reader, q, test.choice_count);
-    if (!question) return Failed(reader, question.words());
-    test.questions.push_back(std::move(*question));
+    if (reading.before_question) reading.before_question(q);
+    const Outcome<> read = ReadQuestion(reader, q, test.choice_count, question);
+    if (!read) return Failed(reader, read.words());
+    if (reading.keep_questions) test.questions.push_back(std::exchange(question, {}));
   }
   TestFileOutcome outcome;
   outcome.test = std::move(test);

@@ -18,7 +18,9 @@
 
 #include "console/console.h"
 #include "exams/exam_state.h"
+#include "exams/test_file_lines.h"
 #include "machine/drives.h"
+#include "machine/outcome.h"
 #include "states/state_table.h"
 
 namespace volandra {
@@ -52,9 +54,32 @@ struct TestFileOutcome {
   std::vector<TestFileProblem> warnings;
 };
 
+struct TestFileHeader {
+  std::string title;
+  int question_count = 0;
+  int choice_count = 0;
+};
+
+// Line 1, whole, as the reader takes it; a failure in an error's words.
+Outcome<TestFileHeader> ReadFirstLine(std::string_view line);
+
 // Reads the file; `before_question` is told the number of each question before it is read.
 TestFileOutcome ReadTestFile(InputFile& file,
                              const std::function<void(int question)>& before_question = {});
+
+// What a reading tells as it goes, and what it keeps.
+struct TestFileReading {
+  std::function<void(int question)> before_question;
+  // Each line as it is read, line 1 included.
+  std::function<void(const TestFileLines& lines)> each_line;
+  // False: the questions are read and judged but not kept (the outcome's test has none), so that
+  // a check of a big file needs no more memory than its longest line.
+  bool keep_questions = true;
+};
+
+// The same over lines, which are left at the last line read: the caller may read on past the
+// last question.
+TestFileOutcome ReadTestFile(TestFileLines& lines, const TestFileReading& reading);
 
 // Loads the file, showing the progress on row 19 with the name of the state at `list_number` of
 // the state list. Nothing when it could not be loaded; the failure has been reported on the

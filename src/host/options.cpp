@@ -150,6 +150,7 @@ const std::vector<OptionRule>& Rules() {
       {"printer", true, ParsePrinter},
       {"check", false,
        [](MachineOptions& o, std::string_view) { return SetMode(o, ToolMode::kCheck); }},
+      {"strict", false, Switch([](MachineOptions& o) { o.tool.strict = true; })},
       {"make-exams", true, ParseMakeExams},
       {"forms", true, ParseForms},
       {"key", false, Switch([](MachineOptions& o) { o.tool.answer_key = true; })},
@@ -220,6 +221,7 @@ std::string MixError(const ToolOptions& tool, const RecordOptions& record,
                      std::size_t loose_arguments) {
   const bool exam_options = tool.forms != 0 || tool.answer_key || tool.out_folder || tool.print;
   if (tool.format_given && tool.mode != ToolMode::kProgress) return "--format goes with --progress";
+  if (tool.strict && tool.mode != ToolMode::kCheck) return "--strict goes with --check";
   switch (tool.mode) {
     case ToolMode::kNone:
       if (exam_options) return "--forms, --key, --out and --print go with --make-exams";
@@ -311,7 +313,7 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments, MachineOpt
 std::string UsageText() {
   std::string text =
       "Usage: volandra [OPTION]...\n"
-      "       volandra --check FILE...\n"
+      "       volandra --check [--strict] FILE...\n"
       "       volandra --make-exams FILE --forms N [OPTION]...\n"
       "       volandra --progress [--record=FILE | FILE...] [--format=text|tsv]\n"
       "A full-screen study and quiz program about the fifty United States.\n"
@@ -348,7 +350,8 @@ std::string UsageText() {
       "                         and due (implies --record)\n"
       "Teachers' tools, which run instead of the screens:\n"
       "  --check FILE...        check test files; problems are shown as FILE:LINE: error: ...\n"
-      "                         (exit 0: every file loads, 1: one does not)\n"
+      "                         and FILE:LINE: warning: ... (exit 0: every file loads,\n"
+      "                         1: one does not; with --strict, 1 also for a warning)\n"
       "  --make-exams FILE --forms N [--key] [--out DIR | --print] [--seed N]\n"
       "                         write N randomized forms as exam files XX_A.EXM ... in DIR\n"
       "                         (default: the current folder), with answer keys for --key,\n"

@@ -33,6 +33,8 @@ struct ToolOptions {
   std::optional<std::string> out_folder;
   // The forms go to the printer instead of exam files.
   bool print = false;
+  // --check --strict: warnings fail the check too.
+  bool strict = false;
   // --progress --format=tsv: tab-separated values instead of text.
   bool tsv = false;
   bool format_given = false;

@@ -30,6 +30,10 @@ TEST(OptionsTest, AcceptedForms) {
   EXPECT_EQ(options.printer, "file:/tmp/p.txt");
   ASSERT_EQ(ParseOptions({"--check", "a.tst", "B:B.TST"}, options, error), OptionsResult::kRun);
   EXPECT_EQ(options.tool.mode, ToolMode::kCheck);
+  EXPECT_FALSE(options.tool.strict);
+  MachineOptions strict;
+  ASSERT_EQ(ParseOptions({"--check", "--strict", "a.tst"}, strict, error), OptionsResult::kRun);
+  EXPECT_TRUE(strict.tool.strict);
   EXPECT_EQ(options.tool.files, (std::vector<std::string>{"a.tst", "B:B.TST"}));
   MachineOptions exams;
   ASSERT_EQ(
@@ -140,6 +144,7 @@ TEST(OptionsTest, StudyRecordOptions) {
        "--progress reads --record=FILE or the FILEs given, not both"},
       {{"--check", "a", "--record"}, "--record and --practice go with the quizzes or --progress"},
       {{"--progress", "--check", "a"}, "--progress and --check do not go together"},
+      {{"--strict", "--progress"}, "--strict goes with --check"},
   };
   for (const auto& c : refused) {
     MachineOptions options;
