@@ -1,6 +1,7 @@
 // The key decoder on any terminal bytes: fed at once and fed in pieces of the size the first byte
 // gives, it must give the same keys, each one a CP437 character or "\0" and a scan code, and keep
-// nothing once the input has paused. The second byte's low bit picks the single-byte decoder.
+// nothing once the input has paused; a sequence too long to be a key, put before the bytes, must
+// change none of their keys. The second byte's low bit picks the single-byte decoder.
 
 #include <array>
 #include <cstddef>
@@ -30,6 +31,19 @@ void Take(volandra::KeyDecoder& decoder, bool paused, std::vector<std::string>& 
   }
 }
 
+// The keys of the bytes fed in pieces, taken after each piece and then after a pause.
+std::vector<std::string> InPieces(volandra::KeyDecoder decoder, std::string_view bytes,
+                                  std::size_t piece) {
+  std::vector<std::string> keys;
+  for (std::size_t at = 0; at < bytes.size(); at += piece) {
+    decoder.Feed(bytes.substr(at, piece));
+    Take(decoder, false, keys);
+  }
+  Take(decoder, true, keys);
+  if (decoder.Unfinished()) std::abort();
+  return keys;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -44,14 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Take(whole, false, whole_keys);
   Take(whole, true, whole_keys);
 
-  volandra::KeyDecoder pieces = MakeDecoder(single_byte);
-  std::vector<std::string> piece_keys;
-  for (std::size_t at = 0; at < bytes.size(); at += piece) {
-    pieces.Feed(bytes.substr(at, piece));
-    Take(pieces, false, piece_keys);
-  }
-  Take(pieces, true, piece_keys);
+  const std::vector<std::string> piece_keys = InPieces(MakeDecoder(single_byte), bytes, piece);
+  const std::string after_noise = "\x1B[" + std::string(40, '1') + ";5~" + std::string(bytes);
+  const std::vector<std::string> noise_keys =
+      InPieces(MakeDecoder(single_byte), after_noise, piece);
 
-  if (whole_keys != piece_keys || whole.Unfinished() || pieces.Unfinished()) std::abort();
+  if (whole_keys != piece_keys || whole_keys != noise_keys || whole.Unfinished()) std::abort();
   return 0;
 }

@@ -1,7 +1,6 @@
 #include "machine/key_decoder.h"
 
-#include <cctype>
-
+#include "machine/ascii.h"
 #include "machine/cp437.h"
 #include "machine/terminal.h"
 
@@ -9,8 +8,19 @@ namespace volandra {
 namespace {
 
 constexpr char kEsc = 0x1B;
-// Longer escape sequences are not keys; dropping them keeps a burst of noise from piling up.
+// Longer escape sequences are not keys; they are dropped whole, to their last byte, so that no
+// part of one is taken as typed text.
 constexpr std::size_t kLongestSequence = 32;
+
+// The bytes of a CSI sequence (ESC [) or an SS3 one (ESC O) before its final byte.
+bool IsInsideSequence(char kind, char c) {
+  if (kind == '[') return c >= 0x20 && c <= 0x3F;
+  return IsAsciiDigit(c) || c == ';';
+}
+
+bool IsFinalByte(char c) {
+  return c >= 0x40 && c <= 0x7E;
+}
 
 // The scan code of the cursor, editing and function keys shared by CSI and SS3 sequences.
 int CursorScan(char final) {
@@ -75,7 +85,7 @@ std::string CsiKey(char final, std::string_view parameters) {
   if (final == '~') {
     int n = 0;
     for (char c : parameters) {
-      if (!std::isdigit(static_cast<unsigned char>(c))) break;
+      if (!IsAsciiDigit(c)) break;
       n = n * 10 + (c - '0');
       if (n > 1000) break;
     }
@@ -97,13 +107,13 @@ std::string Ss3Key(char final) {
   return {};
 }
 
-// Alt with a letter or digit: the PC's scan code of that key.
+// Alt with a letter or digit: the PC's scan code of that key. Shift folds by ASCII alone: under a
+// Turkish locale the C library would not fold "I".
 int AltScan(char c) {
-  constexpr std::string_view kRows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm", "1234567890"};
+  constexpr std::string_view kRows[] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM", "1234567890"};
   constexpr int kFirstScan[] = {16, 30, 44, 120};
-  char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   for (int row = 0; row < 4; ++row) {
-    if (auto at = kRows[row].find(lower); at != std::string_view::npos) {
+    if (auto at = kRows[row].find(UpperAscii(c)); at != std::string_view::npos) {
       return kFirstScan[row] + static_cast<int>(at);
     }
   }
@@ -123,7 +133,9 @@ void KeyDecoder::Feed(std::string_view bytes) {
 }
 
 std::optional<std::string> KeyDecoder::NextKey(bool input_paused) {
-  while (!pending_.empty()) {
+  for (;;) {
+    if (dropping_) DropRestOfSequence();
+    if (dropping_ || pending_.empty()) break;
     std::string key;
     std::size_t length = pending_[0] == kEsc ? DecodeEscape(&key) : DecodeCharacter(&key);
     if (length == 0) {
@@ -135,10 +147,24 @@ std::optional<std::string> KeyDecoder::NextKey(bool input_paused) {
     pending_.erase(0, length);
     if (!key.empty()) return key;
   }
+  // A sequence cut off by a pause is over.
+  if (input_paused) dropping_.reset();
   return std::nullopt;
 }
 
-std::size_t KeyDecoder::DecodeEscape(std::string* key) const {
+void KeyDecoder::DropRestOfSequence() {
+  std::size_t end = 0;
+  while (end < pending_.size() && IsInsideSequence(*dropping_, pending_[end])) ++end;
+  if (end == pending_.size()) {
+    pending_.clear();
+    return;
+  }
+  // Its final byte ends it; any other byte broke it off and is read afresh.
+  pending_.erase(0, IsFinalByte(pending_[end]) ? end + 1 : end);
+  dropping_.reset();
+}
+
+std::size_t KeyDecoder::DecodeEscape(std::string* key) {
   const std::string_view p = pending_;
   if (p.size() < 2) return 0;
   const char kind = p[1];
@@ -154,17 +180,18 @@ std::size_t KeyDecoder::DecodeEscape(std::string* key) const {
       while (end < p.size() && p[end] >= 0x30 && p[end] <= 0x3F) ++end;
       while (end < p.size() && p[end] >= 0x20 && p[end] <= 0x2F) ++end;
     } else {
-      while (end < p.size() &&
-             (std::isdigit(static_cast<unsigned char>(p[end])) || p[end] == ';')) {
-        ++end;
-      }
+      while (end < p.size() && IsInsideSequence(kind, p[end])) ++end;
     }
-    // Too long to be a key: cut at the same length whether or not its end has come yet, so that
-    // the keys never depend on how the terminal's bytes were split into reads.
-    if (end > kLongestSequence) return kLongestSequence + 1;
+    // Too long to be a key: dropped at the same length whether or not its end has come yet, so
+    // that the keys never depend on how the terminal's bytes were split into reads; the rest of
+    // it is dropped as it comes.
+    if (end > kLongestSequence) {
+      dropping_ = kind;
+      return kLongestSequence + 1;
+    }
     if (end == p.size()) return 0;
     const char final = p[end];
-    if (final < 0x40 || final > 0x7E) return end;  // broken off: the odd byte is read afresh
+    if (!IsFinalByte(final)) return end;  // broken off: the odd byte is read afresh
     *key = kind == '[' ? CsiKey(final, p.substr(2, end - 2)) : Ss3Key(final);
     return end + 1;
   }

@@ -24,15 +24,20 @@ class KeyDecoder {
   std::optional<std::string> NextKey(bool input_paused);
 
   // True while the bytes fed end in the middle of a sequence.
-  bool Unfinished() const { return !pending_.empty(); }
+  bool Unfinished() const { return !pending_.empty() || dropping_.has_value(); }
 
  private:
   // Each returns the length of the sequence at the front of pending_ and sets *key to its key
   // (left empty for a sequence that means nothing to the PC), or 0 when the sequence is unfinished.
-  std::size_t DecodeEscape(std::string* key) const;
+  // A sequence too long for a key is dropped in part, and dropping_ says the rest goes too.
+  std::size_t DecodeEscape(std::string* key);
   std::size_t DecodeCharacter(std::string* key) const;
+  // Drops what has come of the rest of a sequence too long for a key.
+  void DropRestOfSequence();
 
   std::string pending_;
+  // The kind ('[' or 'O') of the sequence whose rest is being dropped.
+  std::optional<char> dropping_;
   std::optional<std::array<char32_t, 128>> high_bytes_;
 };
 

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "machine/terminal.h"
+#include "support/scripted_machine.h"
 
 namespace volandra {
 namespace {
@@ -111,23 +117,72 @@ TEST(KeyDecoder, WaitsForTheRestOfASequence) {
   EXPECT_FALSE(decoder.Unfinished());
 }
 
-// Found by the key_decoder fuzzer: a sequence too long to be a key was dropped when it came in
-// pieces, but taken as a key when it came in one read.
-TEST(KeyDecoder, ASequenceTooLongForAKeyIsCutTheSameHoweverItsBytesCome) {
-  const std::string bytes = "\x1B[1" + std::string(40, ':') + "5~x";
-  KeyDecoder whole;
-  const std::vector<std::string> at_once = Keys(whole, bytes);
-  KeyDecoder pieces;
-  std::vector<std::string> one_by_one;
-  for (const char c : bytes) {
-    pieces.Feed(std::string(1, c));
-    while (std::optional<std::string> key = pieces.NextKey(false)) one_by_one.push_back(*key);
+// A sequence too long for a key is dropped whole, to its last byte, however its bytes come: at
+// once or one by one (the key_decoder fuzzer once found the two cut differently). What follows
+// it is read as typed.
+TEST(KeyDecoder, ASequenceTooLongForAKeyIsDroppedWholeHoweverItsBytesCome) {
+  std::string modifiers;
+  for (int i = 0; i < 17; ++i) modifiers += "1;";
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> keys;
+  };
+  const Case cases[] = {
+      {"\x1B[" + modifiers + "5~Delaware", {"D", "e", "l", "a", "w", "a", "r", "e"}},
+      {"\x1B[1" + std::string(40, ':') + "5~x", {"x"}},
+      {"\x1BO" + std::string(40, '1') + "Px", {"x"}},
+      // Broken off by the next key's ESC, which is read afresh.
+      {"\x1B[" + modifiers + "\x1B[A", {ExtendedKey(kScanUp)}},
+      // Just short enough to be read as the key it is.
+      {"\x1B[" + std::string(29, '1') + "A", {ExtendedKey(kScanUp)}},
+  };
+  for (const Case& c : cases) {
+    KeyDecoder whole;
+    EXPECT_EQ(Hex(Keys(whole, c.bytes)), Hex(c.keys)) << c.bytes.substr(1);
+    KeyDecoder pieces;
+    std::vector<std::string> one_by_one;
+    for (const char b : c.bytes) {
+      pieces.Feed(std::string(1, b));
+      while (std::optional<std::string> key = pieces.NextKey(false)) one_by_one.push_back(*key);
+    }
+    EXPECT_EQ(Hex(one_by_one), Hex(c.keys)) << c.bytes.substr(1);
   }
-  EXPECT_EQ(Hex(at_once), Hex(one_by_one));
-  // The first 33 bytes are dropped; what follows them is read as typed.
-  std::vector<std::string> typed(10, ":");
-  typed.insert(typed.end(), {"5", "~", "x"});
-  EXPECT_EQ(Hex(at_once), Hex(typed));
+}
+
+// The rest of a long sequence that never ends is over once the input pauses: the keys typed after
+// the pause are keys.
+TEST(KeyDecoder, ALongSequenceCutOffByAPauseTakesNoKeyTypedAfterIt) {
+  KeyDecoder decoder;
+  decoder.Feed("\x1B[" + std::string(40, '1'));
+  EXPECT_EQ(decoder.NextKey(false), std::nullopt);
+  EXPECT_TRUE(decoder.Unfinished());
+  EXPECT_EQ(decoder.NextKey(true), std::nullopt);
+  EXPECT_FALSE(decoder.Unfinished());
+  EXPECT_EQ(Hex(Keys(decoder, "Ok")), Hex({"O", "k"}));
+}
+
+// Sets LC_CTYPE to the Turkish locale; where the system has none, one made in `folder`.
+bool UseTurkishLocale(const std::filesystem::path& folder) {
+  if (std::setlocale(LC_CTYPE, "tr_TR.UTF-8") != nullptr) return true;
+  const std::string make =
+      "localedef -i tr_TR -f UTF-8 " + (folder / "tr_TR.UTF-8").string() + " >/dev/null 2>&1";
+  if (std::system(make.c_str()) == -1) return false;
+  setenv("LOCPATH", folder.c_str(), 1);
+  const bool set = std::setlocale(LC_CTYPE, "tr_TR.UTF-8") != nullptr;
+  unsetenv("LOCPATH");
+  return set;
+}
+
+// Alt and a letter folds case by ASCII, whatever the locale: the C library of a Turkish locale
+// does not lower "I".
+TEST(KeyDecoder, AltWithShiftIsTheLettersKeyUnderATurkishLocale) {
+  const std::string before = std::setlocale(LC_CTYPE, nullptr);
+  const TemporaryFolder folder;
+  if (!UseTurkishLocale(folder.path())) GTEST_SKIP() << "no tr_TR.UTF-8 locale";
+  KeyDecoder decoder;
+  const std::vector<std::string> keys = Keys(decoder, "\x1BI\x1Bi\x1BQ");
+  std::setlocale(LC_CTYPE, before.c_str());
+  EXPECT_EQ(Hex(keys), Hex({ExtendedKey(23), ExtendedKey(23), ExtendedKey(16)}));
 }
 
 TEST(KeyDecoder, SingleByteLocale) {
