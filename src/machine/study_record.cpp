@@ -81,6 +81,8 @@ std::optional<RecordedAnswer> ParseAnswer(const std::vector<std::string_view>& f
       answer.review = true;
     } else if (fields[i] == "pot-luck") {
       answer.pot_luck = true;
+    } else if (fields[i] == "near-miss" && !answer.right) {
+      answer.near_miss = true;
     } else if (!newer_version) {
       return std::nullopt;
     }
@@ -94,8 +96,10 @@ struct ParsedTotal {
   CardTotals card;
 };
 
+// The near misses come last, and only where there are some, so that a record without them reads
+// as before.
 std::optional<ParsedTotal> ParseTotal(const std::vector<std::string_view>& fields) {
-  if (fields.size() != 11 || fields[0] != "total" || !IsKind(fields[1]) ||
+  if ((fields.size() != 11 && fields.size() != 12) || fields[0] != "total" || !IsKind(fields[1]) ||
       !IsPostalCode(fields[2]) || !IsTime(fields[10])) {
     return std::nullopt;
   }
@@ -107,13 +111,16 @@ std::optional<ParsedTotal> ParseTotal(const std::vector<std::string_view>& field
   }
   const std::optional<bool> right = Result(fields[9]);
   const auto [answers, right_count, hints, reviews, box, session] = numbers;
+  const std::optional<std::int64_t> near_misses =
+      fields.size() == 12 ? Number(fields[11]) : std::optional<std::int64_t>(0);
   if (!right || answers < 1 || right_count > answers || hints > answers || reviews > answers ||
-      box < 1 || box > kBoxCount || session < 1) {
+      box < 1 || box > kBoxCount || session < 1 || !near_misses ||
+      *near_misses > answers - right_count) {
     return std::nullopt;
   }
   return ParsedTotal{std::string(fields[1]), std::string(fields[2]),
                      CardTotals{answers, right_count, hints, reviews, static_cast<int>(box),
-                                session, *right, std::string(fields[10])}};
+                                session, *right, std::string(fields[10]), *near_misses}};
 }
 
 // The lines of a text, without their LF or CR LF.
@@ -136,17 +143,30 @@ int BoxInterval(int box) {
   return 1 << (std::clamp(box, 1, kBoxCount) - 1);
 }
 
+std::string_view BoxWord(int box) {
+  constexpr std::string_view kWords[kBoxCount] = {"missed", "learning", "growing", "nearly known",
+                                                  "known"};
+  return kWords[std::clamp(box, 1, kBoxCount) - 1];
+}
+
 bool CardTotals::DueIn(std::int64_t session) const {
   return answers == 0 || session - last_session >= BoxInterval(box);
 }
 
 void RecordTotals::Add(const RecordedAnswer& answer) {
   CardTotals& card = cards[{answer.kind, answer.state}];
+  const bool answered_this_session = card.answers > 0 && card.last_session == answer.session;
+  const bool near_miss = answer.near_miss && !answer.right;
   card.answers = Sum(card.answers, 1);
   card.right = Sum(card.right, answer.right ? 1 : 0);
   card.hints = Sum(card.hints, answer.hint ? 1 : 0);
   card.reviews = Sum(card.reviews, answer.review ? 1 : 0);
-  card.box = answer.right ? std::min(card.box + 1, kBoxCount) : 1;
+  card.near_misses = Sum(card.near_misses, near_miss ? 1 : 0);
+  if (answer.right) {
+    if (!answered_this_session) card.box = std::min(card.box + 1, kBoxCount);
+  } else if (!near_miss) {
+    card.box = 1;
+  }
   card.last_session = answer.session;
   card.last_right = answer.right;
   card.last_time = answer.time;
@@ -174,6 +194,7 @@ std::string AnswerLine(const RecordedAnswer& answer) {
   if (answer.hint) line += "\thint";
   if (answer.review) line += "\treview";
   if (answer.pot_luck) line += "\tpot-luck";
+  if (answer.near_miss && !answer.right) line += "\tnear-miss";
   return line + "\n";
 }
 
@@ -183,7 +204,9 @@ std::string TotalLine(const std::string& kind, const std::string& state, const C
                                     static_cast<std::int64_t>(card.box), card.last_session}) {
     line += "\t" + std::to_string(number);
   }
-  return line + "\t" + ResultWord(card.last_right) + "\t" + card.last_time + "\n";
+  line += "\t" + ResultWord(card.last_right) + "\t" + card.last_time;
+  if (card.near_misses > 0) line += "\t" + std::to_string(card.near_misses);
+  return line + "\n";
 }
 
 void RecordReader::Warn(std::string words) {
@@ -224,6 +247,7 @@ void RecordReader::Read(std::string_view line) {
     card.right = Sum(card.right, total->card.right);
     card.hints = Sum(card.hints, total->card.hints);
     card.reviews = Sum(card.reviews, total->card.reviews);
+    card.near_misses = Sum(card.near_misses, total->card.near_misses);
     card.box = total->card.box;
     card.last_session = total->card.last_session;
     card.last_right = total->card.last_right;

@@ -6,6 +6,7 @@
 //   # volandra study record | version 1 | time | session | kind | state | result | notes
 //   2026-12-24T17:51:19Z | 3 | capital | VT | wrong | hint | review
 //   total | capital | VT | ANSWERS | RIGHT | HINTS | REVIEWS | BOX | SESSION | RESULT | TIME
+//   [ | NEAR-MISSES ]
 //
 // where " | " stands for a tab. A total line stands for the oldest answers of one card (a kind of
 // question about one state), summed up by the compaction.
@@ -38,15 +39,22 @@ struct RecordedAnswer {
   std::string kind;   // one of kRecordKinds; for Pot Luck the kind it drew
   std::string state;  // the postal code
   bool right = false;
-  bool hint = false;      // a hint was shown before the answer
-  bool review = false;    // the state's review was seen after it
-  bool pot_luck = false;  // asked by Pot Luck
+  bool hint = false;       // a hint was shown before the answer
+  bool review = false;     // the state's review was seen after it
+  bool pot_luck = false;   // asked by Pot Luck
+  bool near_miss = false;  // wrong, but by a slip of typing (kept only with a wrong result)
 };
 
-// Boxes 1 to 5: a right answer moves the card up one, a wrong one sends it back to box 1. A card
-// of box B comes back (is due) BoxInterval(B) sessions after its last answer.
+// Boxes 1 to 5: a right answer moves the card up one, a wrong one sends it back to box 1, a near
+// miss leaves it where it is. A card moves up at most once in a session: a right answer after an
+// earlier answer of the same session leaves it too. A card of box B comes back (is due)
+// BoxInterval(B) sessions after its last answer.
 inline constexpr int kBoxCount = 5;
 int BoxInterval(int box);
+// What a box says to a student: "missed" for box 1 up to "known" for the top one.
+std::string_view BoxWord(int box);
+// The top boxes, whose cards count as known.
+inline constexpr int kFirstKnownBox = 4;
 
 // What the record knows of one card.
 struct CardTotals {
@@ -58,8 +66,12 @@ struct CardTotals {
   std::int64_t last_session = 0;  // 0: never asked
   bool last_right = false;
   std::string last_time;
+  std::int64_t near_misses = 0;  // wrong answers that were slips of typing
 
+  // Wrong answers, near misses among them.
   std::int64_t Misses() const { return answers - right; }
+  // Wrong answers that were no slip of typing.
+  std::int64_t FullMisses() const { return Misses() - near_misses; }
   // Never asked cards are due; so is a card whose box's interval has passed since its last answer.
   bool DueIn(std::int64_t session) const;
   bool operator==(const CardTotals&) const = default;

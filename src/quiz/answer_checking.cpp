@@ -1,5 +1,8 @@
 #include "quiz/answer_checking.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "console/console.h"
 #include "console/sound_operations.h"
 #include "console/string_helpers.h"
@@ -63,6 +66,36 @@ bool MatchesExpected(const std::string& typed_capitals, const std::string& expec
          MatchesWithoutPunctuation(typed_capitals, expected_capitals);
 }
 
+// The letters and digits of a text in capitals, every run of anything else (blanks, punctuation)
+// as one blank, none at either end.
+std::string SlipFreeForm(std::string_view text) {
+  std::string form;
+  bool parted = false;
+  for (const char c : AnswerCapitals(text)) {
+    if (IsAsciiLetter(c) || IsAsciiDigit(c) || static_cast<unsigned char>(c) >= 128) {
+      if (parted && !form.empty()) form += ' ';
+      parted = false;
+      form += c;
+    } else {
+      parted = true;
+    }
+  }
+  return form;
+}
+
+// One letter wrong, missing, extra, or swapped with its neighbour.
+bool OneLetterApart(std::string_view a, std::string_view b) {
+  if (a.size() < b.size()) std::swap(a, b);
+  if (a.size() - b.size() > 1) return false;
+  std::size_t i = 0;
+  while (i < b.size() && a[i] == b[i]) ++i;
+  if (a.size() > b.size()) return a.substr(i + 1) == b.substr(i);
+  if (i == a.size()) return false;
+  if (a.substr(i + 1) == b.substr(i + 1)) return true;
+  return i + 1 < a.size() && a[i] == b[i + 1] && a[i + 1] == b[i] &&
+         a.substr(i + 2) == b.substr(i + 2);
+}
+
 }  // namespace
 
 std::string RegionRange(std::string_view typed) {
@@ -96,6 +129,18 @@ bool IsCorrectAnswer(std::string_view typed, std::string_view expected) {
     if (MatchesExpected(typed_capitals, old_spelling)) return true;
   }
   return false;
+}
+
+bool IsNearMiss(std::string_view typed, std::string_view expected) {
+  if (IsCorrectAnswer(typed, expected)) return false;
+  const std::string typed_form = SlipFreeForm(typed);
+  const std::string expected_form = SlipFreeForm(expected);
+  if (typed_form == expected_form) return !typed_form.empty();
+  // A digit off is another number, not a slip; a short word one letter off is another word.
+  constexpr std::size_t kShortestSlipped = 4;
+  const bool has_digit = std::any_of(expected_form.begin(), expected_form.end(), IsAsciiDigit);
+  return !has_digit && expected_form.size() >= kShortestSlipped &&
+         OneLetterApart(typed_form, expected_form);
 }
 
 std::string FirstLettersHint(const StateRecord& /*record*/, int /*variant*/,

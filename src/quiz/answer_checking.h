@@ -20,6 +20,12 @@ std::string CheckAnswerRange(QuizKind kind, std::string_view typed);
 // A mended name may also be typed as it was handed down ("Bismark" for "Bismarck").
 bool IsCorrectAnswer(std::string_view typed, std::string_view expected);
 
+// A wrong answer that is the expected one but for a slip of typing: a blank trailing, doubled or
+// left out, punctuation typed or left out, or in an answer of four letters or more without
+// digits one letter wrong, missing, extra or swapped with its neighbour. The judgement stays
+// IsCorrectAnswer's; the record and practice tell slips apart from not knowing.
+bool IsNearMiss(std::string_view typed, std::string_view expected);
+
 // Writes the hint of the level (0 or 1) in its dotted box on rows 15 to 17.
 void ShowHint(Console& console, const StateRecord& record, QuizKind kind, int variant,
               std::string_view expected, int hint_level);

@@ -2,37 +2,117 @@
 
 #include <algorithm>
 #include <tuple>
-#include <utility>
-
-#include "machine/small_sort.h"
 
 namespace volandra {
+namespace {
 
-std::vector<int> PracticeOrder(const RecordTotals& totals, std::string_view kind,
-                               const std::array<std::string, 51>& codes, std::int64_t session,
-                               int limit, Random& random) {
-  struct Due {
-    int state;
-    std::tuple<int, bool, std::int64_t> rank;  // box, never asked, fewer misses
-    std::size_t drawn = 0;                     // place after the shuffle
-  };
-  std::vector<Due> due;
+struct Candidate {
+  int state;
+  std::tuple<std::int64_t, std::int64_t, std::int64_t> rank;  // the least first
+};
+
+// The candidates of one question, by what they are to the student.
+struct Pools {
+  std::vector<Candidate> retries_ready;    // missed in this session, their gap passed
+  std::vector<Candidate> retries_waiting;  // missed in this session, their gap not yet passed
+  std::vector<Candidate> missed;           // missed when last asked, in an earlier session, due
+  std::vector<Candidate> fresh;            // never asked
+  std::vector<Candidate> known;            // right when last asked: due ones first, then soonest
+};
+
+// What each question of a round of five asks first; each falls back on the others.
+enum class Slot { kMissed, kNew, kKnown };
+constexpr Slot kRound[] = {Slot::kMissed, Slot::kNew, Slot::kMissed, Slot::kNew, Slot::kKnown};
+
+Pools PoolsOf(const RecordTotals& totals, std::string_view kind,
+              const std::array<std::string, 51>& codes, std::int64_t session, int limit,
+              int question, const PracticeRun& run) {
+  Pools pools;
   for (int state = 1; state <= limit; ++state) {
     const CardTotals card = totals.Card(kind, codes[static_cast<std::size_t>(state)]);
-    if (card.DueIn(session)) due.push_back({state, {card.box, card.answers == 0, -card.Misses()}});
+    if (card.answers == 0) {
+      pools.fresh.push_back({state, {0, 0, 0}});
+    } else if (card.last_session == session) {
+      if (card.last_right) continue;
+      // Missed in an earlier quiz of this session: its gap has passed.
+      const auto at = run.missed_at.find({std::string(kind), state});
+      const bool ready = at == run.missed_at.end() ||
+                         question - at->second.question >= kPracticeRetryGap * at->second.misses;
+      const int asked_at = at == run.missed_at.end() ? 0 : at->second.question;
+      (ready ? pools.retries_ready : pools.retries_waiting).push_back({state, {asked_at, 0, 0}});
+    } else if (!card.last_right && card.DueIn(session)) {
+      pools.missed.push_back({state, {-card.FullMisses(), -card.Misses(), 0}});
+    } else {
+      const std::int64_t wait =
+          card.DueIn(session) ? 0 : card.last_session + BoxInterval(card.box) - session;
+      pools.known.push_back({state, {wait, card.box, card.last_session}});
+    }
   }
-  // Shuffled first, so that states alike stay in random order: ties go by the place drawn (a
-  // sort with that tie-break orders as a stable one and is smaller in the browser).
-  for (std::size_t i = due.size(); i > 1; --i) {
-    std::swap(due[i - 1], due[static_cast<std::size_t>(random.Draw(static_cast<int>(i)) - 1)]);
+  return pools;
+}
+
+// The first by rank; alike ones by a random draw.
+int FirstOf(std::vector<Candidate>& pool, Random& random) {
+  for (std::size_t i = pool.size(); i > 1; --i) {
+    std::swap(pool[i - 1], pool[static_cast<std::size_t>(random.Draw(static_cast<int>(i)) - 1)]);
   }
-  for (std::size_t i = 0; i < due.size(); ++i) due[i].drawn = i;
-  SmallSort(due.begin(), due.end(), [](const Due& a, const Due& b) {
-    return std::tie(a.rank, a.drawn) < std::tie(b.rank, b.drawn);
-  });
-  std::vector<int> order;
-  for (const Due& d : due) order.push_back(d.state);
-  return order;
+  return std::min_element(pool.begin(), pool.end(),
+                          [](const Candidate& a, const Candidate& b) { return a.rank < b.rank; })
+      ->state;
+}
+
+}  // namespace
+
+int NextPracticeState(const RecordTotals& totals, std::string_view kind,
+                      const std::array<std::string, 51>& codes, std::int64_t session, int limit,
+                      int question, PracticeRun& run, Random& random) {
+  Pools pools = PoolsOf(totals, kind, codes, session, limit, question, run);
+  std::vector<Candidate>& misses = pools.retries_ready.empty() ? pools.missed : pools.retries_ready;
+  const bool missed_may_come = run.missed_asked + 1 <= 2 * (run.others_asked + 1);
+  const Slot slot = kRound[(run.missed_asked + run.others_asked) % std::size(kRound)];
+  std::vector<std::vector<Candidate>*> order;
+  switch (slot) {
+    case Slot::kMissed:
+      order = {&misses, &pools.fresh, &pools.known};
+      break;
+    case Slot::kNew:
+      order = {&pools.fresh, &misses, &pools.known};
+      break;
+    case Slot::kKnown:
+      order = {&pools.known, &pools.fresh, &misses};
+      break;
+  }
+  for (std::vector<Candidate>* pool : order) {
+    if (pool->empty() ||
+        (pool == &misses && !missed_may_come && !(pools.fresh.empty() && pools.known.empty()))) {
+      continue;
+    }
+    ++(pool == &misses ? run.missed_asked : run.others_asked);
+    return FirstOf(*pool, random);
+  }
+  if (!pools.retries_waiting.empty()) {
+    ++run.missed_asked;
+    return FirstOf(pools.retries_waiting, random);
+  }
+  // Every card is answered right in this session: its answers now move no box.
+  ++run.others_asked;
+  return random.Draw(limit);
+}
+
+void NotePracticeAnswer(PracticeRun& run, std::string_view kind, int state, int question,
+                        bool right, const CardTotals& before) {
+  const std::pair<std::string, int> card{std::string(kind), state};
+  if (!right) {
+    PracticeRun::Miss& miss = run.missed_at[card];
+    miss.question = question;
+    ++miss.misses;
+    return;
+  }
+  run.missed_at.erase(card);
+  const bool was_missed = before.answers > 0 && !before.last_right;
+  if (was_missed && std::find(run.learned.begin(), run.learned.end(), state) == run.learned.end()) {
+    run.learned.push_back(state);
+  }
 }
 
 }  // namespace volandra

@@ -12,7 +12,9 @@
 #include "machine/input_gone.h"
 #include "quiz/answer_checking.h"
 #include "quiz/line_screening.h"
+#include "quiz/practice_lines.h"
 #include "quiz/question_modes.h"
+#include "quiz/quiz_kinds.h"
 #include "quiz/quiz_record.h"
 #include "states/state_summary.h"
 
@@ -31,8 +33,11 @@ struct QuizSession {
   const StateData& data;
   QuizState& quiz;
   int state_limit;
+  // The record's kinds of question the quiz asks: one, or Pot Luck's all.
+  std::vector<std::string_view> kinds = {};
   // A hint was shown for the question on screen: the record keeps it with the answer.
   bool hint_shown = false;
+  PracticeRun practice = {};
 };
 
 std::string StatusLine(const QuizState& quiz) {
@@ -77,7 +82,7 @@ void AskQuestion(QuizSession& session) {
   console.machine.shown_states.Clear();
   ClearWindow(console, 3, 1, 23, 80, 0, WindowAttribute(console));
   ++quiz.question_number;
-  quiz.current_state = DrawQuestionState(console, quiz, session.state_limit);
+  quiz.current_state = DrawQuestionState(console, quiz, session.state_limit, session.practice);
   session.hint_shown = false;
   quiz.variant = console.random.Draw(4);
   MoveCursor(console, 1, 2);
@@ -160,31 +165,51 @@ bool JudgeAnswer(QuizSession& session) {
   MoveCursor(console, kEntryRow, 24);
   PrintText(console, " " + quiz.typed_answer);
   MoveCursor(console, 12, 15);
+  JudgedAnswer judged{.hint_shown = session.hint_shown};
   if (IsCorrectAnswer(quiz.typed_answer, quiz.expected_answer)) {
     ++quiz.correct_count;
     ClearWindow(console, 15, 1, 17, 79, 0, WindowAttribute(console));
     ShowPraise(console, session.data);
     ShowAnsweredStates(session);
     ApplyTextColours(console);
-    KeepJudgedAnswer(console, quiz, true, session.hint_shown, false);
+    judged.right = true;
+    KeepJudgedAnswer(console, quiz, judged, session.practice);
     return true;
   }
+  judged.near_miss = IsNearMiss(quiz.typed_answer, quiz.expected_answer);
   ShowConsolation(console, session.data);
+  if (judged.near_miss && Practising(console)) {
+    // Below the review question, which then reads its key where it always does.
+    const ScreenPosition question_end = CursorPosition(console);
+    MoveCursor(console, 13, 15);
+    PrintText(console, "close: check the spelling");
+    MoveCursor(console, question_end.row, question_end.column);
+  }
   std::vector<int>& errors = quiz.error_list;
   if (std::find(errors.begin(), errors.end(), quiz.current_state) == errors.end()) {
     errors.push_back(quiz.current_state);
   }
-  bool review = false;
   try {
-    review = IsYes(ReadChoiceKey(console).key);
-    if (review) ReviewMissedState(session);
+    judged.review_seen = IsYes(ReadChoiceKey(console).key);
+    if (judged.review_seen) ReviewMissedState(session);
   } catch (const InputGone&) {
     // The answer was judged: a run that ends at its review keeps it all the same.
-    KeepJudgedAnswer(console, quiz, false, session.hint_shown, review);
+    KeepJudgedAnswer(console, quiz, judged, session.practice);
     throw;
   }
-  KeepJudgedAnswer(console, quiz, false, session.hint_shown, review);
+  KeepJudgedAnswer(console, quiz, judged, session.practice);
   return false;
+}
+
+// What practice moved in this quiz, from `row` on: the states learned and the states known.
+void ShowPracticeClosing(QuizSession& session, int row) {
+  Console& console = session.console;
+  const Record& record = *console.machine.record;
+  MoveCursor(console, row, 12);
+  PrintText(console, LearnedLine(session.data, session.practice.learned));
+  EndLine(console);
+  MoveCursor(console, CursorPosition(console).row, 12);
+  PrintText(console, KnownLine(record.Totals(), session.kinds, session.state_limit));
 }
 
 // The score, and on request the summaries of the states answered wrongly.
@@ -205,6 +230,11 @@ void ShowQuizScore(QuizSession& session) {
   PrintText(console, ".");
   MoveCursor(console, 12, 12);
   PrintText(console, "Do you wish to Review your Errors? (Y/N) ");
+  if (Practising(console)) {
+    const ScreenPosition question_end = CursorPosition(console);
+    ShowPracticeClosing(session, 14);
+    MoveCursor(console, question_end.row, question_end.column);
+  }
   if (!IsYes(ReadChoiceKey(console).key)) return;
   for (const int state : quiz.error_list) {
     ShowStateSummary(console, session.data, state);
@@ -226,7 +256,15 @@ void RunQuestionLoop(QuizSession& session) {
       ShowQuizScore(session);
       return;
     }
-    if (line == TypedLine::kLeave) return;
+    if (line == TypedLine::kLeave) {
+      // Left at a question: practice still tells what moved before the menu comes back.
+      if (Practising(session.console)) {
+        ClearScreen(session.console);
+        ShowPracticeClosing(session, 11);
+        WaitForEnter(session.console);
+      }
+      return;
+    }
     quiz.score = static_cast<double>(quiz.correct_count) / quiz.question_number;
     if (quiz.pot_luck) quiz.kind = DrawQuestionKind(session.console);
     if (correct) WaitForEnter(session.console);
@@ -247,6 +285,19 @@ void RunQuiz(Console& console, const StateData& data, QuizState& quiz, QuizKind 
   EndLine(console);
   ApplyTextColours(console);
   QuizSession session{console, data, quiz, state_limit};
+  if (quiz.pot_luck) {
+    for (int k = 1; k <= PotLuckKindCount(); ++k) {
+      session.kinds.push_back(RecordKindName(static_cast<QuizKind>(k)));
+    }
+  } else {
+    session.kinds.push_back(RecordKindName(quiz.kind));
+  }
+  if (Practising(console)) {
+    const Record& record = *console.machine.record;
+    MoveCursor(console, 12, 7);
+    PrintText(console,
+              PracticeOpeningLine(record.Totals(), session.kinds, record.Session(), state_limit));
+  }
   RunQuestionLoop(session);
 }
 

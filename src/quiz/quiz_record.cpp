@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "quiz/practice_order.h"
 #include "quiz/quiz_kinds.h"
 #include "states/state_codes.h"
 
@@ -13,29 +12,32 @@ std::string_view RecordKindName(QuizKind kind) {
   return KindRow(kind).record_name;
 }
 
-int DrawQuestionState(Console& console, const QuizState& quiz, int state_limit) {
-  const Machine& machine = console.machine;
-  if (machine.practice && machine.record != nullptr) {
-    const Record& record = *machine.record;
-    const std::vector<int> order =
-        PracticeOrder(record.Totals(), RecordKindName(quiz.kind), PostalCodesByState(),
-                      record.Session(), state_limit, console.random);
-    if (!order.empty()) return order.front();
-  }
-  return console.random.Draw(state_limit);
+bool Practising(const Console& console) {
+  return console.machine.practice && console.machine.record != nullptr;
 }
 
-void KeepJudgedAnswer(Console& console, const QuizState& quiz, bool right, bool hint_shown,
-                      bool review_seen) {
+int DrawQuestionState(Console& console, const QuizState& quiz, int state_limit, PracticeRun& run) {
+  if (!Practising(console)) return console.random.Draw(state_limit);
+  const Record& record = *console.machine.record;
+  return NextPracticeState(record.Totals(), RecordKindName(quiz.kind), PostalCodesByState(),
+                           record.Session(), state_limit, quiz.question_number, run,
+                           console.random);
+}
+
+void KeepJudgedAnswer(Console& console, const QuizState& quiz, const JudgedAnswer& judged,
+                      PracticeRun& run) {
   Record* record = console.machine.record;
   if (record == nullptr) return;
   RecordedAnswer answer;
   answer.kind = RecordKindName(quiz.kind);
   answer.state = PostalCodesByState()[static_cast<std::size_t>(quiz.current_state)];
-  answer.right = right;
-  answer.hint = hint_shown;
-  answer.review = review_seen;
+  answer.right = judged.right;
+  answer.hint = judged.hint_shown;
+  answer.review = judged.review_seen;
   answer.pot_luck = quiz.pot_luck;
+  answer.near_miss = judged.near_miss;
+  NotePracticeAnswer(run, answer.kind, quiz.current_state, quiz.question_number, answer.right,
+                     record->Totals().Card(answer.kind, answer.state));
   record->Keep(std::move(answer));
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "quiz/practice_order.h"
 #include "quiz/quiz_kind.h"
 #include "quiz/quiz_state.h"
 
@@ -13,12 +14,24 @@ namespace volandra {
 // The record's name of a kind of question.
 std::string_view RecordKindName(QuizKind kind);
 
-// The state of the next question: with --practice the first one due, else (and when none is due)
-// a random state from 1 to `state_limit`.
-int DrawQuestionState(Console& console, const QuizState& quiz, int state_limit);
+// Whether this quiz practises: --practice with a record.
+bool Practising(const Console& console);
 
-// Gives the judged answer of the question on screen to the record, when there is one.
-void KeepJudgedAnswer(Console& console, const QuizState& quiz, bool right, bool hint_shown,
-                      bool review_seen);
+// The state of the next question: when practising the one practice asks next (counted in `run`),
+// else a random state from 1 to `state_limit`.
+int DrawQuestionState(Console& console, const QuizState& quiz, int state_limit, PracticeRun& run);
+
+// How a judged answer went.
+struct JudgedAnswer {
+  bool right = false;
+  bool near_miss = false;  // wrong by a slip of typing
+  bool hint_shown = false;
+  bool review_seen = false;
+};
+
+// Gives the judged answer of the question on screen to the record, when there is one, and notes
+// it in `run`.
+void KeepJudgedAnswer(Console& console, const QuizState& quiz, const JudgedAnswer& judged,
+                      PracticeRun& run);
 
 }  // namespace volandra

@@ -53,6 +53,72 @@ TEST(StudyRecordTest, BoxesAndWhenTheyComeBack) {
   }
 }
 
+// One box up at most in a session, whatever is answered after; a near miss moves no box, a miss
+// sends the card back to box 1.
+TEST(StudyRecordTest, ACardMovesAtMostOneBoxASession) {
+  const auto near_miss = [](std::int64_t session) {
+    RecordedAnswer answer = Answer(session, "capital", "ND", false);
+    answer.near_miss = true;
+    return answer;
+  };
+  const struct {
+    const char* name;
+    std::vector<RecordedAnswer> answers;
+    int box;
+  } cases[] = {
+      {"right three times in one session",
+       {Answer(1, "capital", "ND", true), Answer(1, "capital", "ND", true),
+        Answer(1, "capital", "ND", true)},
+       2},
+      {"right in three sessions",
+       {Answer(1, "capital", "ND", true), Answer(2, "capital", "ND", true),
+        Answer(3, "capital", "ND", true)},
+       4},
+      {"wrong, then right in the session",
+       {Answer(1, "capital", "ND", true), Answer(2, "capital", "ND", false),
+        Answer(2, "capital", "ND", true)},
+       1},
+      {"right, then wrong in the session",
+       {Answer(1, "capital", "ND", true), Answer(2, "capital", "ND", true),
+        Answer(2, "capital", "ND", false)},
+       1},
+      {"a near miss",
+       {Answer(1, "capital", "ND", true), Answer(2, "capital", "ND", true), near_miss(3)},
+       3},
+      {"a near miss, then right in the session",
+       {Answer(1, "capital", "ND", true), near_miss(2), Answer(2, "capital", "ND", true)},
+       2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = RecordHeaderLine();
+    for (const RecordedAnswer& answer : c.answers) text += AnswerLine(answer);
+    EXPECT_EQ(ReadRecordText(text).totals.Card("capital", "ND").box, c.box);
+  }
+}
+
+// A near miss is noted on its line, counted apart, and kept through a compaction.
+TEST(StudyRecordTest, NearMissesAreNotedAndKept) {
+  RecordedAnswer slip = Answer(2, "capital", "MN", false);
+  slip.near_miss = true;
+  EXPECT_EQ(AnswerLine(slip), "2026-12-02T10:00:00Z\t2\tcapital\tMN\twrong\tnear-miss\n");
+  std::string text = RecordHeaderLine();
+  for (int i = 0; i < 30; ++i)
+    text += AnswerLine(i % 3 == 0 ? slip : Answer(2, "capital", "MN", i % 3 == 1));
+  const CardTotals card = ReadRecordText(text).totals.Card("capital", "MN");
+  EXPECT_EQ(card.near_misses, 10);
+  EXPECT_EQ(card.FullMisses(), 10);
+  const std::string compacted = CompactRecord(text, 100);
+  EXPECT_NE(compacted.find("\t2026-12-02T10:00:00Z\t"), std::string::npos) << compacted;
+  EXPECT_EQ(ReadRecordText(compacted).totals, ReadRecordText(text).totals);
+  EXPECT_TRUE(ReadRecordText(compacted).warnings.empty());
+  // A right answer is no near miss; more near misses than misses is no total.
+  const RecordReading odd =
+      ReadRecordText(RecordHeaderLine() + "2026-12-01T10:00:00Z\t1\tname\tMN\tright\tnear-miss\n" +
+                     "total\tname\tOH\t3\t1\t0\t0\t1\t1\twrong\t2026-12-01T10:00:00Z\t3\n");
+  EXPECT_EQ(odd.warnings.size(), 2u);
+}
+
 TEST(StudyRecordTest, TornUnknownAndNewerLinesAreSkippedWithAWarning) {
   const std::string good = AnswerLine(Answer(1, "region", "ME", true));
   const std::string newer_header = "# volandra study record\tversion 3\ttime\tsession\tkind\n";

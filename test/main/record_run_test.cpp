@@ -39,11 +39,13 @@ struct RecordRun {
   fs::path home() const { return session.folder() / "home"; }
   fs::path state() const { return session.folder() / "state"; }
   // Answers the first capital question with `answer`, leaves the quiz at the second and the
-  // program at the menu.
-  void AnswerOneCapital(const std::string& answer, bool right) {
+  // program at the menu. A practising quiz shows its opening and closing lines.
+  void AnswerOneCapital(const std::string& answer, bool right, bool practising = false) {
     ASSERT_TRUE(session.At("Press the <ENTER> Key", "Enter")) << session.Screen();
     ASSERT_TRUE(session.At("Enter your choice", "2")) << session.Screen();
-    ASSERT_TRUE(session.At("Guess The Capital", "Enter")) << session.Screen();
+    ASSERT_TRUE(session.At("Guess The Capital", "")) << session.Screen();
+    opening = session.Screen();
+    session.tmux().SendKeys("Enter");
     ASSERT_TRUE(session.At("Question  1", "-l '" + answer + "'")) << session.Screen();
     first_question = session.Screen();
     ASSERT_TRUE(session.At(answer, "Enter")) << session.Screen();
@@ -53,6 +55,11 @@ struct RecordRun {
       ASSERT_TRUE(session.At("Review Question (Y/N)", "n")) << session.Screen();
     }
     ASSERT_TRUE(session.At("Question  2", "/ Enter")) << session.Screen();
+    if (practising) {
+      ASSERT_TRUE(session.At("known: ", "")) << session.Screen();
+      closing = session.Screen();
+      session.tmux().SendKeys("Enter");
+    }
     ASSERT_TRUE(session.At("Enter your choice", "0")) << session.Screen();
     ASSERT_TRUE(session.At("Are you sure you want to stop?", "Enter")) << session.Screen();
     ASSERT_TRUE(session.WaitForEnd(5s));
@@ -62,6 +69,8 @@ struct RecordRun {
   ProgramSession session;
   std::vector<std::string> before;
   std::string first_question;
+  std::string opening;
+  std::string closing;
 };
 
 TEST(RecordRunTest, NothingIsWrittenWithoutRecord) {
@@ -103,7 +112,11 @@ TEST(RecordRunTest, PracticeAsksTheMostMissedCapitalFirst) {
          "2026-12-20T10:01:00Z\t1\tcapital\tVT\twrong\n"
          "2026-12-21T10:00:00Z\t2\tcapital\tVT\twrong\thint\n";
   run.Start("--seed 3 --practice --record=record.tsv");
-  run.AnswerOneCapital("Montpelier", true);
+  run.AnswerOneCapital("Montpelier", true, true);
+  EXPECT_NE(run.opening.find("practising 2 missed states and 48 new states"), std::string::npos)
+      << run.opening;
+  EXPECT_NE(run.closing.find("learned: Vermont"), std::string::npos) << run.closing;
+  EXPECT_NE(run.closing.find("known: 0 of 50"), std::string::npos) << run.closing;
   EXPECT_TRUE(run.first_question.find("Vermont") != std::string::npos ||
               run.first_question.find("Green Mountain") != std::string::npos)
       << run.first_question;

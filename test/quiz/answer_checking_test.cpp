@@ -64,6 +64,49 @@ TEST(AnswerCheckingTest, IsCorrectAnswer) {
   }
 }
 
+// Slips of typing are told apart from not knowing; the judgement stays the same.
+TEST(AnswerCheckingTest, IsNearMiss) {
+  const struct {
+    const char* typed;
+    const char* expected;
+    bool near_miss;
+  } cases[] = {
+      {"Boston ", "Boston", true},  // a trailing blank
+      {"Salt  Lake City", "Salt Lake City", true},
+      {"SaltLake City", "Salt Lake City", true},
+      {"St  Paul", "St.Paul", true},
+      {"St Paul ", "St.Paul", true},
+      {"First State  Diamond", "First State,Diamond", true},
+      {"Bosotn", "Boston", true},  // two letters swapped
+      {"Bosto", "Boston", true},   // one left out
+      {"Bostonn", "Boston", true},
+      {"Boxton", "Boston", true},
+      {"Montpelier!", "Montpelier", true},  // punctuation the entry lets through
+      {"Mont-pelier", "Montpelier", true},
+      {"12 ", "12", true},
+      // Right, or wrong by more than a slip.
+      {"Boston", "Boston", false},
+      {"St Paul", "St.Paul", false},
+      {"Saint Paul", "St.Paul", false},
+      {"Bostn ", "Boston", true},  // blanks and a letter
+      {"Bstn", "Boston", false},
+      {"Bsotno", "Boston", false},
+      {"First State", "First State,Diamond", false},
+      {"Iowa", "Ohio", false},
+      // A digit off is another number, and a short word one letter off another word.
+      {"13", "12", false},
+      {"1788", "1787", false},
+      {"05", "5", false},
+      {"4", "3", false},
+      {"Bay", "Big", false},
+      {"Ohi", "Ohio", true},
+      {"Oho", "Ohio", true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsNearMiss(c.typed, c.expected), c.near_miss) << c.typed << " / " << c.expected;
+  }
+}
+
 TEST(AnswerCheckingTest, CheckAnswerRange) {
   const struct {
     int kind;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -96,16 +98,42 @@ TEST(QuizRecordTest, AWrongAnswerIsKeptWhenTheRunEndsAtItsReview) {
   }
 }
 
+// Every quiz, with right and wrong answers, a slip and a hint, shows and draws the same with a
+// record as without: at every step the script stops at, the score screen included.
 TEST(QuizRecordTest, ScreensAndDrawsAreTheSameWithARecord) {
-  QuizRun plain{.choice = 7};
-  for (int i = 0; i < 4; ++i) i % 2 == 0 ? plain.AnswerRight() : plain.AnswerWrong();
-  QuizRun recorded = plain;
-  recorded.record = CapitalTotals({{"VT", {false, false}}});
-  const QuizRun::Played a = plain.Play();
-  const QuizRun::Played b = recorded.Play();
-  EXPECT_EQ(b.record->Lines().size(), 4u);
-  EXPECT_EQ(a.harness->ScreenText(), b.harness->ScreenText());
-  EXPECT_EQ(a.harness->program().quiz.current_state, b.harness->program().quiz.current_state);
+  for (int choice = 1; choice <= 7; ++choice) {
+    SCOPED_TRACE(choice);
+    QuizRun plain{.choice = choice};
+    plain.AnswerRight().AnswerWrong().Type("?").AnswerWithSlip(true);
+    for (const bool finish : {false, true}) {
+      if (finish) plain.Key("n").AnswerRight().Type("@");
+      QuizRun recorded = plain;
+      recorded.record = CapitalTotals({{"VT", {false, false}}});
+      const QuizRun::Played a = plain.Play();
+      const QuizRun::Played b = recorded.Play();
+      EXPECT_EQ(b.record->Lines().size(), finish ? 4u : 3u);
+      EXPECT_EQ(a.harness->ScreenText(), b.harness->ScreenText());
+      EXPECT_EQ(a.harness->program().quiz.current_state, b.harness->program().quiz.current_state);
+    }
+  }
+}
+
+// A slip is judged wrong as ever, kept as a near miss, and told as one only when practising.
+TEST(QuizRecordTest, ASlipIsANearMissToldOnlyInPractice) {
+  for (const bool practice : {false, true}) {
+    SCOPED_TRACE(practice);
+    QuizRun run{.choice = 2, .record = RecordTotals{}, .practice = practice};
+    const QuizState question = run.Next();
+    run.AnswerWithSlip(true);
+    const QuizRun::Played played = run.Play();
+    EXPECT_EQ(played.record->Lines(),
+              std::vector<std::string>{
+                  Line("capital\t" + Codes()[static_cast<std::size_t>(question.current_state)] +
+                       "\twrong\tnear-miss")});
+    EXPECT_EQ(played.harness->program().quiz.correct_count, 0);
+    EXPECT_EQ(played.harness->RowText(13),
+              practice ? "              close: check the spelling" : "");
+  }
 }
 
 TEST(QuizRecordTest, PracticeAsksTheMostMissedFirstAndMovesItUp) {
@@ -116,6 +144,11 @@ TEST(QuizRecordTest, PracticeAsksTheMostMissedFirstAndMovesItUp) {
     QuizRun run{.choice = 2, .seed = seed, .record = totals, .practice = true};
     EXPECT_EQ(run.Next().current_state, StateOf("VT"));
     run.AnswerRight();
+    // A state never asked comes between the misses.
+    EXPECT_EQ(
+        totals.Card("capital", Codes()[static_cast<std::size_t>(run.Next().current_state)]).answers,
+        0);
+    run.AnswerRight();
     EXPECT_EQ(run.Next().current_state, StateOf("NH"));
     const QuizRun::Played played = run.Play();
     EXPECT_EQ(played.record->Totals().Card("capital", "VT").box, 2);
@@ -125,37 +158,164 @@ TEST(QuizRecordTest, PracticeAsksTheMostMissedFirstAndMovesItUp) {
   }
 }
 
+// A practising run of `questions` questions of the capital quiz in `session`, the student
+// answering right the states `knows` says; the states it asks, by postal code. The answers go into
+// `totals` as the record keeps them.
+std::vector<std::string> PracticeRunOf(RecordTotals& totals, std::int64_t session, int limit,
+                                       int questions, const std::function<bool(int)>& knows,
+                                       Random& random) {
+  PracticeRun run;
+  std::vector<std::string> asked;
+  for (int question = 1; question <= questions; ++question) {
+    const int state =
+        NextPracticeState(totals, "capital", Codes(), session, limit, question, run, random);
+    const std::string& code = Codes()[static_cast<std::size_t>(state)];
+    asked.push_back(code);
+    RecordedAnswer answer{"2026-12-22T10:00:00Z", session, "capital", code, knows(state)};
+    NotePracticeAnswer(run, "capital", state, question, answer.right, totals.Card("capital", code));
+    totals.Add(answer);
+  }
+  return asked;
+}
+
+// The score screen of a practising quiz says what moved: the states learned and those known.
+TEST(QuizRecordTest, PracticeEndsWithWhatWasLearnedAndKnown) {
+  RecordTotals totals = CapitalTotals({{"VT", {false}}, {"OH", {false}}});
+  for (int session = 1; session <= 3; ++session) {
+    totals.Add({"2026-12-20T10:00:00Z", session, "capital", "ME", true});
+  }
+  QuizRun run{.choice = 2, .seed = 3, .record = totals, .practice = true};
+  for (int i = 0; i < 3; ++i) run.AnswerRight();
+  run.Type("@");
+  const QuizRun::Played played = run.Play();
+  const std::string learned = played.harness->RowText(14);
+  EXPECT_TRUE(learned == "           learned: Vermont, Ohio" ||
+              learned == "           learned: Ohio, Vermont")
+      << played.harness->ScreenText();
+  EXPECT_EQ(played.harness->RowText(15), "           known: 1 of 50");  // Maine, in box 4
+
+  QuizRun plain = run;
+  plain.practice = false;
+  EXPECT_EQ(plain.Play().harness->RowText(14), "");
+}
+
 TEST(QuizRecordTest, PracticeOrderTakesTheLowestDueBoxFirst) {
-  // Session 1: AL, DE wrong (DE twice), PA right; session 2: NJ right twice (box 3).
+  // Session 1: AL, DE wrong (DE twice), PA right; session 2: NJ right twice (box 2: one box a
+  // session).
   RecordTotals totals = CapitalTotals({{"DE", {false, false}}, {"PA", {true}}, {"AL", {false}}});
   for (int i = 0; i < 2; ++i) {
     RecordedAnswer answer{"2026-12-21T10:00:00Z", 2, "capital", "NJ", true};
     totals.Add(answer);
   }
+  EXPECT_EQ(totals.Card("capital", "NJ").box, 2);
   Random random;
   const struct {
     std::int64_t session;
     int limit;
-    std::vector<std::string> first;  // the order's first states
-    std::size_t size;
+    std::vector<std::string> first;  // the states asked first, each answered right
   } cases[] = {
-      // Box 1 missed (most first), then never asked; PA (box 2) not due until session 3.
-      {2, 4, {"DE", "GA"}, 2},  // states 1 to 4: DE PA NJ GA; NJ answered in this session
-      {3, 4, {"DE", "GA", "PA"}, 3},
-      {6, 50, {"DE", "AL"}, 50},
+      // States 1 to 4 are DE PA NJ GA. Missed first, then never asked; PA (box 2) is not due
+      // until session 3 but comes as one due soon; NJ was answered in this session.
+      {2, 4, {"DE", "GA", "PA"}},
+      {3, 4, {"DE", "GA", "PA", "NJ"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.session);
-    const std::vector<int> order =
-        PracticeOrder(totals, "capital", Codes(), c.session, c.limit, random);
-    ASSERT_EQ(order.size(), c.size);
-    for (std::size_t i = 0; i < c.first.size(); ++i) {
-      EXPECT_EQ(Codes()[static_cast<std::size_t>(order[i])], c.first[i]) << i;
+    RecordTotals run_totals = totals;
+    const std::vector<std::string> asked = PracticeRunOf(
+        run_totals, c.session, c.limit, static_cast<int>(c.first.size()), [](int) { return true; },
+        random);
+    EXPECT_EQ(asked, c.first);
+  }
+  // In fives: missed, new, missed, new, known.
+  RecordTotals run_totals = totals;
+  const std::vector<std::string> all = PracticeRunOf(
+      run_totals, 6, 50, 10, [](int) { return true; }, random);
+  EXPECT_EQ(all[0], "DE");  // most missed first
+  EXPECT_EQ(all[2], "AL");
+  EXPECT_EQ(all[4], "PA");  // box 2, answered before NJ
+  EXPECT_EQ(all[9], "NJ");
+  for (const std::size_t fresh : {1, 3, 5, 6, 7, 8}) {
+    EXPECT_EQ(totals.Card("capital", all[fresh]).answers, 0) << all[fresh];
+  }
+}
+
+// A miss comes back a few questions later, again until it is answered right; it then stays in
+// box 1 and is not asked again in the run, and no card moves more than one box in a run.
+TEST(QuizRecordTest, PracticeAsksAMissAgainUntilRightAndMovesACardOneBoxARun) {
+  for (const std::uint64_t seed : {1u, 5u, 9u}) {
+    SCOPED_TRACE(seed);
+    Random random;
+    random.Seed(seed);
+    // Known everywhere in box 3, Vermont too; the student slips on Vermont twice, then gets it.
+    RecordTotals totals;
+    for (int session = 1; session <= 3; ++session) {
+      for (int state = 1; state <= 10; ++state) {
+        totals.Add({"2026-12-20T10:00:00Z", session, "capital",
+                    Codes()[static_cast<std::size_t>(state)], true});
+      }
+    }
+    const int vermont = StateOf("VT");
+    int vermont_tries = 0;
+    const std::vector<std::string> asked = PracticeRunOf(
+        totals, 4, 20, 30, [&](int state) { return state != vermont || ++vermont_tries > 2; },
+        random);
+    std::vector<std::size_t> at;
+    for (std::size_t i = 0; i < asked.size(); ++i) {
+      if (asked[i] == "VT") at.push_back(i);
+    }
+    // Asked again after its misses (3 questions on, or at the next question of a round that asks
+    // a miss), and after the third time only by the filler, once every state was asked.
+    ASSERT_GE(at.size(), 3u) << testing::PrintToString(asked);
+    const std::size_t gap = kPracticeRetryGap;
+    EXPECT_GE(at[1] - at[0], gap);
+    EXPECT_LE(at[1] - at[0], gap + 2);
+    EXPECT_GE(at[2] - at[1], 2 * gap);
+    EXPECT_LE(at[2] - at[1], 2 * gap + 2);
+    if (at.size() > 3) {
+      EXPECT_GE(at[3], 22u);
+    }
+    EXPECT_EQ(totals.Card("capital", "VT").box, 1);
+    for (int state = 1; state <= 20; ++state) {
+      if (state == vermont) continue;
+      const CardTotals card = totals.Card("capital", Codes()[static_cast<std::size_t>(state)]);
+      // Asked again by the filler once all were asked: never more than one box up.
+      EXPECT_EQ(card.box, state <= 10 ? 5 : 2) << Codes()[static_cast<std::size_t>(state)];
     }
   }
-  const std::vector<int> all = PracticeOrder(totals, "capital", Codes(), 6, 50, random);
-  EXPECT_EQ(Codes()[static_cast<std::size_t>(all[48])], "PA");  // box 2 after every box 1 state
-  EXPECT_EQ(Codes()[static_cast<std::size_t>(all[49])], "NJ");  // box 3, due in session 6
+}
+
+// A student who misses much, in short runs of 20: no run is made of misses alone, each keeps some
+// he knows, and every state comes within six of them, though the misses alone would fill them.
+TEST(QuizRecordTest, PracticeMixesMissesWithOthersAndReachesEveryState) {
+  Random random;
+  RecordTotals totals;
+  // He knows the first eight states and no other.
+  const auto knows = [](int state) { return state <= 8; };
+  std::set<std::string> ever_asked;
+  for (int session = 1; session <= 6; ++session) {
+    SCOPED_TRACE(session);
+    const RecordTotals before = totals;
+    const std::vector<std::string> asked = PracticeRunOf(totals, session, 50, 20, knows, random);
+    int missed = 0;
+    std::set<std::string> known_asked;
+    for (std::size_t i = 0; i < asked.size(); ++i) {
+      const CardTotals card = before.Card("capital", asked[i]);
+      if (card.last_right) known_asked.insert(asked[i]);
+      const bool asked_before_in_run =
+          std::find(asked.begin(), asked.begin() + static_cast<std::ptrdiff_t>(i), asked[i]) !=
+          asked.begin() + static_cast<std::ptrdiff_t>(i);
+      if ((card.answers > 0 && !card.last_right) || asked_before_in_run) ++missed;
+      // At every point, at most two of three questions ask a miss.
+      EXPECT_LE(3 * missed, 2 * static_cast<int>(i + 1) + 2) << i;
+    }
+    const auto known_before =
+        std::count_if(before.cards.begin(), before.cards.end(),
+                      [](const auto& card) { return card.second.last_right; });
+    EXPECT_GE(std::ssize(known_asked), std::min<std::ptrdiff_t>(known_before, 3));
+    ever_asked.insert(asked.begin(), asked.end());
+  }
+  EXPECT_EQ(ever_asked.size(), 50u);
 }
 
 }  // namespace

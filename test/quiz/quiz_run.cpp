@@ -37,6 +37,10 @@ std::string WrongAnswer(int kind, std::string_view expected) {
   }
 }
 
+std::string SlipAnswer(int kind, std::string_view expected) {
+  return kind == 3 ? WrongAnswer(kind, expected) : AnswerableForm(expected) + " ";
+}
+
 QuizRun::Played QuizRun::Play() const {
   Played played{std::make_unique<Harness>(seed)};
   Harness& h = *played.harness;
@@ -89,6 +93,12 @@ QuizRun& QuizRun::AnswerRight(bool pass_pause) {
 QuizRun& QuizRun::AnswerWrong() {
   const QuizState quiz = Next();
   return Type(WrongAnswer(static_cast<int>(quiz.kind), quiz.expected_answer)).Key("n");
+}
+
+QuizRun& QuizRun::AnswerWithSlip(bool stay_at_review) {
+  const QuizState quiz = Next();
+  Type(SlipAnswer(static_cast<int>(quiz.kind), quiz.expected_answer));
+  return stay_at_review ? *this : Key("n");
 }
 
 }  // namespace volandra

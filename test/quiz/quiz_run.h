@@ -23,6 +23,9 @@ void LoadQuizData(Program& program);
 std::string AnswerableForm(std::string_view expected);
 // A line that passes the plausibility check of the kind and is always wrong.
 std::string WrongAnswer(int kind, std::string_view expected);
+// A line that is wrong by a slip of typing (a trailing blank), or for a region, which the check
+// turns away with one, wrong.
+std::string SlipAnswer(int kind, std::string_view expected);
 
 struct QuizRun {
   int choice = 1;
@@ -52,6 +55,9 @@ struct QuizRun {
   QuizRun& AnswerRight(bool pass_pause = true);
   // Answers the waiting question wrongly and declines the review.
   QuizRun& AnswerWrong();
+  // Answers the waiting question with a slip (SlipAnswer), declining the review unless
+  // `stay_at_review`.
+  QuizRun& AnswerWithSlip(bool stay_at_review = false);
 };
 
 }  // namespace volandra
