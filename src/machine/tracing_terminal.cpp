@@ -5,6 +5,7 @@
 
 #include "machine/braille.h"
 #include "machine/cp437.h"
+#include "machine/screen_text.h"
 
 namespace volandra {
 namespace {
@@ -40,6 +41,18 @@ std::string RowText(const Screen& screen, int row) {
   return text;
 }
 
+const char* WaitName(Presenting presenting) {
+  switch (presenting) {
+    case Presenting::kKeyWait:
+      return "key wait";
+    case Presenting::kLineEntry:
+      return "line entry";
+    case Presenting::kPause:
+      return "pause";
+  }
+  return "";
+}
+
 bool RowChanged(const Screen& before, const Screen& after, int row) {
   for (int column = 1; column <= kScreenColumns; ++column) {
     if (!(before.At(row, column) == after.At(row, column))) return true;
@@ -61,9 +74,13 @@ void TracingTerminal::Present(const Screen& screen, Presenting presenting) {
   const bool cursor_moved = !presented_ || screen.CursorRow() != last_.CursorRow() ||
                             screen.CursorColumn() != last_.CursorColumn();
   if (!rows.empty() || cursor_moved) {
+    std::string read;
+    for (const std::string& line : ScreenText(presented_ ? last_ : Screen(), screen, presenting)) {
+      read += "read: " + Cp437ToUtf8(line) + "\n";
+    }
     Write(TimeOfDay(clock_.SecondsSinceMidnight()) + " screen " +
-          std::to_string(screen.CursorRow()) + "," + std::to_string(screen.CursorColumn()) + "\n" +
-          rows);
+          std::to_string(screen.CursorRow()) + "," + std::to_string(screen.CursorColumn()) + " " +
+          WaitName(presenting) + "\n" + rows + read);
   }
   last_ = screen;
   presented_ = true;

@@ -1,13 +1,14 @@
 #pragma once
 // A trace for maintainers (VOLANDRA_TRACE=FILE): a terminal that passes everything to another one
-// and writes down each key read and, for each screen presented, the rows that changed, with the
-// time of day. Each record is written whole and flushed, so a trace cut short by a crash or a
-// signal ends after the last complete record.
+// and writes down each key read and, for each screen presented, the rows that changed and the
+// screen's text as a reader hears it, with the time of day. Each record is written whole and
+// flushed, so a trace cut short by a crash or a signal ends after the last complete record.
 //
-//   12:00:01.250 key 'T'            an ordinary key; 13 for a control or non-ASCII code;
-//   12:00:01.250 key 0 59           an extended key (0, scan code)
-//   12:00:01.300 screen 20,63       the cursor, then each changed row as UTF-8, blanks trimmed:
-//    4 |                QUIZ MENU:|
+//   12:00:01.250 key 'T'              an ordinary key; 13 for a control or non-ASCII code;
+//   12:00:01.250 key 0 59             an extended key (0, scan code)
+//   12:00:01.300 screen 20,63 key wait   the cursor and what the program waits for (key wait,
+//    4 |  °   QUIZ MENU:     °|           line entry or pause); each changed row as UTF-8, its
+//   read: QUIZ MENU:                      blanks trimmed; each line of the screen's text
 
 #include <ostream>
 #include <string>

@@ -24,7 +24,7 @@ struct TraceFixture {
   TracingTerminal terminal{inner, trace, clock};
 };
 
-TEST(TracingTerminalTest, WritesTheKeysReadAndTheRowsEachScreenChanged) {
+TEST(TracingTerminalTest, WritesTheKeysReadTheRowsEachScreenChangedAndTheirText) {
   TraceFixture f;
   Screen screen;
   PutText(screen, 4, 17, "QUIZ MENU:");
@@ -42,25 +42,28 @@ TEST(TracingTerminalTest, WritesTheKeysReadAndTheRowsEachScreenChanged) {
   f.terminal.Present(screen, Presenting::kKeyWait);  // nothing changed: nothing written
   PutText(screen, 5, 1, "Select one");
   screen.Put(4, 17, Cell{'Q', MakeAttribute(15, 1, false)});  // a colour alone changes a row too
-  f.terminal.Present(screen, Presenting::kKeyWait);
+  f.terminal.Present(screen, Presenting::kPause);
   screen.SetCursor(21, 1);
-  f.terminal.Present(screen, Presenting::kKeyWait);
+  f.terminal.Present(screen, Presenting::kLineEntry);
 
   // The first screen lists every row.
   std::map<int, std::string> shown = {
       {4, "                QUIZ MENU:"}, {6, "\u2554"}, {7, " \u28FF"}};
-  std::string first = "12:00:00.000 screen 20,63\n";
+  std::string first = "12:00:00.000 screen 20,63 key wait\n";
   for (int row = 1; row <= kScreenRows; ++row) {
     first += (row < 10 ? " " : "") + std::to_string(row) + " |" + shown[row] + "|\n";
   }
+  // What a reader hears: the words, not the frame's corner or the map.
   EXPECT_EQ(f.trace.str(), first +
+                               "read: QUIZ MENU:\n"
                                "12:00:00.000 key 'T'\n"
                                "12:00:01.250 key 0 59\n"
                                "12:00:01.250 key 13\n"
-                               "12:00:01.250 screen 20,63\n"
+                               "12:00:01.250 screen 20,63 pause\n"
                                " 4 |                QUIZ MENU:|\n"
                                " 5 |Select one|\n"
-                               "12:00:01.250 screen 21,1\n");
+                               "read: Select one\n"
+                               "12:00:01.250 screen 21,1 line entry\n");
   EXPECT_EQ(f.inner.LastPresented(), screen) << "the screen still reaches the terminal";
 }
 
