@@ -124,7 +124,7 @@ int Run(const volandra::MachineOptions& options) {
     std::fprintf(stderr, "volandra: %s\n", problem.c_str());
     return 1;
   }
-  const TraceFile trace = OpenTraceFile(std::getenv("VOLANDRA_TRACE"));
+  TraceFile trace = OpenTraceFile(std::getenv("VOLANDRA_TRACE"));
   if (!trace.problem.empty()) {
     std::fprintf(stderr, "volandra: %s\n", trace.problem.c_str());
     return 1;
@@ -146,13 +146,13 @@ int Run(const volandra::MachineOptions& options) {
   // The option has been checked, so there is a printer.
   std::unique_ptr<Printer> printer = MakePrinter(options.printer);
 
-  std::unique_ptr<ToneOutput> output = MakeToneOutput(options.sound);
+  WriteFailure sound_failure;
+  Outcome<std::unique_ptr<ToneOutput>> output = MakeToneOutput(options.sound, sound_failure);
   if (!output) {
-    std::fprintf(stderr, "volandra: cannot write the sound file %s\n",
-                 options.sound.substr(4).c_str());
+    std::fprintf(stderr, "volandra: %s\n", output.words().c_str());
     return 1;
   }
-  ThreadedSoundQueue sound(std::move(output));
+  std::optional<ThreadedSoundQueue> sound(std::in_place, std::move(*output));
   std::unique_ptr<Clock> clock = MakeSystemClock();
 
   int ending_signal = 0;
@@ -168,7 +168,7 @@ int Run(const volandra::MachineOptions& options) {
     std::optional<TracingTerminal> traced;
     if (trace.stream) traced.emplace(*terminal, *trace.stream, *clock);
     Terminal& shown = traced ? static_cast<Terminal&>(*traced) : *terminal;
-    Machine machine{shown,        *clock,       sound, drives, *printer, options.seed,
+    Machine machine{shown,        *clock,       *sound, drives, *printer, options.seed,
                     record.get(), options.record.practice};
     auto program = std::make_unique<Program>(machine);
     try {
@@ -179,12 +179,21 @@ int Run(const volandra::MachineOptions& options) {
       ending_signal = terminal->EndingSignal();
     }
   }
+  // The player stops, and the sound file is whole.
+  sound.reset();
+  // Input that ended before the exit was confirmed (the terminal went away) is no clean end.
+  int status = ended_by_user ? 0 : 1;
+  const std::string trace_failure = trace.stream ? trace.stream->Finish() : "";
+  for (const std::string& failure : {trace_failure, sound_failure.Words()}) {
+    if (failure.empty()) continue;
+    std::fprintf(stderr, "volandra: %s\n", failure.c_str());
+    status = 1;
+  }
   if (record && !record->WriteFailure().empty()) {
     std::fprintf(stderr, "volandra: %s\n", record->WriteFailure().c_str());
   }
   if (ending_signal != 0) EndBySignal(ending_signal);
-  // Input that ended before the exit was confirmed (the terminal went away) is no clean end.
-  return ended_by_user ? 0 : 1;
+  return status;
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ int MillisecondsLeft(Deadline deadline) {
   return static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(left.count(), 0, 1 << 30));
 }
 
-Failure Failed(const char* doing, std::string_view name) {
-  return {std::string("cannot ") + doing + " " + std::string(name) + ": " + std::strerror(errno)};
+Failure WriteFailed(std::string_view name) {
+  return {"cannot write to " + std::string(name) + ": " + std::strerror(errno)};
 }
 
 }  // namespace
@@ -40,8 +40,8 @@ Outcome<int> OpenWithin(const std::filesystem::path& path, int flags, Deadline d
     std::this_thread::sleep_for(
         std::min<SteadyClock::duration>(kReaderRetry, deadline - SteadyClock::now()));
   }
-  if (errno == ENXIO) return Failure{"nothing reads from " + path.string()};
-  return Failed("open", path.native());
+  if (errno == ENXIO) return Failure{std::string(kNoReader)};
+  return Failure{std::strerror(errno)};
 }
 
 Outcome<> WriteAllWithin(int fd, std::string_view bytes, std::string_view name,
@@ -63,7 +63,7 @@ Outcome<> WriteAllWithin(int fd, std::string_view bytes, std::string_view name,
       }
     }
     if (written == 0) errno = EIO;
-    return Failed("write to", name);
+    return WriteFailed(name);
   }
   return {};
 }

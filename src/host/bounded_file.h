@@ -15,9 +15,12 @@ using Deadline = std::chrono::steady_clock::time_point;
 // No deadline: a blocking descriptor (a terminal, a pager) may wait as long as its reader does.
 inline constexpr Deadline kNoDeadline = Deadline::max();
 
+// The words of an open that failed because no reader came to a FIFO in time.
+inline constexpr std::string_view kNoReader = "nothing reads from it";
+
 // `path` opened for writing without blocking, with `flags` (O_APPEND, O_CREAT, O_TRUNC, ...)
-// added; a FIFO that nobody reads yet is tried again until `deadline`. Fails as "nothing reads
-// from PATH" or "cannot open PATH: reason".
+// added; a FIFO that nobody reads yet is tried again until `deadline`. A failure's words are
+// kNoReader or errno's reason.
 Outcome<int> OpenWithin(const std::filesystem::path& path, int flags, Deadline deadline);
 
 // Every byte written to `fd`; a reader that takes nothing more until `deadline` fails it as

@@ -9,8 +9,13 @@
 
 namespace volandra {
 
-std::unique_ptr<ToneOutput> MakeToneOutput(const std::string& choice) {
-  if (choice.starts_with("wav:")) return WavOutput::Create(choice.substr(4));
+Outcome<std::unique_ptr<ToneOutput>> MakeToneOutput(const std::string& choice,
+                                                    WriteFailure& failure) {
+  if (choice.starts_with("wav:")) {
+    Outcome<std::unique_ptr<WavOutput>> wav = WavOutput::Create(choice.substr(4), failure);
+    if (!wav) return Failure{wav.words()};
+    return std::unique_ptr<ToneOutput>(std::move(*wav));
+  }
 #ifdef VOLANDRA_WITH_ALSA
   if (choice == "alsa") return MakeOpenedAtFirstTone([] { return AlsaOutput::Open(); });
 #endif

@@ -1,7 +1,7 @@
 #include "host/trace_file.h"
 
-#include <cerrno>
-#include <cstring>
+#include "host/option_file.h"
+#include "machine/printer.h"
 
 namespace volandra {
 
@@ -9,13 +9,10 @@ TraceFile OpenTraceFile(const char* setting) {
   if (setting == nullptr) return {};
   const std::string path = setting;
   if (path.empty()) return {nullptr, "VOLANDRA_TRACE is empty: set it to the trace file's name"};
-  errno = 0;
-  auto stream = std::make_unique<std::ofstream>(path, std::ios::binary | std::ios::trunc);
-  if (!*stream) {
-    const std::string reason = errno != 0 ? std::strerror(errno) : "cannot open it";
-    return {nullptr, "cannot write the trace file " + path + " (VOLANDRA_TRACE): " + reason};
-  }
-  return {std::move(stream), ""};
+  // A FIFO's reader gets as long to come, and to take each record, as a printer's.
+  const Outcome<int> fd = CreateOptionFile(path, kPrinterTime);
+  if (!fd) return {nullptr, "cannot write the trace file " + path + " (VOLANDRA_TRACE): " + fd.words()};
+  return {std::make_unique<DescriptorStream>(*fd, path, "the trace", kPrinterTime, true), ""};
 }
 
 }  // namespace volandra

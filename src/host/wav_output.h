@@ -1,13 +1,16 @@
 #pragma once
 // A tone output that writes the square wave to a WAV file (16-bit mono PCM) instead of a sound
-// card, keeping the timing as a card would.
+// card, keeping the timing as a card would. The header's sizes are brought up to date after every
+// block of samples, so that the file is a whole WAV file whatever signal ends the run; a pipe,
+// which cannot be gone back over, gets the sizes of a stream of unknown length.
 
 #include <cstdint>
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "host/stop_signal.h"
+#include "host/write_failure.h"
+#include "machine/outcome.h"
 #include "machine/sound.h"
 
 namespace volandra {
@@ -16,9 +19,11 @@ class WavOutput : public ToneOutput {
  public:
   static constexpr int kSampleRate = 48000;
 
-  // Creates or replaces the file; nullptr when it cannot be written.
-  static std::unique_ptr<WavOutput> Create(const std::string& path);
-  // Writes the final sizes into the header.
+  // Creates or replaces the file, as an option's file is (host/option_file.h); the failure's
+  // words name the file and the reason. A write that fails later is noted in `failure` (which
+  // outlives the output); the timing is kept, nothing more is written.
+  static Outcome<std::unique_ptr<WavOutput>> Create(const std::string& path,
+                                                    WriteFailure& failure);
   ~WavOutput() override;
   WavOutput(const WavOutput&) = delete;
   WavOutput& operator=(const WavOutput&) = delete;
@@ -27,9 +32,17 @@ class WavOutput : public ToneOutput {
   void Interrupt() override { stop_.Stop(); }
 
  private:
-  explicit WavOutput(std::ofstream file);
+  WavOutput(int fd, std::string path, bool seekable, WriteFailure& failure);
+  // Appends the bytes; false (and the failure noted) when they cannot be written.
+  bool Write(std::string_view bytes);
+  // The header's sizes, for the samples written so far.
+  void UpdateSizes();
 
-  std::ofstream file_;
+  int fd_;
+  std::string path_;
+  bool seekable_;
+  WriteFailure& failure_;
+  bool failed_ = false;
   std::uint32_t data_bytes_ = 0;
   StopSignal stop_;
 };

@@ -14,6 +14,7 @@
 #include "host/silent_output.h"
 #include "host/sound_queue.h"
 #include "host/wav_output.h"
+#include "support/scripted_machine.h"
 #include "support/sign_changes.h"
 
 namespace volandra {
@@ -31,12 +32,14 @@ TEST(WavOutputTest, WritesHeaderAndSamplesOfEveryEntryInItsTime) {
   const std::filesystem::path path = std::filesystem::temp_directory_path() /
                                      ("volandra-wav-" + std::to_string(getpid()) + ".wav");
   const auto start = Clock::now();
+  WriteFailure failure;
   {
-    auto output = WavOutput::Create(path.string());
-    ASSERT_NE(output, nullptr);
-    output->Play(ToneEntry{440, 0.1, 0.05});
-    output->Play(ToneEntry{0, 0, 0.05});
+    auto output = WavOutput::Create(path.string(), failure);
+    ASSERT_TRUE(output) << output.words();
+    (*output)->Play(ToneEntry{440, 0.1, 0.05});
+    (*output)->Play(ToneEntry{0, 0, 0.05});
   }
+  EXPECT_EQ(failure.Words(), "");
   EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(195));
 
   std::ifstream file(path, std::ios::binary);
@@ -70,7 +73,38 @@ TEST(WavOutputTest, WritesHeaderAndSamplesOfEveryEntryInItsTime) {
 }
 
 TEST(WavOutputTest, CannotBeCreatedInAMissingFolder) {
-  EXPECT_EQ(WavOutput::Create("/nonexistent-volandra-dir/out.wav"), nullptr);
+  WriteFailure failure;
+  const auto output = WavOutput::Create("/nonexistent-volandra-dir/out.wav", failure);
+  ASSERT_FALSE(output);
+  EXPECT_EQ(output.words(),
+            "cannot write the sound file /nonexistent-volandra-dir/out.wav: No such file or "
+            "directory");
+}
+
+// A run can end by any signal, SIGKILL too, between two tones: the file is a whole WAV file at
+// every moment, its sizes those of the samples written.
+TEST(WavOutputTest, TheHeaderHoldsTheSizesWrittenSoFar) {
+  const TemporaryFolder folder;
+  const std::filesystem::path path = folder.path() / "run.wav";
+  WriteFailure failure;
+  auto output = WavOutput::Create(path.string(), failure);
+  ASSERT_TRUE(output) << output.words();
+  for (const double seconds : {0.0, 0.05, 0.2}) {
+    (*output)->Play(ToneEntry{440, seconds, 0});
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_GE(bytes.size(), 44u);
+    EXPECT_EQ(LittleEndian(bytes, 4, 4), bytes.size() - 8) << seconds;
+    EXPECT_EQ(LittleEndian(bytes, 40, 4), bytes.size() - 44) << seconds;
+  }
+}
+
+// A full disk is told with the reason, before the screen would take over.
+TEST(WavOutputTest, AFileThatCannotBeWrittenIsTold) {
+  WriteFailure failure;
+  const auto output = WavOutput::Create("/dev/full", failure);
+  ASSERT_FALSE(output);
+  EXPECT_EQ(output.words(), "cannot write to /dev/full: No space left on device");
 }
 
 TEST(SilentOutputTest, EntriesFinishAtOnceSoTheQueueNeverHoldsTheProgram) {

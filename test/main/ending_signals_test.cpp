@@ -5,7 +5,10 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstdint>
+#include <thread>
 
+#include "support/file_contents.h"
 #include "support/program_session.h"
 
 namespace volandra {
@@ -117,6 +120,29 @@ TEST(EndingSignalsTest, EverySignalThatEndsTheProcessGivesTheTerminalBack) {
     EXPECT_EQ(session.ExitStatus(), 128 + SIGTERM);
   }
   setrlimit(RLIMIT_CORE, &core);
+}
+
+// The WAV file of a run that a signal ends, SIGKILL too, is a whole WAV file: its sizes are those
+// of the samples it holds (they said 0 bytes).
+TEST(EndingSignalsTest, TheSoundFileOfARunEndedByASignalIsWhole) {
+  for (const int signal : {SIGTERM, SIGKILL}) {
+    ProgramSession session;
+    session.Start("--sound=wav:run.wav --seed 1");
+    ASSERT_TRUE(session.At("Press the <ENTER> Key", "Enter")) << session.Screen();
+    ASSERT_TRUE(session.At("Enter your choice")) << session.Screen();
+    std::this_thread::sleep_for(300ms);
+    kill(session.pid(), signal);
+    ASSERT_TRUE(session.WaitForEnd(5s)) << signal;
+    const std::string wav = FileContents(session.folder() / "run.wav");
+    ASSERT_GT(wav.size(), 44u) << signal;
+    const auto size_at = [&](std::size_t at) {
+      std::uint32_t value = 0;
+      for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(wav[at + i]);
+      return value;
+    };
+    EXPECT_EQ(size_at(4), wav.size() - 8) << signal;
+    EXPECT_EQ(size_at(40), wav.size() - 44) << signal;
+  }
 }
 
 }  // namespace

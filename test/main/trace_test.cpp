@@ -2,6 +2,7 @@
 // trace file it cannot write stops it before the screen is taken, with the reason.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -52,16 +53,47 @@ TEST(TraceTest, AFileThatCannotBeWrittenIsToldAndNothingRuns) {
                 "volandra: cannot write the trace file no/such/folder/run.trace (VOLANDRA_TRACE): "
                 "No such file or directory"},
            Case{"''", "volandra: VOLANDRA_TRACE is empty: set it to the trace file's name"},
+           // A FIFO without a reader is waited for as long as the printer's, not for ever.
+           // (The pane breaks the line before its last word.)
+           Case{"fifo",
+                "volandra: cannot write the trace file fifo (VOLANDRA_TRACE): nothing reads from"},
        }) {
     ProgramSession session;
+    ASSERT_EQ(mkfifo((session.folder() / "fifo").c_str(), 0600), 0);
     session.Start("--sound=none", TracedBinary(c.setting));
-    ASSERT_TRUE(session.WaitForEnd(5s)) << c.setting << "\n" << session.Screen();
+    ASSERT_TRUE(session.WaitForEnd(8s)) << c.setting << "\n" << session.Screen();
     EXPECT_EQ(session.ExitStatus(), 1) << c.setting;
     // The message is longer than a row: the pane wraps it.
     std::string screen = session.Screen();
     std::erase(screen, '\n');
     EXPECT_NE(screen.find(c.message), std::string::npos) << session.Screen();
     EXPECT_EQ(screen.find("V O L A N D R A"), std::string::npos) << "no title screen";
+  }
+}
+
+// The trace and the WAV file on a full disk: the run goes on, and its end says that they were not
+// kept and exits 1 (they were accepted silently).
+TEST(TraceTest, AWriteThatFailsDuringTheRunIsToldAtTheEndWithStatus1) {
+  const struct {
+    const char* options;
+    const char* binary;
+    const char* message;
+  } cases[] = {
+      {"--sound=none --seed 1", "env VOLANDRA_TRACE=/dev/full " VOLANDRA_BINARY,
+       "volandra: cannot write to /dev/full: No space left on device"},
+      {"--sound=wav:/dev/full --seed 1", VOLANDRA_BINARY,
+       "volandra: cannot write to /dev/full: No space left on device"},
+  };
+  for (const auto& c : cases) {
+    ProgramSession session;
+    session.Start(c.options, c.binary);
+    if (session.At("Press the <ENTER> Key", "Enter")) {
+      ASSERT_TRUE(session.At("Enter your choice", "0")) << session.Screen();
+      ASSERT_TRUE(session.At("Are you sure you want to stop?", "Enter")) << session.Screen();
+    }
+    ASSERT_TRUE(session.WaitForEnd(5s)) << session.Screen();
+    EXPECT_EQ(session.ExitStatus(), 1) << c.options;
+    EXPECT_NE(session.Screen().find(c.message), std::string::npos) << session.Screen();
   }
 }
 
