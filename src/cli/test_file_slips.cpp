@@ -20,19 +20,25 @@ bool IsWholeNumber(std::string_view field) {
   return !field.empty() && std::all_of(field.begin(), field.end(), IsAsciiDigit);
 }
 
-// Eight bytes of the text from `at`, small letters as capitals would be, as one number.
+// Eight bytes of the text from `at` (or its last eight), each with the bit that tells a small
+// letter from a capital set.
 std::uint64_t FoldedWord(std::string_view text, std::size_t at) {
   std::uint64_t word = 0;
-  std::memcpy(&word, text.data() + at, std::min<std::size_t>(8, text.size() - at));
+  if (text.size() >= 8) {
+    std::memcpy(&word, text.data() + std::min(at, text.size() - 8), 8);
+  } else {
+    std::memcpy(&word, text.data(), text.size());
+  }
   return word | 0x2020202020202020;
 }
 
-// Equal for choices that are the same but for the case of their letters, and for a few others;
-// it spares comparing most choices byte by byte.
+// Equal for choices that are the same but for the case of their letters, and seldom for others:
+// it spares comparing choices byte by byte. Choices that differ mostly differ in their length,
+// their first 16 bytes or their last 8.
 std::uint64_t ChoiceKey(std::string_view text) {
-  const std::uint64_t head = FoldedWord(text, 0);
-  const std::uint64_t tail = FoldedWord(text, text.size() > 8 ? text.size() - 8 : 0);
-  return (head * 0x9E3779B97F4A7C15) ^ (tail * 0xC2B2AE3D27D4EB4F) ^ text.size();
+  return (text.size() * 0xD6E8FEB86659FD93) ^ (FoldedWord(text, 0) * 0x9E3779B97F4A7C15) ^
+         (FoldedWord(text, 8) * 0xC2B2AE3D27D4EB4F) ^
+         (FoldedWord(text, text.size()) * 0x165667B19E3779F9);
 }
 
 // A question line whose backslash was left out or typed as a slash.
@@ -132,26 +138,32 @@ void TestFileSlips::Line(const TestFileLines& lines, bool past_last) {
 }
 
 void TestFileSlips::Choice(int line, std::string_view text) {
-  if (kept_count_ == static_cast<std::size_t>(choice_count_)) kept_count_ = 0;
+  if (choices_read_ == choice_count_) {
+    choices_read_ = 0;
+    kept_text_.clear();
+    ++question_serial_;
+  }
+  ++choices_read_;
   if (text.empty()) {
     block_.extra_told = true;
     Warn(line, "choice is empty: an empty line is read as a choice.");
   } else if (LooksLikeQuestionLine(text)) {
     Warn(line, "choice looks like a question line, which starts with \\.");
   }
+  // The choices of the question so far, by their keys: slots of an earlier question are stale.
   const std::uint64_t key = ChoiceKey(text);
-  for (std::size_t i = 0; i < kept_count_; ++i) {
-    if (kept_[i].key == key && SameIgnoringCase(kept_[i].text, text)) {
+  std::size_t slot = key >> (64 - kSlotBits);
+  for (; slots_[slot].serial == question_serial_; slot = (slot + 1) % kSlots) {
+    if (slots_[slot].key != key) continue;
+    const Slot& earlier = slots_[slot];
+    if (SameIgnoringCase(std::string_view(kept_text_).substr(earlier.at, earlier.size), text)) {
       block_.extra_told = true;
-      Warn(line, "choice is the same as the choice at line " + NumberText(kept_[i].line) + ".");
-      break;
+      Warn(line, "choice is the same as the choice at line " + NumberText(earlier.line) + ".");
+      return;
     }
   }
-  if (kept_count_ == kept_.size()) kept_.emplace_back();
-  Kept& kept = kept_[kept_count_++];
-  kept.line = line;
-  kept.key = key;
-  kept.text.assign(text);
+  slots_[slot] = {question_serial_, key, line, kept_text_.size(), text.size()};
+  kept_text_.append(text);
 }
 
 void TestFileSlips::EndBlock() {

@@ -5,6 +5,7 @@
 // reader follows the format and cannot tell them; here each is told at the line where it most
 // likely is, as a warning.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -34,13 +35,6 @@ class TestFileSlips {
     // An empty choice or a second copy of one, which may be the line too many, was told.
     bool extra_told = false;
   };
-  // A choice of the question being read, kept to find the same one again.
-  struct Kept {
-    int line = 0;
-    std::uint64_t key = 0;
-    std::string text;
-  };
-
   void FirstLine(std::string_view line);
   void Choice(int line, std::string_view text);
   void EndBlock();
@@ -51,16 +45,34 @@ class TestFileSlips {
   // The counts of line 1; 0 choices when it does not give them.
   int question_count_ = 0;
   int choice_count_ = 0;
-  // The reader's question: its choices so far.
-  std::vector<Kept> kept_;
-  std::size_t kept_count_ = 0;
+  // The reader's question: the count of its choices so far, and the text of those kept to find
+  // the same one again (a second copy is not kept).
+  int choices_read_ = 0;
+  std::string kept_text_;
+  // An open table of the kept choices by key, over twice as large as the most choices a question
+  // has.
+  struct Slot {
+    std::uint64_t serial = 0;
+    std::uint64_t key = 0;
+    int line = 0;
+    // The choice's place in kept_text_.
+    std::size_t at = 0;
+    std::size_t size = 0;
+  };
+  static constexpr int kSlotBits = 6;
+  static constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
+  static_assert(kSlots > 2 * kMostChoices);
+  std::array<Slot, kSlots> slots_{};
+  // The reader's question, counted from 1.
+  std::uint64_t question_serial_ = 1;
   Block block_;
   // A block with too few choices, judged once the next one is known.
   Block short_;
   bool short_pending_ = false;
   int questions_held_ = 0;
   bool saw_question_line_ = false;
-  // The first line after the last question, and the first of those that holds text, and the count from there on.
+  // The first line after the last question, and the first of those that holds text, and the count
+  // from there on.
   int past_last_from_ = 0;
   int first_unread_ = 0;
   int unread_lines_ = 0;

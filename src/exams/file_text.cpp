@@ -1,5 +1,6 @@
 #include "exams/file_text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -64,20 +65,23 @@ bool IsConsoleControl(char code) {
 bool IsPlainText(std::string_view line) {
   constexpr std::uint64_t kBlanks = 0x2020202020202020;
   constexpr std::uint64_t kHighBits = 0x8080808080808080;
-  const char* bytes = line.data();
-  std::size_t size = line.size();
   // Eight bytes at a time: a byte below the blank borrows into its high bit, one above 127 has
   // it set. A borrow can mark a byte above the blank too, but only next to one below it.
-  for (; size >= 8; bytes += 8, size -= 8) {
+  const auto plain = [&](std::size_t at) {
     std::uint64_t word;
-    std::memcpy(&word, bytes, 8);
-    if (((word - kBlanks) | word) & kHighBits) return false;
+    std::memcpy(&word, line.data() + at, 8);
+    return (((word - kBlanks) | word) & kHighBits) == 0;
+  };
+  if (line.size() < 8) {
+    return std::all_of(line.begin(), line.end(), [](char c) {
+      return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x80;
+    });
   }
-  for (; size > 0; ++bytes, --size) {
-    const auto code = static_cast<unsigned char>(*bytes);
-    if (code < 0x20 || code >= 0x80) return false;
+  for (std::size_t at = 0; at + 8 < line.size(); at += 8) {
+    if (!plain(at)) return false;
   }
-  return true;
+  // The last eight bytes, which may overlap the ones before.
+  return plain(line.size() - 8);
 }
 
 void FileTextToCp437(std::string_view line, std::string& text) {

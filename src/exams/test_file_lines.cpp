@@ -9,7 +9,8 @@ namespace volandra {
 static_assert(ChunkedInputFile::kLongestLine == 65536, "the too-long words name the length");
 
 bool TestFileLines::Next() {
-  const InputFile::Result result = file_.ReadLine(read_);
+  std::string_view line;
+  const InputFile::Result result = file_.ReadLine(line, read_);
   if (result == InputFile::Result::kTooLong) {
     // The line is there, at its own number, though it is not read.
     ++number_;
@@ -21,7 +22,6 @@ bool TestFileLines::Next() {
   }
   if (result != InputFile::Result::kLine) return false;
   ++number_;
-  std::string_view line = read_;
   if (number_ == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);  // a UTF-8 mark
   // Most lines are plain ASCII, the same in both readings: they are taken as they stand.
   if (IsPlainText(line)) {
@@ -33,11 +33,10 @@ bool TestFileLines::Next() {
     has_tab_ = whole_.find('\t') != std::string_view::npos;
   }
   // Editors leave either at a line's ends.
-  constexpr std::string_view kBlanks = " \t";
-  const std::size_t first = whole_.find_first_not_of(kBlanks);
-  text_ = first == std::string_view::npos
-              ? std::string_view()
-              : whole_.substr(first, whole_.find_last_not_of(kBlanks) - first + 1);
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  text_ = whole_;
+  while (!text_.empty() && blank(text_.front())) text_.remove_prefix(1);
+  while (!text_.empty() && blank(text_.back())) text_.remove_suffix(1);
   text_bytes_ += text_.size();
   return true;
 }

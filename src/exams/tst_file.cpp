@@ -151,14 +151,23 @@ Outcome<int> WholeCount(std::string_view field, std::string_view what, int lowes
 }
 
 void WarnOfLength(Reader& reader, std::string_view what, std::size_t length) {
-  if (length <= kLongestShownLine) return;
   reader.Warn(std::string(what) + " is " + CountText(static_cast<long>(length), "character") +
               "; printed and screen lines take " + NumberText(kLongestShownLine) + ".");
 }
 
+// Most lines are short and begin with text: the checks below are made inline for them.
+void CheckLength(Reader& reader, std::string_view what, std::size_t length) {
+  if (length > kLongestShownLine) [[unlikely]]
+    WarnOfLength(reader, what, length);
+}
+
 void WarnOfLeadingTab(Reader& reader, std::string_view what) {
-  if (reader.Whole().starts_with('\t')) {
-    reader.Warn(std::string(what) + " starts with a tab, which is dropped like a blank.");
+  reader.Warn(std::string(what) + " starts with a tab, which is dropped like a blank.");
+}
+
+void CheckLeadingTab(Reader& reader, std::string_view what) {
+  if (reader.HasTab() && reader.Whole().starts_with('\t')) [[unlikely]] {
+    WarnOfLeadingTab(reader, what);
   }
 }
 
@@ -195,20 +204,20 @@ Outcome<> ReadQuestion(Reader& reader, int number, int choice_count, TestQuestio
                        NumberText(kMostQuestionLines) + " question lines."};
       }
       ++line_count;
-      WarnOfLeadingTab(reader, "question line");
+      CheckLeadingTab(reader, "question line");
       if (line.size() > 1 && line[1] == '\t') {
         reader.Warn("question text starts with a tab, which becomes 8 blanks.");
       }
       const std::string_view text = Shown(reader, line.substr(1), expanded);
       if (reader.KeepsQuestions()) question.text_lines.emplace_back(text);
       const std::size_t marker = text.find('\\');
-      if (!closed) WarnOfLength(reader, "question line", std::min(marker, text.size()));
+      if (!closed) CheckLength(reader, "question line", std::min(marker, text.size()));
       closed = closed || marker != std::string_view::npos;
     }
-    WarnOfLeadingTab(reader, "choice");
+    CheckLeadingTab(reader, "choice");
     const std::string_view choice = Shown(reader, reader.Text(), expanded);
     if (reader.KeepsQuestions()) question.choices.emplace_back(choice);
-    WarnOfLength(reader, "choice", choice.size());
+    CheckLength(reader, "choice", choice.size());
   }
   return {};
 }

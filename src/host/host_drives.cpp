@@ -33,7 +33,8 @@ class HostInputFile : public ChunkedInputFile {
 
  private:
   bool ReadChunk(std::string& chunk) override {
-    chunk.resize(8192);
+    // Large enough that the calls cost little beside the reading of a big test.
+    chunk.resize(64 * 1024);
     ssize_t count;
     do {
       count = read(fd_, chunk.data(), chunk.size());

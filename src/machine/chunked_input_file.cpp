@@ -1,6 +1,6 @@
 #include "machine/chunked_input_file.h"
 
-#include <algorithm>
+#include <cstring>
 
 namespace volandra {
 namespace {
@@ -23,17 +23,38 @@ InputFile::Result ChunkedInputFile::ReadLine(std::string& line) {
       if (failed_) return Result::kError;
       if (buffer_.empty()) return line.empty() ? Result::kEnd : Ended(line);
     }
-    const auto begin = buffer_.begin() + static_cast<std::ptrdiff_t>(next_);
-    const auto newline = std::find(begin, buffer_.end(), '\n');
+    const char* begin = buffer_.data() + next_;
+    const char* end = buffer_.data() + buffer_.size();
+    const void* found = std::memchr(begin, '\n', static_cast<std::size_t>(end - begin));
+    const char* newline = found != nullptr ? static_cast<const char*>(found) : end;
     line.append(begin, newline);
-    next_ = static_cast<std::size_t>(newline - buffer_.begin());
+    next_ = static_cast<std::size_t>(newline - buffer_.data());
     // One more for the CR of a CR LF ending.
     if (line.size() > kLongestLine + 1) return Ended(line);
-    if (newline != buffer_.end()) {
+    if (newline != end) {
       ++next_;
       return Ended(line);
     }
   }
+}
+
+InputFile::Result ChunkedInputFile::ReadLine(std::string_view& line, std::string& room) {
+  if (!failed_ && next_ < buffer_.size()) {
+    const char* begin = buffer_.data() + next_;
+    const std::size_t rest = buffer_.size() - next_;
+    if (const void* found = std::memchr(begin, '\n', rest); found != nullptr) {
+      line = std::string_view(begin,
+                              static_cast<std::size_t>(static_cast<const char*>(found) - begin));
+      next_ += line.size() + 1;
+      if (line.ends_with('\r')) line.remove_suffix(1);
+      if (line.size() <= kLongestLine) return Result::kLine;
+      failed_ = true;
+      return Result::kTooLong;
+    }
+  }
+  const Result result = ReadLine(room);
+  line = room;
+  return result;
 }
 
 InputFile::Result ChunkedInputFile::Ended(std::string& line) {

@@ -13,6 +13,8 @@ class ChunkedInputFile : public InputFile {
   // Lines end with LF or CR LF; the last may have no ending. A line longer than kLongestLine is
   // kTooLong, so that one endless line cannot exhaust the memory; then every read is kError.
   Result ReadLine(std::string& line) final;
+  // A line that lies within one chunk is handed out without a copy.
+  Result ReadLine(std::string_view& line, std::string& room) final;
 
   static constexpr std::size_t kLongestLine = 64 * 1024;
 

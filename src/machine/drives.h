@@ -18,6 +18,12 @@ class InputFile {
   virtual ~InputFile() = default;
   // The next line without its CR LF or LF ending.
   virtual Result ReadLine(std::string& line) = 0;
+  // The same as a view, valid until the next read, into `room` or into the file's own bytes.
+  virtual Result ReadLine(std::string_view& line, std::string& room) {
+    const Result result = ReadLine(room);
+    line = room;
+    return result;
+  }
 };
 
 // A file being written. It takes the place of any file of its name only on Commit, all at once;
