@@ -16,6 +16,7 @@
 #include "app/program.h"
 #include "app/startup_menu.h"
 #include "cli/check_tests.h"
+#include "cli/import_test.h"
 #include "cli/make_exams.h"
 #include "cli/progress.h"
 #include "host/descriptor_stream.h"
@@ -111,6 +112,11 @@ int RunTool(const volandra::MachineOptions& options, std::ostream& out) {
     return CheckTestFiles(drives, tool.files, out, tool.strict);
   }
   if (tool.mode == ToolMode::kProgress) return RunProgress(drives, options, out);
+  if (tool.mode == ToolMode::kImport) {
+    return ImportTest(
+        drives, {tool.files.front(), tool.import_format, tool.title, tool.out_folder.value_or("")},
+        out, std::cerr);
+  }
   std::unique_ptr<Printer> printer = MakePrinter(options.printer);
   return MakeExams(drives, *printer,
                    {tool.files.front(), tool.forms, tool.answer_key, tool.out_folder.value_or(""),

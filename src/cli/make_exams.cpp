@@ -1,13 +1,12 @@
 #include "cli/make_exams.h"
 
-#include <cerrno>
-#include <cstring>
 #include <memory>
 #include <random>
 #include <utility>
 #include <vector>
 
 #include "cli/check_tests.h"
+#include "cli/tool_files.h"
 #include "console/string_helpers.h"
 #include "exams/exam_form.h"
 #include "exams/output_target.h"
@@ -21,19 +20,6 @@
 namespace volandra {
 namespace {
 
-// The folder or drive as the start of a typed path.
-std::string Place(const std::string& folder) {
-  if (folder.empty() || folder.ends_with('/') || folder.ends_with('\\') || folder.ends_with(':')) {
-    return folder;
-  }
-  return folder + "/";
-}
-
-// What the failed call of the drives met.
-std::string Cause() {
-  return std::strerror(errno);
-}
-
 FormSpec Form(const LoadedTest& test, const ExamRequest& request, int version, Random& random) {
   const ExamOutput output =
       request.print ? ExamOutput::kPrinterRandomized : ExamOutput::kDiskRandomized;
@@ -45,11 +31,15 @@ Outcome<std::unique_ptr<OutputFile>> WriteExamFile(Drives& drives, const LoadedT
                                                    const FormSpec& form, Random& random,
                                                    const std::string& path) {
   std::unique_ptr<OutputFile> file = drives.CreateFile(path);
-  if (file == nullptr) return Failure{ShownName(path) + ": the file cannot be created: " + Cause()};
+  if (file == nullptr) {
+    return Failure{ShownName(path) + ": the file cannot be created: " + FailureCause()};
+  }
   OutputTarget target = OutputTarget::ForExamFile(std::move(file));
   WriteForm(target, test, form, random);
   file = target.FinishFile();
-  if (file == nullptr) return Failure{ShownName(path) + ": the file cannot be written: " + Cause()};
+  if (file == nullptr) {
+    return Failure{ShownName(path) + ": the file cannot be written: " + FailureCause()};
+  }
   return file;
 }
 
@@ -78,7 +68,7 @@ Outcome<std::vector<std::string>> WriteExamFiles(Drives& drives, const LoadedTes
   std::vector<std::pair<std::string, std::unique_ptr<OutputFile>>> files;
   for (int version = 1; version <= request.forms; ++version) {
     const std::string path =
-        ExamFileName(Place(request.out_folder), ExamStem(request.file), version);
+        ExamFileName(OutputPlace(request.out_folder), ExamStem(request.file), version);
     Outcome<std::unique_ptr<OutputFile>> file =
         WriteExamFile(drives, test, Form(test, request, version, random), random, path);
     if (!file) return Failure{file.words()};
@@ -87,7 +77,7 @@ Outcome<std::vector<std::string>> WriteExamFiles(Drives& drives, const LoadedTes
   std::vector<std::string> paths;
   for (auto& [path, file] : files) {
     if (!file->Commit()) {
-      return Failure{ShownName(path) + ": the file cannot be put in place: " + Cause()};
+      return Failure{ShownName(path) + ": the file cannot be put in place: " + FailureCause()};
     }
     paths.push_back(path);
   }

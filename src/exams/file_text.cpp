@@ -9,9 +9,7 @@
 #include "machine/cp437.h"
 
 namespace volandra {
-namespace {
 
-// The code points of a valid UTF-8 text; nothing for any other text.
 std::optional<std::vector<char32_t>> DecodeUtf8(std::string_view text) {
   std::vector<char32_t> code_points;
   for (std::size_t i = 0; i < text.size();) {
@@ -45,6 +43,28 @@ std::optional<std::vector<char32_t>> DecodeUtf8(std::string_view text) {
   }
   return code_points;
 }
+
+std::string Utf8Of(char32_t c) {
+  std::string out;
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return out;
+}
+
+namespace {
 
 // ASCII stays as it is. Glyphs that code page 437 keeps among its control codes (such as the
 // bullet, code 7) become "?" too, so that text from a file never rings or moves the cursor.

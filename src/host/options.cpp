@@ -33,6 +33,8 @@ std::string ModeName(ToolMode mode) {
       return "--make-exams";
     case ToolMode::kProgress:
       return "--progress";
+    case ToolMode::kImport:
+      return "--import";
   }
   return "";
 }
@@ -124,6 +126,18 @@ ValueCheck ParseFormat(MachineOptions& options, std::string_view value) {
   return {};
 }
 
+ValueCheck ParseImport(MachineOptions& options, std::string_view value) {
+  if (options.tool.mode == ToolMode::kImport) return Failure{"--import takes one FILE"};
+  options.tool.files.emplace_back(value);
+  return SetMode(options, ToolMode::kImport);
+}
+
+ValueCheck ParseFrom(MachineOptions& options, std::string_view value) {
+  if (value != "csv" && value != "gift" && value != "aiken") return BadValue();
+  options.tool.import_format = value;
+  return {};
+}
+
 struct OptionRule {
   const char* name;
   bool takes_value;
@@ -168,6 +182,13 @@ const std::vector<OptionRule>& Rules() {
       {"progress", false,
        [](MachineOptions& o, std::string_view) { return SetMode(o, ToolMode::kProgress); }},
       {"format", true, ParseFormat},
+      {"import", true, ParseImport},
+      {"from", true, ParseFrom},
+      {"title", true,
+       [](MachineOptions& o, std::string_view value) {
+         o.tool.title = value;
+         return ValueCheck();
+       }},
   };
   return rules;
 }
@@ -219,30 +240,39 @@ std::string RefusedOption(std::string_view argument, int option_value) {
 // The mix of options, once all are read: each tool's own options go with it alone.
 std::string MixError(const ToolOptions& tool, const RecordOptions& record,
                      std::size_t loose_arguments) {
-  const bool exam_options = tool.forms != 0 || tool.answer_key || tool.out_folder || tool.print;
+  const bool exam_options = tool.forms != 0 || tool.answer_key || tool.print;
+  const bool writes_files = tool.mode == ToolMode::kMakeExams || tool.mode == ToolMode::kImport;
   if (tool.format_given && tool.mode != ToolMode::kProgress) return "--format goes with --progress";
   if (tool.strict && tool.mode != ToolMode::kCheck) return "--strict goes with --check";
+  if ((!tool.import_format.empty() || tool.title) && tool.mode != ToolMode::kImport) {
+    return "--from and --title go with --import";
+  }
+  if (tool.out_folder && !writes_files) return "--out goes with --make-exams or --import";
+  if (exam_options && tool.mode != ToolMode::kMakeExams) {
+    return "--forms, --key and --print go with --make-exams";
+  }
+  if (record.wanted && tool.mode != ToolMode::kNone && tool.mode != ToolMode::kProgress) {
+    return "--record and --practice go with the quizzes or --progress";
+  }
   switch (tool.mode) {
     case ToolMode::kNone:
-      if (exam_options) return "--forms, --key, --out and --print go with --make-exams";
       return "";
     case ToolMode::kProgress:
-      if (exam_options) return "--forms, --key, --out and --print go with --make-exams";
       if (record.practice) return "--practice goes with the quizzes, not with --progress";
       if (record.file && loose_arguments > 0) {
         return "--progress reads --record=FILE or the FILEs given, not both";
       }
       return "";
     case ToolMode::kCheck:
-      if (record.wanted) return "--record and --practice go with the quizzes or --progress";
-      if (exam_options) return "--forms, --key, --out and --print go with --make-exams";
       if (tool.files.empty()) return "--check needs at least one FILE";
       return "";
     case ToolMode::kMakeExams:
-      if (record.wanted) return "--record and --practice go with the quizzes or --progress";
       if (loose_arguments > 0) return "--make-exams takes one FILE";
       if (tool.forms == 0) return "--make-exams needs --forms N";
       if (tool.out_folder && tool.print) return "--out and --print do not go together";
+      return "";
+    case ToolMode::kImport:
+      if (loose_arguments > 0) return "--import takes one FILE";
       return "";
   }
   return "";
@@ -316,6 +346,7 @@ std::string UsageText() {
       "       volandra --check [--strict] FILE...\n"
       "       volandra --make-exams FILE --forms N [OPTION]...\n"
       "       volandra --progress [--record=FILE | FILE...] [--format=text|tsv]\n"
+      "       volandra --import FILE [--from=csv|gift|aiken] [--title=TEXT] [--out DIR]\n"
       "A full-screen study and quiz program about the fifty United States.\n"
       "These options choose how the program's PC is made:\n"
       "  --seed N               seed the random generator (same seed and keys: same run)\n"
@@ -361,6 +392,12 @@ std::string UsageText() {
       "                         kind, the states missed most, the states by box\n"
       "  --progress FILE... [--format=text|tsv]\n"
       "                         one row per student's record (exit 1: one cannot be read)\n"
+      "  --import FILE [--from=csv|gift|aiken] [--title=TEXT] [--out DIR]\n"
+      "                         make the test file XX.TST in DIR from a spreadsheet's CSV\n"
+      "                         (question, right answer, wrong answers), GIFT or Aiken\n"
+      "                         (default: told by FILE's name and content); the title is\n"
+      "                         --title, GIFT's $CATEGORY or FILE's name (exit 1: a question\n"
+      "                         cannot become a test's, and nothing is written)\n"
       "  --help                 show this help and exit\n"
       "  --version              show the version and exit\n";
   return text;

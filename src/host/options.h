@@ -21,15 +21,15 @@ inline constexpr const char* kDefaultPrinter = "";
 #endif
 
 // The tools that run without the screens.
-enum class ToolMode { kNone, kCheck, kMakeExams, kProgress };
+enum class ToolMode { kNone, kCheck, kMakeExams, kProgress, kImport };
 
 struct ToolOptions {
   ToolMode mode = ToolMode::kNone;
-  // --check: the files to check; --make-exams: the one test file.
+  // --check: the files to check; --make-exams, --import: the one file.
   std::vector<std::string> files;
   int forms = 0;
   bool answer_key = false;
-  // The folder the exam files go to; unset: the current folder.
+  // The folder the exam files or the imported test go to; unset: the current folder.
   std::optional<std::string> out_folder;
   // The forms go to the printer instead of exam files.
   bool print = false;
@@ -38,6 +38,10 @@ struct ToolOptions {
   // --progress --format=tsv: tab-separated values instead of text.
   bool tsv = false;
   bool format_given = false;
+  // --import: the format read ("csv", "gift", "aiken"; empty: told by the file's name and
+  // content) and the test's title, unless the file's own.
+  std::string import_format;
+  std::optional<std::string> title;
 };
 
 // --record[=FILE] and --practice, the study record.

@@ -186,5 +186,40 @@ TEST(OptionsTest, RejectedForms) {
   }
 }
 
+TEST(OptionsTest, ImportOptions) {
+  MachineOptions options;
+  std::string error;
+  ASSERT_EQ(ParseOptions({"--import", "al.txt", "--from=aiken", "--title", "Alabama, 1986", "--out",
+                          "tests"},
+                         options, error),
+            OptionsResult::kRun)
+      << error;
+  EXPECT_EQ(options.tool.mode, ToolMode::kImport);
+  EXPECT_EQ(options.tool.files, std::vector<std::string>{"al.txt"});
+  EXPECT_EQ(options.tool.import_format, "aiken");
+  EXPECT_EQ(options.tool.title, "Alabama, 1986");
+  EXPECT_EQ(options.tool.out_folder, "tests");
+  const struct {
+    std::vector<std::string> arguments;
+    const char* error;
+  } refused[] = {
+      {{"--import", "a.csv", "b.csv"}, "--import takes one FILE"},
+      {{"--import", "a.csv", "--import", "b.csv"}, "--import takes one FILE"},
+      {{"--import", "a.csv", "--from=xml"}, "bad value for --from: xml"},
+      {{"--import", "a.csv", "--forms", "2"}, "--forms, --key and --print go with --make-exams"},
+      {{"--import", "a.csv", "--record"}, "--record and --practice go with the quizzes or --progress"},
+      {{"--check", "a.csv", "--from=csv"}, "--from and --title go with --import"},
+      {{"--title=T"}, "--from and --title go with --import"},
+      {{"--out", "x"}, "--out goes with --make-exams or --import"},
+      {{"--import", "a.csv", "--make-exams", "b", "--forms", "1"},
+       "--import and --make-exams do not go together"},
+  };
+  for (const auto& c : refused) {
+    MachineOptions refused_options;
+    EXPECT_EQ(ParseOptions(c.arguments, refused_options, error), OptionsResult::kError) << c.error;
+    EXPECT_EQ(error, c.error);
+  }
+}
+
 }  // namespace
 }  // namespace volandra
