@@ -17,9 +17,11 @@ constexpr std::size_t kNameColumn = 30;
 struct Tally {
   std::int64_t answers = 0;
   std::int64_t right = 0;
+  std::int64_t near_misses = 0;
 };
 
-// A state's misses over every kind, and its answer of the latest time.
+// A state's misses over every kind (near misses are slips, not misses), and its answer of the
+// latest time.
 struct StateMisses {
   int state = 0;
   std::int64_t misses = 0;
@@ -33,6 +35,7 @@ Tally KindTally(const RecordTotals& totals, std::string_view kind) {
     if (!kind.empty() && card.first != kind) continue;
     tally.answers += card_totals.answers;
     tally.right += card_totals.right;
+    tally.near_misses += card_totals.near_misses;
   }
   return tally;
 }
@@ -69,7 +72,7 @@ std::vector<StateMisses> MostMissed(const RecordTotals& totals) {
     for (const std::string_view kind : kRecordKinds) {
       const CardTotals card =
           totals.Card(kind, PostalCodesByState()[static_cast<std::size_t>(state)]);
-      entry.misses += card.Misses();
+      entry.misses += card.FullMisses();
       if (card.answers > 0 && (entry.last_kind.empty() || card.last_time > entry.last.last_time)) {
         entry.last_kind = kind;
         entry.last = card;
@@ -96,21 +99,22 @@ std::string Result(const CardTotals& card) {
 std::string ProgressReport(const RecordTotals& totals, const StateData& data,
                            ProgressFormat format) {
   const bool tsv = format == ProgressFormat::kTsv;
-  std::string report = tsv ? "kind\tanswers\tright\tshare right\n"
-                           : "Answers by kind of question\n  kind       answers    right\n";
-  for (const std::string_view kind : kRecordKinds) {
-    const Tally tally = KindTally(totals, kind);
-    report += tsv ? std::string(kind) + "\t" + std::to_string(tally.answers) + "\t" +
-                        std::to_string(tally.right) + "\t" + Share(tally, format) + "\n"
-                  : "  " + Padded(std::string(kind), 9, false) +
-                        Padded(std::to_string(tally.answers), 9, true) +
-                        Padded(Share(tally, format), 9, true) + "\n";
-  }
-  const Tally all = KindTally(totals, "");
-  report += tsv ? "all\t" + std::to_string(all.answers) + "\t" + std::to_string(all.right) + "\t" +
-                      Share(all, format) + "\n"
-                : "  " + Padded("all", 9, false) + Padded(std::to_string(all.answers), 9, true) +
-                      Padded(Share(all, format), 9, true) + "\n";
+  std::string report =
+      tsv ? "kind\tanswers\tright\tshare right\tnear misses\n"
+          : "Answers by kind of question (near misses: wrong by a slip of typing)\n"
+            "  kind       answers    right  near misses\n";
+  const auto kind_row = [&](std::string_view name, const Tally& tally) {
+    const std::string near_misses = std::to_string(tally.near_misses);
+    return tsv ? std::string(name) + "\t" + std::to_string(tally.answers) + "\t" +
+                     std::to_string(tally.right) + "\t" + Share(tally, format) + "\t" +
+                     near_misses + "\n"
+               : "  " + Padded(std::string(name), 9, false) +
+                     Padded(std::to_string(tally.answers), 9, true) +
+                     Padded(Share(tally, format), 9, true) + Padded(near_misses, 13, true) + "\n";
+  };
+  for (const std::string_view kind : kRecordKinds)
+    report += kind_row(kind, KindTally(totals, kind));
+  report += kind_row("all", KindTally(totals, ""));
 
   report += tsv ? "\nstate\tname\tmisses\tlast kind\tlast result\tlast time\n"
                 : "\nStates missed most\n  state                   misses  last answer\n";
@@ -128,8 +132,12 @@ std::string ProgressReport(const RecordTotals& totals, const StateData& data,
   if (missed.empty() && !tsv) report += "  none\n";
 
   report += tsv ? "\nstate\tname"
-                : "\nStates by box (box 1 comes back every session, 2 every 2nd, 3 every 4th, 4 "
-                  "every 8th,\n5 every 16th; - never asked)\n  state                 ";
+                : "\nStates by box (1 " + std::string(BoxWord(1)) + ": back every session, 2 " +
+                      std::string(BoxWord(2)) + ": every 2nd, 3 " + std::string(BoxWord(3)) +
+                      ": every 4th,\n4 " + std::string(BoxWord(4)) + ": every 8th, 5 " +
+                      std::string(BoxWord(5)) +
+                      ": every 16th; - never asked)\n  state      "
+                      "           ";
   for (const std::string_view kind : kRecordKinds) {
     report += tsv ? "\tbox " + std::string(kind) : " " + std::string(kind);
   }

@@ -45,15 +45,15 @@ TEST(ProgressTest, ReportOfAFixtureRecord) {
   // The torn last line is told and left out.
   EXPECT_EQ(text.err, kStudent + ":11: warning: a torn or unknown line is skipped\n");
   EXPECT_TRUE(text.out.starts_with(
-      "Answers by kind of question\n"
-      "  kind       answers    right\n"
-      "  name             1     100%\n"
-      "  capital          6      33%\n"
-      "  region           1       0%\n"
-      "  rank             0        -\n"
-      "  date             0        -\n"
-      "  nickname         5      80%\n"
-      "  all             13      54%\n"
+      "Answers by kind of question (near misses: wrong by a slip of typing)\n"
+      "  kind       answers    right  near misses\n"
+      "  name             1     100%            0\n"
+      "  capital          6      33%            0\n"
+      "  region           1       0%            0\n"
+      "  rank             0        -            0\n"
+      "  date             0        -            0\n"
+      "  nickname         5      80%            0\n"
+      "  all             13      54%            0\n"
       "\n"
       "States missed most\n"
       "  state                   misses  last answer\n"
@@ -70,13 +70,13 @@ TEST(ProgressTest, ReportOfAFixtureRecord) {
   }
   const Shown tsv = Report(ProgressFormat::kTsv);
   EXPECT_EQ(tsv.status, 0);
-  for (const char* row :
-       {"kind\tanswers\tright\tshare right\nname\t1\t1\t1.00\ncapital\t6\t2\t0.33\n",
-        "rank\t0\t0\t\n", "all\t13\t7\t0.54\n",
-        "VT\tVermont\t3\tcapital\twrong\t2026-12-22T10:01:00Z\n",
-        "\nstate\tname\tbox name\tbox capital\tbox region\tbox rank\tbox "
-        "date\tbox nickname\nDE\tDelaware\t\t\t\t\t\t\n",
-        "NH\tNew Hampshire\t\t2\t\t\t\t\n"}) {
+  for (const char* row : {"kind\tanswers\tright\tshare right\tnear "
+                          "misses\nname\t1\t1\t1.00\t0\ncapital\t6\t2\t0.33\t0\n",
+                          "rank\t0\t0\t\t0\n", "all\t13\t7\t0.54\t0\n",
+                          "VT\tVermont\t3\tcapital\twrong\t2026-12-22T10:01:00Z\n",
+                          "\nstate\tname\tbox name\tbox capital\tbox region\tbox rank\tbox "
+                          "date\tbox nickname\nDE\tDelaware\t\t\t\t\t\t\n",
+                          "NH\tNew Hampshire\t\t2\t\t\t\t\n"}) {
     EXPECT_TRUE(Has(tsv.out, row)) << row;
   }
 }
@@ -143,13 +143,43 @@ TEST(ProgressTest, SharesRoundButNeverToAllOrNone) {
     const std::string text = ProgressReport(totals, data, ProgressFormat::kText);
     const std::string answers = std::to_string(c.answers);
     EXPECT_TRUE(Has(text, "  capital  " + std::string(9 - answers.size(), ' ') + answers +
-                              std::string(9 - std::string(c.text).size(), ' ') + c.text + "\n"))
+                              std::string(9 - std::string(c.text).size(), ' ') + c.text +
+                              std::string(12, ' ') + "0\n"))
         << text;
     const std::string tsv = ProgressReport(totals, data, ProgressFormat::kTsv);
     EXPECT_TRUE(
-        Has(tsv, "\ncapital\t" + answers + "\t" + std::to_string(c.right) + "\t" + c.tsv + "\n"))
+        Has(tsv, "\ncapital\t" + answers + "\t" + std::to_string(c.right) + "\t" + c.tsv + "\t0\n"))
         << tsv;
   }
+}
+
+// Slips of typing are counted apart: a student who slips is not shown as not knowing.
+TEST(ProgressTest, NearMissesAreCountedApartFromMisses) {
+  StateData data;
+  LoadStateData(data);
+  std::string text = RecordHeaderLine();
+  for (const char* line :
+       {"capital\tMN\twrong\tnear-miss", "capital\tMN\twrong\tnear-miss", "capital\tVT\twrong",
+        "capital\tMN\tright", "name\tOH\twrong\tnear-miss"}) {
+    text += std::string("2026-12-20T10:00:00Z\t1\t") + line + "\n";
+  }
+  const RecordTotals totals = ReadRecordText(text).totals;
+  const std::string report = ProgressReport(totals, data, ProgressFormat::kText);
+  EXPECT_TRUE(Has(report, "  name             1       0%            1\n")) << report;
+  EXPECT_TRUE(Has(report, "  capital          4      25%            2\n")) << report;
+  EXPECT_TRUE(Has(report, "  all              5      20%            3\n")) << report;
+  // Only Vermont was missed; Minnesota and Ohio were slips.
+  EXPECT_TRUE(Has(report,
+                  "States missed most\n  state                   misses  last answer\n"
+                  "  VT Vermont                   1  capital wrong, 2026-12-20T10:00:00Z\n\n"))
+      << report;
+  EXPECT_TRUE(
+      Has(ProgressReport(totals, data, ProgressFormat::kTsv), "\ncapital\t4\t1\t0.25\t2\n"));
+  // The boxes have words.
+  EXPECT_TRUE(Has(report,
+                  "(1 missed: back every session, 2 learning: every 2nd, 3 growing: every "
+                  "4th,\n4 nearly known: every 8th, 5 known: every 16th; - never asked)\n"))
+      << report;
 }
 
 // The browser's map of boxes: a state in the lowest box of the kinds asked about it, 0 unasked.

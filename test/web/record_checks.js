@@ -121,7 +121,7 @@ async function checkKeeping(page, cdp, url, binary, folder, check) {
   check('"Keep my progress" is remembered', await pressed(page, 'keep-progress') === 'true');
   await reportCounts(page, 1);
   check('the record is kept across visits: the Progress view counts the first visit\'s answer',
-        /\n  capital +1 +0%\n/.test(await report(page)), await report(page));
+        /\n  capital +1 +0% +0\n/.test(await report(page)), await report(page));
   await run(page, [...toCapitals, [COLORADO, ['Denver', 'Enter']], [PRESS_ENTER, []]]);
   await reportCounts(page, 2);
   const file = await downloaded(page, cdp, folder);
@@ -239,7 +239,10 @@ function contrast(a, b) {
 // the legend's colours, the legend's steps apart from their neighbours; the same in high contrast.
 async function checkBoxMap(page, palette, check) {
   const boxes = reportBoxes(await report(page));
-  const said = (box) => box === 0 ? 'never asked' : `box ${box}`;
+  // The words of the boxes as the report's table names them: "(1 missed: ..., 2 learning: ...".
+  const words = new Map([...(await report(page)).matchAll(/(\d) ([a-z ]+): (?:back )?every/g)]
+      .map((match) => [Number(match[1]), match[2]]));
+  const said = (box) => box === 0 ? 'never asked' : `${words.get(box)} (box ${box})`;
   await page.click('#show-progress');
   await page.waitForFunction(() => document.querySelectorAll('#progress-map path').length > 0);
   if (!await page.evaluate(() => window.axe !== undefined)) await page.evaluate(AXE);
@@ -247,6 +250,10 @@ async function checkBoxMap(page, palette, check) {
     const map = await boxMap(page);
     const titles = map.states.map((state) => state.title);
     const apart = map.swatches.slice(1).map((swatch, i) => contrast(map.swatches[i], swatch));
+    check(`the Progress view's map in ${colours}: the five boxes with the report's words`,
+          words.size === 5 && [1, 2, 3, 4, 5].every((box) => map.legend.includes(
+              said(box).replace(/^./, (first) => first.toUpperCase()))),
+          `${[...words].join(', ')}\n${map.legend}`);
     check(`the Progress view's map in ${colours}: Vermont in the box the report gives it ` +
           `(${said(boxes.get('Vermont'))}), Delaware never asked`,
           boxes.get('Vermont') > 0 && titles.includes(`Vermont: ${said(boxes.get('Vermont'))}`) &&
@@ -254,7 +261,7 @@ async function checkBoxMap(page, palette, check) {
           titles.filter((title) => /^(Vermont|Delaware):/.test(title)).join(', '));
     const wrong = map.states.filter((state) => {
       const [name, box] = state.title.split(': ');
-      const shown = box === 'never asked' ? 0 : Number(box.slice(4));
+      const shown = box === 'never asked' ? 0 : Number(box.match(/\(box (\d)\)$/)[1]);
       return shown !== boxes.get(name) || state.fill !== map.swatches[shown];
     });
     check(`the Progress view's map in ${colours}: each of the 50 states titled with the box of ` +

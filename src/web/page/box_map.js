@@ -29,8 +29,11 @@ Volandra.BoxMap = class {
     this.paint();
   }
 
+  // The boxes' words, as the report's table "States by box" gives them.
+  static WORDS = ['missed', 'learning', 'growing', 'nearly known', 'known'];
+
   static said(box) {
-    return box === 0 ? 'never asked' : `box ${box}`;
+    return box === 0 ? 'never asked' : `${Volandra.BoxMap.WORDS[box - 1]} (box ${box})`;
   }
 
   // A fresh copy of the panel's states: only their outlines, with the transforms of the groups
