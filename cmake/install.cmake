@@ -12,6 +12,11 @@ set(VOLANDRA_HOMEPAGE "https://volandra.example.org" CACHE STRING
   "The program's home page, named by the package and the AppStream metainfo")
 set(VOLANDRA_DEBIAN_RELEASE 1)
 
+# Folders made on the way are open to everyone whatever the umask of whoever installs or builds
+# the package; the files' modes are install()'s own (0644, and 0755 for programs).
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+  GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
 if(VOLANDRA_DEBIAN_PACKAGE)
   set(program_dir games)
 else()
@@ -21,16 +26,22 @@ install(TARGETS volandra RUNTIME DESTINATION ${program_dir})
 install(FILES docs/test-files.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY samples/ DESTINATION ${CMAKE_INSTALL_DATADIR}/games/volandra/samples)
 
-# The desktop entry starts the program in a terminal of the size it needs.
-set(VOLANDRA_PROGRAM ${CMAKE_INSTALL_PREFIX}/${program_dir}/volandra)
-set(VOLANDRA_LAUNCHER ${CMAKE_INSTALL_FULL_LIBEXECDIR}/volandra/volandra-terminal)
-configure_file(packaging/volandra-terminal.in volandra-terminal @ONLY)
-configure_file(packaging/volandra.desktop.in volandra.desktop @ONLY)
+# The desktop entry starts the program in a terminal of the size it needs. Both name the prefix
+# installed to, which `cmake --install --prefix` may change after configuring: they are made at
+# install time.
+set(install_time ${CMAKE_CURRENT_BINARY_DIR}/install-time)
+install(CODE "
+  set(VOLANDRA_PROGRAM \"\${CMAKE_INSTALL_PREFIX}/${program_dir}/volandra\")
+  set(VOLANDRA_LAUNCHER
+      \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBEXECDIR}/volandra/volandra-terminal\")
+  configure_file(\"${CMAKE_CURRENT_SOURCE_DIR}/packaging/volandra-terminal.in\"
+                 \"${install_time}/volandra-terminal\" @ONLY)
+  configure_file(\"${CMAKE_CURRENT_SOURCE_DIR}/packaging/volandra.desktop.in\"
+                 \"${install_time}/volandra.desktop\" @ONLY)
+")
 configure_file(packaging/volandra.metainfo.xml.in org.volandra.volandra.metainfo.xml @ONLY)
-install(PROGRAMS ${CMAKE_CURRENT_BINARY_DIR}/volandra-terminal
-  DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/volandra)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/volandra.desktop
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(PROGRAMS ${install_time}/volandra-terminal DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/volandra)
+install(FILES ${install_time}/volandra.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/org.volandra.volandra.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES packaging/volandra.svg
@@ -79,11 +90,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VOLANDRA_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The desktop entry's terminal.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "xterm | x-terminal-emulator")
+# The desktop entry's terminal is recommended, not required: a server used over ssh needs no X11.
 # Sound and printing libraries are opened at their first use, so they are not linked: without
 # them the program runs silent and reports the printer not ready.
-set(recommends)
+set(recommends "xterm | x-terminal-emulator")
 if(VOLANDRA_WITH_ALSA)
   list(APPEND recommends libasound2)
 endif()

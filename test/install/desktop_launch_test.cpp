@@ -7,7 +7,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "support/file_contents.h"
@@ -48,18 +47,19 @@ TEST_F(DesktopLaunchTest, TheEntryOpensTheProgramAt80x25InXterm) {
   folder_ = fs::temp_directory_path() / ("volandra-desktop-" + std::to_string(getpid()));
   fs::create_directories(folder_);
 
-  // The entry runs the launcher; this copy of it starts the program of this build.
-  const std::string entry = FileContents(kBuild / "volandra.desktop");
+  // Installed into a prefix of its own, the entry runs the launcher there, which starts the
+  // program there: none of them names the prefix the build was configured with.
+  const fs::path prefix = folder_ / "prefix";
+  ASSERT_EQ(ShellOutput("cmake --install '" + kBuild.string() + "' --prefix '" + prefix.string() +
+                        "' >/dev/null 2>&1; echo $?"),
+            "0\n");
+  const std::string entry = FileContents(prefix / "share/applications/volandra.desktop");
   ASSERT_NE(entry.find("\nTerminal=false\n"), std::string::npos) << entry;
-  const std::size_t exec = entry.find("\nExec=");
-  ASSERT_NE(exec, std::string::npos);
-  const std::string command = entry.substr(exec + 6, entry.find('\n', exec + 1) - exec - 6);
-  ASSERT_TRUE(command.ends_with("/volandra-terminal")) << command;
-  std::string launcher = FileContents(kBuild / "volandra-terminal");
-  const std::size_t program = launcher.find("-e '");
-  ASSERT_NE(program, std::string::npos) << launcher;
-  launcher.replace(program + 4, launcher.find('\'', program + 4) - program - 4, VOLANDRA_BINARY);
-  std::ofstream(folder_ / "volandra-terminal") << launcher;
+  const fs::path launcher = prefix / "libexec/volandra/volandra-terminal";
+  EXPECT_NE(entry.find("\nExec=" + launcher.string() + "\n"), std::string::npos) << entry;
+  EXPECT_NE(FileContents(launcher).find("-e '" + (prefix / "bin/volandra").string() + "'"),
+            std::string::npos)
+      << FileContents(launcher);
 
   const fs::path display_file = folder_ / "display";
   server_pid_ = Trimmed(ShellOutput("Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>'" +
@@ -73,7 +73,7 @@ TEST_F(DesktopLaunchTest, TheEntryOpensTheProgramAt80x25InXterm) {
   const fs::path trace = folder_ / "trace";
   terminal_pid_ = Trimmed(ShellOutput("cd '" + folder_.string() + "' && " + display +
                                       "VOLANDRA_TRACE='" + trace.string() + "' " +
-                                      "sh ./volandra-terminal " + marker +
+                                      "sh '" + launcher.string() + "' " + marker +
                                       " --sound=none >/dev/null 2>&1 & echo $!"));
   std::string pid;
   ASSERT_TRUE(WaitUntil(

@@ -81,7 +81,9 @@ TEST_F(PackageTest, TwoFoldersBuildOneLintianCleanPackage) {
     ShellOutput("tar xzf " + Quoted(folder_ / "volandra-1.2.tar.gz") + " -C " +
                 Quoted(sources[i].parent_path()));
     const fs::path log = folder_ / ("build" + std::to_string(i) + ".log");
-    ASSERT_EQ(ShellOutput("SOURCE_DATE_EPOCH=1798113600 " + Quoted(sources[i] / "scripts/package") +
+    // The second under a builder's strict umask, which must not reach the package's modes.
+    ASSERT_EQ(ShellOutput(std::string(i == 1 ? "umask 077; " : "") +
+                          "SOURCE_DATE_EPOCH=1798113600 " + Quoted(sources[i] / "scripts/package") +
                           " " + Quoted(builds[i]) + " >" + Quoted(log) + " 2>&1; echo $?"),
               "0\n")
         << FileContents(log);
@@ -120,8 +122,18 @@ TEST_F(PackageTest, TwoFoldersBuildOneLintianCleanPackage) {
   }
   EXPECT_EQ(contents.find("./usr/bin/"), std::string::npos);
   EXPECT_EQ(contents.find("./usr/share/volandra/"), std::string::npos);
+  // Folders 0755, files 0644 or 0755.
+  std::istringstream entries(contents);
+  for (std::string entry; std::getline(entries, entry);) {
+    const std::string mode = entry.substr(0, 10);
+    EXPECT_TRUE(mode == "drwxr-xr-x" || mode == "-rw-r--r--" || mode == "-rwxr-xr-x") << entry;
+  }
   const std::string depends = ShellOutput("dpkg-deb -f " + Quoted(debs[0]) + " Depends");
   EXPECT_NE(depends.find("libncursesw6"), std::string::npos) << depends;
+  // A terminal emulator, and with it X11, is no need on a server used over ssh.
+  EXPECT_EQ(depends.find("xterm"), std::string::npos) << depends;
+  const std::string recommends = ShellOutput("dpkg-deb -f " + Quoted(debs[0]) + " Recommends");
+  EXPECT_NE(recommends.find("xterm | x-terminal-emulator"), std::string::npos) << recommends;
 
   const fs::path root = folder_ / "root";
   ShellOutput("dpkg-deb -x " + Quoted(debs[0]) + " " + Quoted(root));
