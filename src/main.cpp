@@ -29,6 +29,7 @@
 #include "host/terminal_signals.h"
 #include "host/tone_output_choice.h"
 #include "host/trace_file.h"
+#include "machine/first_wait_terminal.h"
 #include "machine/input_gone.h"
 #include "machine/tracing_terminal.h"
 #include "terminal/ncurses_terminal.h"
@@ -135,17 +136,18 @@ int Run(const volandra::MachineOptions& options) {
     std::fprintf(stderr, "volandra: %s\n", trace.problem.c_str());
     return 1;
   }
-  // Only with --record is a record read or written.
+  // Only with --record is a record read or written. Its first line is checked now; the rest is
+  // read once the title is on the screen.
   std::unique_ptr<FileRecord> record;
+  std::optional<std::filesystem::path> record_path;
   if (options.record.wanted) {
-    const std::optional<std::filesystem::path> path = RecordPath(options.record);
-    if (!path) return 1;
-    FileRecord::Opened opened = FileRecord::Open(*path, !options.record.file);
+    record_path = RecordPath(options.record);
+    if (!record_path) return 1;
+    FileRecord::Opened opened = FileRecord::Open(*record_path, !options.record.file);
     if (!opened.record) {
       std::fprintf(stderr, "volandra: %s\n", opened.error.c_str());
       return 1;
     }
-    PrintRecordWarnings(*path, opened.warnings);
     record = std::move(opened.record);
   }
   HostDrives drives = MakeDrives(options, false);
@@ -173,7 +175,10 @@ int Run(const volandra::MachineOptions& options) {
     }
     std::optional<TracingTerminal> traced;
     if (trace.stream) traced.emplace(*terminal, *trace.stream, *clock);
-    Terminal& shown = traced ? static_cast<Terminal&>(*traced) : *terminal;
+    Terminal& drawn = traced ? static_cast<Terminal&>(*traced) : *terminal;
+    FirstWaitTerminal shown(drawn, [&record] {
+      if (record) record->Load();
+    });
     Machine machine{shown,        *clock,       *sound, drives, *printer, options.seed,
                     record.get(), options.record.practice};
     auto program = std::make_unique<Program>(machine);
@@ -187,16 +192,16 @@ int Run(const volandra::MachineOptions& options) {
   }
   // The player stops, and the sound file is whole.
   sound.reset();
-  // Input that ended before the exit was confirmed (the terminal went away) is no clean end.
+  // Input that ended before the exit was confirmed (the terminal went away) is no clean end, and
+  // neither is a run whose answers were not all kept.
   int status = ended_by_user ? 0 : 1;
   const std::string trace_failure = trace.stream ? trace.stream->Finish() : "";
-  for (const std::string& failure : {trace_failure, sound_failure.Words()}) {
+  if (record) PrintRecordWarnings(*record_path, record->Warnings());
+  for (const std::string& failure :
+       {trace_failure, sound_failure.Words(), record ? record->Failure() : std::string()}) {
     if (failure.empty()) continue;
     std::fprintf(stderr, "volandra: %s\n", failure.c_str());
     status = 1;
-  }
-  if (record && !record->WriteFailure().empty()) {
-    std::fprintf(stderr, "volandra: %s\n", record->WriteFailure().c_str());
   }
   if (ending_signal != 0) EndBySignal(ending_signal);
   return status;

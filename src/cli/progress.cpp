@@ -36,16 +36,18 @@ std::optional<RecordTotals> ReadRecordFile(Drives& drives, const std::string& pa
   for (InputFile::Result result; (result = input->ReadLine(line)) != InputFile::Result::kEnd;) {
     ++line_number;
     if (result == InputFile::Result::kTooLong) {
-      err << file << ":" << line_number
-          << ": error: a line longer than 64 KB: the study record cannot be read past it\n";
-      return std::nullopt;
-    }
-    if (result == InputFile::Result::kError) {
+      // As the screens do: the line is passed over, told, and the reading goes on.
+      reader.SkipLine("a line longer than 64 KB is skipped");
+      input->SkipTooLongLine();
+    } else if (result == InputFile::Result::kError) {
       err << file << ":" << line_number
           << ": error: a read failure: the study record cannot be read past it\n";
       return std::nullopt;
+    } else {
+      reader.Read(line);
     }
-    reader.Read(line);
+    // A file that is no record is refused after its first line, whatever its size.
+    if (!reader.IsRecord()) break;
   }
   const RecordReading& reading = reader.Reading();
   for (const RecordWarning& warning : reading.warnings) {

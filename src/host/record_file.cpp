@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +19,8 @@ namespace fs = std::filesystem;
 
 // A record is compacted to stay near 1 MB; a file this large is no record of ours.
 constexpr off_t kLargestRecord = 256 * 1024 * 1024;
+// A header is far shorter: a first line that does not end within this is none.
+constexpr std::size_t kLongestHeader = 1024;
 
 std::string Reason() {
   return std::strerror(errno);
@@ -33,16 +36,49 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-bool ReadAll(int fd, std::string& text) {
+// Up to `most` bytes from `offset`; false on a read failure.
+bool ReadAt(int fd, off_t offset, std::size_t most, std::string& text) {
   char buffer[65536];
-  for (;;) {
-    const ssize_t got = read(fd, buffer, sizeof buffer);
+  while (text.size() < most) {
+    const ssize_t got =
+        pread(fd, buffer, std::min(sizeof buffer, most - text.size()), offset);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return false;
     if (got == 0) return true;
     text.append(buffer, static_cast<std::size_t>(got));
+    offset += got;
   }
+  return true;
 }
+
+// The file a path names through its symbolic links (the last may point to a missing file).
+fs::path LinkTarget(fs::path path) {
+  for (int depth = 0; depth < 40; ++depth) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(path, error))) return path;
+    const fs::path target = fs::read_symlink(path, error);
+    if (error) return path;
+    path = target.is_absolute() ? target : path.parent_path() / target;
+  }
+  return path;
+}
+
+int OpenForAppending(const fs::path& file) {
+  // Not blocking, so that a FIFO in its place is refused instead of waited on.
+  return open(file.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0666);
+}
+
+// Holds the lock of a file until it goes.
+class Unlocking {
+ public:
+  explicit Unlocking(int fd) : fd_(fd) {}
+  ~Unlocking() { flock(fd_, LOCK_UN); }
+  Unlocking(const Unlocking&) = delete;
+  Unlocking& operator=(const Unlocking&) = delete;
+
+ private:
+  int fd_;
+};
 
 // The ending signals wait while the compacted file is put in place, so that an interrupted run
 // leaves the old record or the new one, and no temporary file beside them.
@@ -118,16 +154,16 @@ FileRecord::Opened FileRecord::Open(const fs::path& path, bool make_folder,
     // A student's record is theirs alone; a folder that was there keeps its permissions.
     fs::permissions(path.parent_path(), fs::perms::owner_all, error);
   }
-  // Not blocking, so that a FIFO in its place is refused instead of waited on.
-  int fd = open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0666);
+  const fs::path file = LinkTarget(path);
+  const int fd = OpenForAppending(file);
   if (fd < 0) {
     opened.error = "cannot open " + named + ": " + Reason();
     return opened;
   }
   struct stat status {};
-  std::string text;
+  std::string start;
   if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > kLargestRecord ||
-      !ReadAll(fd, text)) {
+      !ReadAt(fd, 0, kLongestHeader, start)) {
     opened.error = !S_ISREG(status.st_mode) ? named + " is not a regular file"
                    : status.st_size > kLargestRecord
                        ? named + " is too large (over 256 MB) to be a study record"
@@ -135,66 +171,139 @@ FileRecord::Opened FileRecord::Open(const fs::path& path, bool make_folder,
     close(fd);
     return opened;
   }
-  if (text.empty()) {
-    text = RecordHeaderLine();
-    if (!WriteAll(fd, text)) {
-      opened.error = "cannot write " + named + ": " + Reason();
-      close(fd);
-      return opened;
-    }
-  }
-  RecordReading reading = ReadRecordText(text);
-  if (!reading.is_record) {
-    opened.error = named + " is not a study record: " + reading.error;
+  // Only the first line is read now, so that a file that is no record is refused at once.
+  const std::size_t line_end = start.find('\n');
+  const RecordReading first = ReadRecordText(start.substr(0, line_end));
+  if (!first.is_record || (line_end == std::string::npos && start.size() == kLongestHeader)) {
+    opened.error = named + " is not a study record: " +
+                   (first.is_record ? "the first line is not the header of a study record"
+                                    : first.error);
     close(fd);
     return opened;
   }
-  opened.warnings = std::move(reading.warnings);
-  bool torn_end = !text.ends_with('\n');
-  if (text.size() > kRecordCompactionSize && reading.version == kRecordVersion) {
-    const std::string failure =
-        ReplaceFile(path, CompactRecord(text, kRecordCompactionSize / 2), status.st_mode);
-    if (failure.empty()) {
-      close(fd);
-      fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-      if (fd < 0) {
-        opened.error = "cannot open " + named + " again after compacting it: " + Reason();
-        return opened;
-      }
-      torn_end = false;
-    } else {
-      opened.warnings.push_back({0, "the record could not be compacted: " + failure});
-    }
-  }
-  opened.record.reset(
-      new FileRecord(path, fd, std::move(reading.totals), torn_end, std::move(now)));
+  opened.record.reset(new FileRecord(path, file, fd, std::move(now)));
   return opened;
 }
 
-FileRecord::FileRecord(fs::path path, int fd, RecordTotals totals, bool torn_end,
-                       std::function<std::string()> now)
-    : path_(std::move(path)),
-      fd_(fd),
-      totals_(std::move(totals)),
-      session_(std::min(totals_.LastSession() + 1, kLargestRecordNumber)),
-      torn_end_(torn_end),
-      now_(std::move(now)) {}
+FileRecord::FileRecord(fs::path path, fs::path file, int fd, std::function<std::string()> now)
+    : path_(std::move(path)), file_(std::move(file)), fd_(fd), now_(std::move(now)) {}
 
 FileRecord::~FileRecord() {
   close(fd_);
 }
 
+bool FileRecord::LockCurrentFile() {
+  // Each round follows one replacement; a record replaced this often is being fought over.
+  for (int round = 0; round < 100; ++round) {
+    if (flock(fd_, LOCK_EX) != 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    struct stat held {}, at_path {};
+    if (fstat(fd_, &held) == 0 && stat(file_.c_str(), &at_path) == 0 &&
+        held.st_dev == at_path.st_dev && held.st_ino == at_path.st_ino) {
+      return true;
+    }
+    flock(fd_, LOCK_UN);
+    const int fd = OpenForAppending(file_);
+    if (fd < 0) return false;
+    close(fd_);
+    fd_ = fd;
+  }
+  errno = EBUSY;
+  return false;
+}
+
+bool FileRecord::Append(std::string_view bytes) {
+  struct stat status {};
+  if (fstat(fd_, &status) != 0) return false;
+  std::string last;
+  if (status.st_size > 0 && !ReadAt(fd_, status.st_size - 1, 1, last)) return false;
+  // One write, so that the line lands whole at the end whoever else appends.
+  const std::string text = (status.st_size == 0        ? RecordHeaderLine()
+                            : last != "\n" ? "\n"
+                                           : "") +
+                           std::string(bytes);
+  if (WriteAll(fd_, text)) return true;
+  const int reason = errno;
+  // What a file-size limit or a full disk let through is taken back.
+  while (ftruncate(fd_, status.st_size) != 0 && errno == EINTR) {
+  }
+  errno = reason;
+  return false;
+}
+
+void FileRecord::Load() {
+  if (loaded_) return;
+  loaded_ = true;
+  const std::string named = "the study record " + path_.string();
+  if (!LockCurrentFile()) {
+    failure_ = "cannot lock " + named + ": " + Reason();
+    return;
+  }
+  const Unlocking unlocking(fd_);
+  struct stat status {};
+  std::string text;
+  if (fstat(fd_, &status) != 0 || !ReadAt(fd_, 0, static_cast<std::size_t>(kLargestRecord), text)) {
+    failure_ = "cannot read " + named + ": " + Reason();
+    return;
+  }
+  if (text.empty()) {
+    if (!Append("")) failure_ = named + " could not be written: " + Reason();
+    return;
+  }
+  RecordReading reading = ReadRecordText(text);
+  if (!reading.is_record) {
+    refused_ = true;
+    failure_ = named + " is no longer a study record: " + reading.error;
+    return;
+  }
+  warnings_ = std::move(reading.warnings);
+  totals_ = std::move(reading.totals);
+  session_ = std::min(totals_.LastSession() + 1, kLargestRecordNumber);
+  if (text.size() > kRecordCompactionSize && reading.version == kRecordVersion) {
+    Compact(text, status.st_mode);
+  }
+}
+
+void FileRecord::Compact(const std::string& text, mode_t mode) {
+  const std::string failure =
+      ReplaceFile(file_, CompactRecord(text, kRecordCompactionSize / 2), mode);
+  if (!failure.empty()) {
+    warnings_.push_back({0, "the record could not be compacted: " + failure});
+  }
+  // The next append finds the compacted file in place of the one held, and opens it.
+}
+
+const RecordTotals& FileRecord::Totals() const {
+  // The interface reads the record as constant; loading it on first use is no change of it.
+  const_cast<FileRecord*>(this)->Load();
+  return totals_;
+}
+
+std::int64_t FileRecord::Session() const {
+  const_cast<FileRecord*>(this)->Load();
+  return session_;
+}
+
 void FileRecord::Keep(RecordedAnswer answer) {
+  Load();
   answer.time = now_();
   answer.session = session_;
   totals_.Add(answer);
-  // One write, so that the line lands whole at the end whoever else appends.
-  const std::string line = (torn_end_ ? "\n" : "") + AnswerLine(answer);
-  if (WriteAll(fd_, line)) {
-    torn_end_ = false;
-  } else if (write_failure_.empty()) {
-    write_failure_ = "the study record " + path_.string() + " could not be written: " + Reason();
+  if (!refused_ && LockCurrentFile()) {
+    const Unlocking unlocking(fd_);
+    if (Append(AnswerLine(answer))) return;
   }
+  if (answers_lost_++ == 0 && failure_.empty()) {
+    failure_ = "the study record " + path_.string() + " could not be written: " + Reason();
+  }
+}
+
+std::string FileRecord::Failure() const {
+  if (answers_lost_ == 0) return failure_;
+  return std::to_string(answers_lost_) + (answers_lost_ == 1 ? " answer was" : " answers were") +
+         " not kept: " + failure_;
 }
 
 }  // namespace volandra

@@ -1,9 +1,17 @@
 #pragma once
-// The study record kept in a file (--record). The file is read whole when opened; each answer is
-// then appended as one line by one write to a descriptor opened with O_APPEND, so that runs
-// writing at the same time and signals never leave half a line behind another. A file beyond
-// kRecordCompactionSize is compacted when opened: written anew beside it, with the ending signals
-// held back, and renamed over it.
+// The study record kept in a file (--record). Opening it only checks that it is one (its first
+// line); it is read whole, and compacted when beyond kRecordCompactionSize, by Load, which the
+// terminal's program runs once the title is on the screen.
+//
+// Several runs may keep one record at once. Every change is made under an advisory lock (flock)
+// of the file: each answer is appended as one write, after the appender has made sure that the
+// file it holds is still the one at the path (a compaction by another run puts a new file there)
+// and opened that one if not. A write that fails part-way (a file-size limit, a full disk) is
+// taken back, so that no half line is left. A compaction writes the record anew beside it, with
+// the ending signals held back, and renames it over the file a symbolic link points to, so that
+// the link stays a link and a run that ends meanwhile leaves the old record whole.
+
+#include <sys/types.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -31,34 +39,50 @@ class FileRecord : public Record {
   struct Opened {
     std::unique_ptr<FileRecord> record;  // null on failure
     std::string error;                   // why it could not be opened, in words
-    std::vector<RecordWarning> warnings;
   };
-  // Opens or creates the file; `make_folder` creates its missing folders first (its own with mode
-  // 0700).
+  // Opens or creates the file and checks its first line; `make_folder` creates its missing
+  // folders first (its own with mode 0700).
   static Opened Open(const std::filesystem::path& path, bool make_folder,
                      std::function<std::string()> now = UtcTimeNow);
   ~FileRecord() override;
   FileRecord(const FileRecord&) = delete;
   FileRecord& operator=(const FileRecord&) = delete;
 
+  // Reads the record (writing the header of a new one) and compacts it when it has grown beyond
+  // kRecordCompactionSize. Done once; the first use of the record does it when nothing did.
+  void Load();
+
   void Keep(RecordedAnswer answer) override;
-  const RecordTotals& Totals() const override { return totals_; }
-  std::int64_t Session() const override { return session_; }
-  // The first failure to append, in words; empty when every answer was kept.
-  const std::string& WriteFailure() const { return write_failure_; }
+  const RecordTotals& Totals() const override;
+  std::int64_t Session() const override;
+
+  // What the reading found: torn or unknown lines, a compaction that failed.
+  const std::vector<RecordWarning>& Warnings() const { return warnings_; }
+  // Empty when every answer was kept; else how many were not, and why.
+  std::string Failure() const;
 
  private:
-  FileRecord(std::filesystem::path path, int fd, RecordTotals totals, bool torn_end,
+  FileRecord(std::filesystem::path path, std::filesystem::path file, int fd,
              std::function<std::string()> now);
+  // Locks the file at the path, opening it again first when it is no longer the one held.
+  bool LockCurrentFile();
+  // Appends `bytes` whole or not at all, under the lock, after a header when the file is empty
+  // and a line feed when it ends inside a line.
+  bool Append(std::string_view bytes);
+  void Compact(const std::string& text, mode_t mode);
 
-  std::filesystem::path path_;
+  std::filesystem::path path_;  // as given, for messages
+  std::filesystem::path file_;  // where its links point: the file that is locked and replaced
   int fd_;
-  RecordTotals totals_;
-  std::int64_t session_;
-  // The file ends inside a line (a torn one): the next append ends it first.
-  bool torn_end_;
   std::function<std::string()> now_;
-  std::string write_failure_;
+  bool loaded_ = false;
+  // The text at the path is no record (it changed since it was opened): nothing is added to it.
+  bool refused_ = false;
+  RecordTotals totals_;
+  std::int64_t session_ = 1;
+  std::vector<RecordWarning> warnings_;
+  std::int64_t answers_lost_ = 0;
+  std::string failure_;
 };
 
 }  // namespace volandra

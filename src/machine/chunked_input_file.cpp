@@ -21,19 +21,24 @@ InputFile::Result ChunkedInputFile::ReadLine(std::string& line) {
       next_ = 0;
       failed_ = !ReadChunk(buffer_);
       if (failed_) return Result::kError;
-      if (buffer_.empty()) return line.empty() ? Result::kEnd : Ended(line);
+      if (buffer_.empty()) return line.empty() ? Result::kEnd : Ended(line, true);
     }
     const char* begin = buffer_.data() + next_;
     const char* end = buffer_.data() + buffer_.size();
     const void* found = std::memchr(begin, '\n', static_cast<std::size_t>(end - begin));
     const char* newline = found != nullptr ? static_cast<const char*>(found) : end;
+    if (skipping_) {
+      skipping_ = newline == end;
+      next_ = static_cast<std::size_t>(newline - buffer_.data()) + (skipping_ ? 0 : 1);
+      continue;
+    }
     line.append(begin, newline);
     next_ = static_cast<std::size_t>(newline - buffer_.data());
     // One more for the CR of a CR LF ending.
-    if (line.size() > kLongestLine + 1) return Ended(line);
+    if (line.size() > kLongestLine + 1) return Ended(line, false);
     if (newline != end) {
       ++next_;
-      return Ended(line);
+      return Ended(line, true);
     }
   }
 }
@@ -49,6 +54,7 @@ InputFile::Result ChunkedInputFile::ReadLine(std::string_view& line, std::string
       if (line.ends_with('\r')) line.remove_suffix(1);
       if (line.size() <= kLongestLine) return Result::kLine;
       failed_ = true;
+      too_long_ = true;
       return Result::kTooLong;
     }
   }
@@ -57,10 +63,20 @@ InputFile::Result ChunkedInputFile::ReadLine(std::string_view& line, std::string
   return result;
 }
 
-InputFile::Result ChunkedInputFile::Ended(std::string& line) {
+InputFile::Result ChunkedInputFile::Ended(std::string& line, bool whole) {
   const Result result = Finish(line);
-  if (result == Result::kTooLong) failed_ = true;
+  if (result == Result::kTooLong) {
+    failed_ = true;
+    too_long_ = true;
+    skipping_ = !whole;
+  }
   return result;
+}
+
+void ChunkedInputFile::SkipTooLongLine() {
+  if (!too_long_) return;
+  too_long_ = false;
+  failed_ = false;
 }
 
 }  // namespace volandra

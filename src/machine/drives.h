@@ -13,7 +13,8 @@ namespace volandra {
 // A text file open for reading, line by line.
 class InputFile {
  public:
-  // kTooLong: the next line is longer than a reader takes; like kError, nothing more is read.
+  // kTooLong: the next line is longer than a reader takes; like kError, nothing more is read,
+  // unless the reader passes over that line with SkipTooLongLine.
   enum class Result { kLine, kEnd, kTooLong, kError };
   virtual ~InputFile() = default;
   // The next line without its CR LF or LF ending.
@@ -24,6 +25,8 @@ class InputFile {
     line = room;
     return result;
   }
+  // After kTooLong: the next read gives the line after the long one.
+  virtual void SkipTooLongLine() = 0;
 };
 
 // A file being written. It takes the place of any file of its name only on Commit, all at once;

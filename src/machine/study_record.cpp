@@ -10,6 +10,7 @@ namespace volandra {
 namespace {
 
 constexpr std::string_view kHeaderStart = "# volandra study record\tversion ";
+constexpr const char* kNoHeader = "the first line is not the header of a study record";
 constexpr std::string_view kHeaderFields = "\ttime\tsession\tkind\tstate\tresult\tnotes";
 // Adds counts, stopping at the largest a record holds, so that no sum can overflow.
 std::int64_t Sum(std::int64_t a, std::int64_t b) {
@@ -224,7 +225,7 @@ void RecordReader::Read(std::string_view line) {
             : std::nullopt;
     if (!version || *version < 1) {
       reading_.is_record = false;
-      reading_.error = "the first line is not the header of a study record";
+      reading_.error = kNoHeader;
       return;
     }
     reading_.version = static_cast<int>(*version);
@@ -259,6 +260,17 @@ void RecordReader::Read(std::string_view line) {
   } else {
     Warn("a torn or unknown line is skipped");
   }
+}
+
+void RecordReader::SkipLine(std::string why) {
+  ++line_number_;
+  if (!reading_.is_record) return;
+  if (line_number_ == 1) {
+    reading_.is_record = false;
+    reading_.error = kNoHeader;
+    return;
+  }
+  Warn(std::move(why));
 }
 
 const RecordReading& RecordReader::Reading() {

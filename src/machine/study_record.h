@@ -115,8 +115,13 @@ struct RecordReading {
 class RecordReader {
  public:
   void Read(std::string_view line);
+  // A line that could not be read (too long): counted and told with `why`. A first line that
+  // cannot be read is no header.
+  void SkipLine(std::string why);
   // The reading so far.
   const RecordReading& Reading();
+  // False once the first line has shown that the text is no record.
+  bool IsRecord() const { return reading_.is_record; }
 
  private:
   void Warn(std::string words);

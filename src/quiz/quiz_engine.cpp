@@ -168,12 +168,13 @@ bool JudgeAnswer(QuizSession& session) {
   JudgedAnswer judged{.hint_shown = session.hint_shown};
   if (IsCorrectAnswer(quiz.typed_answer, quiz.expected_answer)) {
     ++quiz.correct_count;
+    judged.right = true;
+    // Kept before the praise's tune, which a signal may end the run in.
+    KeepJudgedAnswer(console, quiz, judged, session.practice);
     ClearWindow(console, 15, 1, 17, 79, 0, WindowAttribute(console));
     ShowPraise(console, session.data);
     ShowAnsweredStates(session);
     ApplyTextColours(console);
-    judged.right = true;
-    KeepJudgedAnswer(console, quiz, judged, session.practice);
     return true;
   }
   judged.near_miss = IsNearMiss(quiz.typed_answer, quiz.expected_answer);

@@ -209,8 +209,9 @@ TEST(ProgressTest, AStateIsInTheLowestBoxOfItsCards) {
 TEST(ProgressTest, ARecordThatCannotBeReadIsToldWhy) {
   TemporaryFolder folder;
   const std::string header = RecordHeaderLine();
-  std::ofstream(folder.path() / "long.tsv")
-      << header << std::string(70000, 'x') << "\n2026-12-20T10:00:00Z\t3\tcapital\tVT\twrong\n";
+  // Zeros as the first line: refused there, not after what follows it.
+  std::ofstream(folder.path() / "zeros.tsv")
+      << std::string(100000, '\0') << "\n" << header << std::string(70000, 'x') << "\n";
   std::ofstream(folder.path() / "binary.tsv") << std::string(
       "\x7f"
       "ELF\x02\x01\0\0",
@@ -223,8 +224,8 @@ TEST(ProgressTest, ARecordThatCannotBeReadIsToldWhy) {
        ": error: the study record cannot be opened: No such file or directory\n"},
       {folder.path().string(), ": error: the study record cannot be opened: Is a directory\n"},
       {"/dev/null", ": error: the study record cannot be opened: it is not a regular file\n"},
-      {(folder.path() / "long.tsv").string(),
-       ":2: error: a line longer than 64 KB: the study record cannot be read past it\n"},
+      {(folder.path() / "zeros.tsv").string(),
+       ":1: error: the first line is not the header of a study record\n"},
       {(folder.path() / "binary.tsv").string(),
        ":1: error: the first line is not the header of a study record\n"},
   };
@@ -235,6 +236,25 @@ TEST(ProgressTest, ARecordThatCannotBeReadIsToldWhy) {
     EXPECT_EQ(err.str(), c.file + c.error);
     EXPECT_EQ(out.str(), "") << c.file;
   }
+}
+
+TEST(ProgressTest, ALineBeyond64KbIsSkippedAndTheReadingGoesOn) {
+  TemporaryFolder folder;
+  const std::string answer = "2026-12-20T10:00:00Z\t3\tcapital\tVT\twrong\n";
+  // Long lines ended by LF and by CR LF, one at the end without an ending.
+  const std::string file = (folder.path() / "long.tsv").string();
+  std::ofstream(file) << RecordHeaderLine() << std::string(70000, 'x') << "\n"
+                      << answer << std::string(200000, 'y') << "\r\n"
+                      << answer << "torn\n"
+                      << std::string(65537, 'z');
+  HostDrives drives(DefaultDriveMap());
+  std::ostringstream out, err;
+  EXPECT_EQ(ShowProgress(drives, file, ProgressFormat::kTsv, out, err), 0);
+  EXPECT_EQ(err.str(), file + ":2: warning: a line longer than 64 KB is skipped\n" + file +
+                           ":4: warning: a line longer than 64 KB is skipped\n" + file +
+                           ":6: warning: a torn or unknown line is skipped\n" + file +
+                           ":7: warning: a line longer than 64 KB is skipped\n");
+  EXPECT_TRUE(Has(out.str(), "\ncapital\t2\t0\t0.00\n")) << out.str();
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "host/record_file.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -25,6 +29,35 @@ RecordedAnswer Capital(const char* state, bool right) {
   answer.state = state;
   answer.right = right;
   return answer;
+}
+
+// A record of answers in sessions 1, 2, ... of at least `size` bytes.
+std::string RecordOfSize(std::size_t size) {
+  std::string text = RecordHeaderLine();
+  for (int session = 1; text.size() < size; ++session) {
+    for (const char* state : {"VT", "NH", "ME"}) {
+      RecordedAnswer answer = Capital(state, session % 3 != 0);
+      answer.time = kNow;
+      answer.session = session;
+      text += AnswerLine(answer);
+    }
+  }
+  return text;
+}
+
+std::int64_t AnswersIn(const std::string& text) {
+  std::int64_t answers = 0;
+  for (const auto& [card, totals] : ReadRecordText(text).totals.cards) answers += totals.answers;
+  return answers;
+}
+
+// Runs `work` in a child process and returns its exit status.
+int InChild(const std::function<int()>& work) {
+  const pid_t child = fork();
+  if (child == 0) _exit(work());
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 TEST(RecordFileTest, DefaultPathFollowsXdgStateHome) {
@@ -52,7 +85,7 @@ TEST(RecordFileTest, AppendsLinesAndCountsSessions) {
   ASSERT_TRUE(again.record) << again.error;
   EXPECT_EQ(again.record->Session(), 2);
   again.record->Keep(Capital("VT", true));
-  EXPECT_TRUE(again.record->WriteFailure().empty());
+  EXPECT_TRUE(again.record->Failure().empty());
   EXPECT_EQ(FileContents(path), RecordHeaderLine() +
                                     "2026-12-24T09:30:00Z\t1\tcapital\tVT\twrong\n"
                                     "2026-12-24T09:30:00Z\t2\tcapital\tVT\tright\n");
@@ -65,8 +98,9 @@ TEST(RecordFileTest, ATornLastLineIsEndedBeforeTheNextAnswer) {
   std::ofstream(path) << torn;
   FileRecord::Opened opened = OpenAt(path);
   ASSERT_TRUE(opened.record) << opened.error;
-  ASSERT_EQ(opened.warnings.size(), 1u);
-  EXPECT_EQ(opened.warnings[0].line, 2);
+  opened.record->Load();
+  ASSERT_EQ(opened.record->Warnings().size(), 1u);
+  EXPECT_EQ(opened.record->Warnings()[0].line, 2);
   opened.record->Keep(Capital("NH", true));
   EXPECT_EQ(FileContents(path), torn + "\n2026-12-24T09:30:00Z\t1\tcapital\tNH\tright\n");
 }
@@ -111,7 +145,8 @@ TEST(RecordFileTest, CompactsBeyondOneMegabyteKeepingTotals) {
   const RecordTotals before = ReadRecordText(text).totals;
   FileRecord::Opened opened = OpenAt(path);
   ASSERT_TRUE(opened.record) << opened.error;
-  EXPECT_TRUE(opened.warnings.empty());
+  opened.record->Load();
+  EXPECT_TRUE(opened.record->Warnings().empty());
   EXPECT_EQ(opened.record->Totals(), before);
   EXPECT_EQ(opened.record->Session(), before.LastSession() + 1);
   opened.record->Keep(Capital("VT", true));
@@ -127,6 +162,125 @@ TEST(RecordFileTest, CompactsBeyondOneMegabyteKeepingTotals) {
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   // Nothing is left beside it.
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
+TEST(RecordFileTest, NoAnswerIsLostWhenAnotherRunCompacts) {
+  TemporaryFolder folder;
+  const fs::path path = folder.path() / "record.tsv";
+  const std::string before = RecordOfSize(kRecordCompactionSize - 200);
+  std::ofstream(path) << before;
+  // B opens the record below the compaction size and answers on; A opens it beyond, and
+  // compacts it, between B's answers.
+  FileRecord::Opened b = OpenAt(path);
+  ASSERT_TRUE(b.record) << b.error;
+  b.record->Load();
+  for (int i = 0; i < 20; ++i) b.record->Keep(Capital("VT", true));
+  FileRecord::Opened a = OpenAt(path);
+  ASSERT_TRUE(a.record) << a.error;
+  a.record->Load();
+  ASSERT_LT(FileContents(path).size(), kRecordCompactionSize) << "A compacted it";
+  for (int i = 0; i < 25; ++i) {
+    b.record->Keep(Capital("NH", false));
+    a.record->Keep(Capital("ME", true));
+  }
+  EXPECT_EQ(a.record->Failure(), "");
+  EXPECT_EQ(b.record->Failure(), "");
+  EXPECT_EQ(AnswersIn(FileContents(path)), AnswersIn(before) + 20 + 25 + 25);
+}
+
+TEST(RecordFileTest, ARecordBehindASymlinkIsCompactedWhereTheLinkPoints) {
+  TemporaryFolder folder;
+  fs::create_directories(folder.path() / "real");
+  const fs::path target = folder.path() / "real" / "record.tsv";
+  const fs::path link = folder.path() / "record.tsv";
+  std::ofstream(target) << RecordOfSize(kRecordCompactionSize + 1000);
+  fs::create_symlink("real/record.tsv", link);
+  FileRecord::Opened opened = OpenAt(link);
+  ASSERT_TRUE(opened.record) << opened.error;
+  opened.record->Keep(Capital("VT", true));
+  EXPECT_EQ(opened.record->Failure(), "");
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(fs::read_symlink(link), "real/record.tsv");
+  EXPECT_LT(fs::file_size(target), kRecordCompactionSize);
+  EXPECT_TRUE(FileContents(target).ends_with("\t2026-12-24T09:30:00Z\n") ||
+              FileContents(target).ends_with("\tcapital\tVT\tright\n"));
+  // Nothing is left beside either.
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path() / "real"), fs::directory_iterator()),
+            1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
+}
+
+TEST(RecordFileTest, RunsCreatingTheRecordAtOnceWriteOneHeader) {
+  for (int round = 0; round < 10; ++round) {
+    TemporaryFolder folder;
+    const fs::path path = folder.path() / "record.tsv";
+    int start[2];
+    ASSERT_EQ(pipe(start), 0);
+    std::vector<pid_t> children;
+    for (int run = 0; run < 6; ++run) {
+      const pid_t child = fork();
+      if (child == 0) {
+        close(start[1]);
+        char go;
+        // Every run waits until the pipe closes, then opens and answers at the same instant.
+        while (read(start[0], &go, 1) > 0) {
+        }
+        FileRecord::Opened opened = OpenAt(path);
+        if (!opened.record) _exit(1);
+        opened.record->Keep(Capital("VT", true));
+        _exit(opened.record->Failure().empty() ? 0 : 1);
+      }
+      children.push_back(child);
+    }
+    close(start[0]);
+    close(start[1]);
+    for (const pid_t child : children) {
+      int status = 0;
+      waitpid(child, &status, 0);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const std::string text = FileContents(path);
+    EXPECT_TRUE(text.starts_with(RecordHeaderLine())) << text;
+    EXPECT_EQ(text.find(RecordHeaderLine(), 1), std::string::npos) << text;
+    EXPECT_EQ(AnswersIn(text), 6) << text;
+  }
+}
+
+TEST(RecordFileTest, AWriteCutShortLeavesNoHalfLineAndIsTold) {
+  TemporaryFolder folder;
+  const fs::path path = folder.path() / "record.tsv";
+  const std::string before = RecordHeaderLine() + "2026-12-24T09:30:00Z\t1\tcapital\tVT\twrong\n";
+  std::ofstream(path) << before;
+  // A file-size limit a few bytes past the record's end, as `ulimit -f` sets: the next line
+  // fits only in part.
+  const int status = InChild([&] {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{static_cast<rlim_t>(before.size() + 10),
+                       static_cast<rlim_t>(before.size() + 10)};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
+    FileRecord::Opened opened = OpenAt(path);
+    if (!opened.record) return 3;
+    opened.record->Keep(Capital("NH", true));
+    opened.record->Keep(Capital("ME", true));
+    return opened.record->Failure() ==
+                   "2 answers were not kept: the study record " + path.string() +
+                       " could not be written: File too large"
+               ? 0
+               : 4;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(FileContents(path), before);
+}
+
+TEST(RecordFileTest, AnswersGoOnIntoARecordRemovedMeanwhile) {
+  TemporaryFolder folder;
+  const fs::path path = folder.path() / "record.tsv";
+  FileRecord::Opened opened = OpenAt(path);
+  ASSERT_TRUE(opened.record) << opened.error;
+  opened.record->Keep(Capital("VT", true));
+  fs::remove(path);
+  opened.record->Keep(Capital("NH", true));
+  EXPECT_EQ(FileContents(path), RecordHeaderLine() + "2026-12-24T09:30:00Z\t1\tcapital\tNH\tright\n");
 }
 
 }  // namespace
