@@ -254,7 +254,7 @@ TEST(ProgressTest, ALineBeyond64KbIsSkippedAndTheReadingGoesOn) {
                            ":4: warning: a line longer than 64 KB is skipped\n" + file +
                            ":6: warning: a torn or unknown line is skipped\n" + file +
                            ":7: warning: a line longer than 64 KB is skipped\n");
-  EXPECT_TRUE(Has(out.str(), "\ncapital\t2\t0\t0.00\n")) << out.str();
+  EXPECT_TRUE(Has(out.str(), "\ncapital\t2\t0\t0.00\t")) << out.str();
 }
 
 }  // namespace
