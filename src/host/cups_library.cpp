@@ -32,7 +32,9 @@ std::optional<CupsLibrary> Load() {
       library.Resolve("cupsLastErrorString", cups.last_error_string) &&
       library.Resolve("cupsStartDocument", cups.start_document) &&
       library.Resolve("cupsWriteRequestData", cups.write_request_data) &&
-      library.Resolve("cupsFinishDocument", cups.finish_document) &&
+      library.Resolve("httpWrite2", cups.write) &&
+      library.Resolve("cupsGetResponse", cups.get_response) &&
+      library.Resolve("ippGetStatusCode", cups.get_status_code) &&
       library.Resolve("cupsCancelJob2", cups.cancel_job)) {
     return cups;
   }

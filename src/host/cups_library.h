@@ -32,7 +32,9 @@ struct CupsLibrary {
   decltype(&cupsLastErrorString) last_error_string = nullptr;
   decltype(&cupsStartDocument) start_document = nullptr;
   decltype(&cupsWriteRequestData) write_request_data = nullptr;
-  decltype(&cupsFinishDocument) finish_document = nullptr;
+  decltype(&httpWrite2) write = nullptr;
+  decltype(&cupsGetResponse) get_response = nullptr;
+  decltype(&ippGetStatusCode) get_status_code = nullptr;
   decltype(&cupsCancelJob2) cancel_job = nullptr;
 };
 

@@ -13,6 +13,7 @@
 
 #include "host/cups_library.h"
 #include "machine/outcome.h"
+#include "machine/shown_text.h"
 
 namespace volandra {
 namespace {
@@ -121,18 +122,28 @@ std::string JoinedValues(const CupsLibrary& cups, ipp_t* response, const char* n
   return joined;
 }
 
+// The server's name as it is shown: names and words from the server or the environment never
+// reach a terminal raw.
+std::string ServerName(const CupsLibrary& cups) {
+  return ShownName(cups.server());
+}
+
+std::string NoAnswer(const CupsLibrary& cups) {
+  return "the print server " + ServerName(cups) + " did not answer";
+}
+
 // What the server said, or that it said nothing.
 std::string ServerError(const CupsLibrary& cups) {
   const ipp_status_t status = cups.last_error();
   if (status == IPP_STATUS_ERROR_INTERNAL || status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) {
-    return "the print server " + std::string(cups.server()) + " did not answer";
+    return NoAnswer(cups);
   }
   const char* text = cups.last_error_string();
-  return text != nullptr && *text != '\0' ? text : cups.error_string(status);
+  return ShownName(text != nullptr && *text != '\0' ? text : cups.error_string(status));
 }
 
 std::string TimeUp(const CupsLibrary& cups) {
-  return "the print server " + std::string(cups.server()) + " did not answer in time";
+  return NoAnswer(cups) + " in time";
 }
 
 // Job refusals that mean the queue is not there or not taking work, as against a failed job.
@@ -161,7 +172,7 @@ std::string StateName(const std::string& printer_state) {
 Outcome<std::string> ReadyQueue(const CupsLibrary& cups, Connection& connection,
                                 const std::string& wanted) {
   if (!connection.Open()) {
-    return Failure{"cannot reach the print server " + std::string(cups.server())};
+    return Failure{"cannot reach the print server " + ServerName(cups)};
   }
   static const char* const kAttributes[] = {"printer-name", "printer-state",
                                             "printer-state-reasons", "printer-is-accepting-jobs"};
@@ -175,7 +186,7 @@ Outcome<std::string> ReadyQueue(const CupsLibrary& cups, Connection& connection,
   if (response == nullptr || cups.last_error() > IPP_STATUS_OK_EVENTS_COMPLETE) {
     if (cups.last_error() == IPP_STATUS_ERROR_NOT_FOUND) {
       return Failure{wanted.empty() ? "there is no default print queue"
-                                    : "there is no print queue named " + wanted};
+                                    : "there is no print queue named " + ShownName(wanted)};
     }
     return Failure{connection.ForCall() == nullptr ? TimeUp(cups) : ServerError(cups)};
   }
@@ -184,13 +195,41 @@ Outcome<std::string> ReadyQueue(const CupsLibrary& cups, Connection& connection,
   const std::string accepting = JoinedValues(cups, response.get(), "printer-is-accepting-jobs");
   const std::string reasons = JoinedValues(cups, response.get(), "printer-state-reasons");
   if (!QueueCanPrint(state, accepting, reasons)) {
-    return Failure{"the print queue " + name + " is " + StateName(state) +
+    return Failure{"the print queue " + ShownName(name) + " is " + ShownName(StateName(state)) +
                    (accepting == "false" ? " and not accepting jobs" : "") +
-                   (reasons.empty() || reasons == "none" ? "" : " (" + reasons + ")")};
+                   (reasons.empty() || reasons == "none" ? "" : " (" + ShownName(reasons) + ")")};
   }
   const std::string queue = name.empty() ? wanted : name;
   if (queue.empty()) return Failure{"the print server named no default print queue"};
   return queue;
+}
+
+// The job's document, printed only once the server has answered that it took it whole: a server
+// that takes the document and then says nothing, or closes the connection, has printed nothing.
+// (libcups's cupsFinishDocument gives the status of the request before when no answer comes.)
+Outcome<> SendDocument(const CupsLibrary& cups, Connection& connection, const std::string& queue,
+                       int job, const std::string& title, std::string_view stream) {
+  http_t* http = connection.ForCall();
+  bool sent = http != nullptr && cups.start_document(http, queue.c_str(), job, title.c_str(),
+                                                     CUPS_FORMAT_TEXT, 1) == HTTP_STATUS_CONTINUE;
+  if (sent) {
+    sent = (http = connection.ForCall()) != nullptr &&
+           cups.write_request_data(http, stream.data(), stream.size()) == HTTP_STATUS_CONTINUE;
+    // The document is ended either way (an empty write ends its chunks); only a complete one may
+    // print.
+    const std::string resource = "/printers/" + queue;
+    IppPointer answer(nullptr, IppDeleter{&cups});
+    if ((http = connection.ForCall()) != nullptr && cups.write(http, "", 0) >= 0) {
+      answer.reset(cups.get_response(http, resource.c_str()));
+    }
+    if (connection.ForCall() == nullptr) return Failure{TimeUp(cups)};
+    if (answer == nullptr) return Failure{NoAnswer(cups)};
+    if (cups.get_status_code(answer.get()) > IPP_STATUS_OK_EVENTS_COMPLETE) {
+      return Failure{ServerError(cups)};
+    }
+    if (sent) return {};
+  }
+  return Failure{connection.ForCall() == nullptr ? TimeUp(cups) : ServerError(cups)};
 }
 
 }  // namespace
@@ -272,27 +311,16 @@ Printer::JobResult CupsPrinter::SendJob(std::string_view title, std::string_view
                                 ? nullptr
                                 : cups.find_attribute(response.get(), "job-id", IPP_TAG_INTEGER);
   if (job_id == nullptr || cups.last_error() > IPP_STATUS_OK_EVENTS_COMPLETE) {
-    failure_ = "the print queue " + queue + " refused the job: " +
+    failure_ = "the print queue " + ShownName(queue) + " refused the job: " +
                (connection.ForCall() == nullptr ? TimeUp(cups) : ServerError(cups));
     return IsNotReadyStatus(cups.last_error()) ? JobResult::kNotReady : JobResult::kFailed;
   }
   const int job = cups.get_integer(job_id, 0);
-  bool sent = (http = connection.ForCall()) != nullptr &&
-              cups.start_document(http, queue.c_str(), job, job_title.c_str(), CUPS_FORMAT_TEXT,
-                                  1) == HTTP_STATUS_CONTINUE;
-  if (sent) {
-    sent = (http = connection.ForCall()) != nullptr &&
-           cups.write_request_data(http, stream.data(), stream.size()) == HTTP_STATUS_CONTINUE;
-    // The document is closed either way; only a complete one may print.
-    sent = (http = connection.ForCall()) != nullptr &&
-           cups.finish_document(http, queue.c_str()) <= IPP_STATUS_OK_EVENTS_COMPLETE && sent;
-  }
+  const Outcome<> sent = SendDocument(cups, connection, queue, job, job_title, stream);
   if (!sent) {
-    http = connection.ForCall();
-    failure_ = "the print queue " + queue +
-               " did not take the job: " + (http == nullptr ? TimeUp(cups) : ServerError(cups));
+    failure_ = "the print queue " + ShownName(queue) + " did not take the job: " + sent.words();
     // Out of time, the incomplete job is left to the server, which aborts it after its own wait.
-    if (http != nullptr) cups.cancel_job(http, queue.c_str(), job, 0);
+    if (http_t* http = connection.ForCall()) cups.cancel_job(http, queue.c_str(), job, 0);
     return JobResult::kFailed;
   }
   return JobResult::kOk;

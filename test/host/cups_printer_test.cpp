@@ -138,6 +138,37 @@ TEST(CupsPrinterTest, AServerThatNeverAnswersOrTricklesIsNotReadyInTime) {
   }
 }
 
+// A scheduler that answers until the job's document and then never answers, or closes the
+// connection during it: the job never printed, and it is a failed job, never one reported
+// printed. The queue's name, which holds an escape sequence, is told as safe text.
+TEST(CupsPrinterTest, AJobWhoseDocumentIsNotAnsweredFails) {
+  using std::chrono::milliseconds;
+  const struct {
+    SilentServer::Answer answer;
+    const char* failure;
+  } cases[] = {
+      {SilentServer::Answer::kNotToTheDocument,
+       "the print queue 'q'$'\\033'']0;owned'$'\\a' did not take the job: the print server "
+       "SERVER did not answer in time"},
+      {SilentServer::Answer::kClosesDuringTheDocument,
+       "the print queue 'q'$'\\033'']0;owned'$'\\a' did not take the job: the print server "
+       "SERVER did not answer"},
+  };
+  for (const auto& c : cases) {
+    SilentServer server(c.answer);
+    ASSERT_TRUE(server.Listening());
+    const CupsEnvironment environment(server.Socket());
+    CupsPrinter printer("", LoadCupsLibrary, milliseconds(500));
+    EXPECT_EQ(printer.CheckReady(), Printer::Readiness::kReady) << printer.LastFailure();
+    auto call = std::async(std::launch::async, [&] { return printer.SendJob("t", "x\r\n"); });
+    ASSERT_EQ(call.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_EQ(call.get(), Printer::JobResult::kFailed) << printer.LastFailure();
+    std::string failure = c.failure;
+    failure.replace(failure.find("SERVER"), 6, server.Socket().string());
+    EXPECT_EQ(printer.LastFailure(), failure);
+  }
+}
+
 // Test menu choice 4 for Alabama from B:, on the given printer, with the keys given after the
 // file's confirmation; false when the keys ran out first.
 bool PrintInFileOrder(Harness& h, const std::vector<std::string>& keys) {

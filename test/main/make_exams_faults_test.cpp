@@ -162,5 +162,35 @@ TEST(MakeExamsFaultsTest, APrintServerThatTricklesEndsTheRunWithNothingPrinted) 
                 server.Socket().string() + " did not answer in time\n");
 }
 
+// A scheduler that takes each job's document and then never answers, or closes the connection
+// during it: nothing was printed, and the run says so and exits 1 (it said "printed ... Form A"
+// and exited 0). The queue's name from the server reaches the output quoted, not raw.
+TEST(MakeExamsFaultsTest, AJobWhoseDocumentIsNotAnsweredIsNotPrinted) {
+#ifndef VOLANDRA_WITH_CUPS
+  GTEST_SKIP() << "built without CUPS";
+#endif
+  const struct {
+    SilentServer::Answer answer;
+    const char* reason;
+  } cases[] = {
+      {SilentServer::Answer::kNotToTheDocument, " did not answer in time\n"},
+      {SilentServer::Answer::kClosesDuringTheDocument, " did not answer\n"},
+  };
+  for (const auto& c : cases) {
+    SilentServer server(c.answer);
+    ASSERT_TRUE(server.Listening());
+    TemporaryFolder folder;
+    std::ofstream(folder.path() / "AL.TST", std::ios::binary)
+        << "Alabama,1,2\r\n\\Capital?\\\r\nMontgomery\r\nMobile\r\n";
+    ToolRun run(folder.path(), "env CUPS_SERVER=" + server.Socket().string() + " " +
+                                   VOLANDRA_BINARY + " --make-exams AL.TST --forms 2 --print");
+    EXPECT_EQ(run.Status(), 1);
+    EXPECT_EQ(run.Output(),
+              "volandra: the printer failed to print Alabama Form A: the print queue "
+              "'q'$'\\033'']0;owned'$'\\a' did not take the job: the print server " +
+                  server.Socket().string() + c.reason);
+  }
+}
+
 }  // namespace
 }  // namespace volandra

@@ -60,6 +60,32 @@ TEST(PrintFaultsTest, APrintServerThatNeverAnswersIsReportedNotReadyAndKeysStayL
   EXPECT_TRUE(session.At("Select one (0-5)", "", 2s)) << session.Screen();
 }
 
+// A scheduler that takes the form and never answers: by the printer's time the form is a failed
+// one, with the printer failure report (the screens said "Your exam(s) has been printed.").
+TEST(PrintFaultsTest, AFormWhoseDocumentIsNotAnsweredIsNotReportedPrinted) {
+#ifndef VOLANDRA_WITH_CUPS
+  GTEST_SKIP() << "built without CUPS";
+#endif
+  if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  SilentServer server(SilentServer::Answer::kNotToTheDocument);
+  ASSERT_TRUE(server.Listening());
+  ProgramSession session;
+  std::ofstream(session.folder() / "AL.TST", std::ios::binary) << kTest;
+  session.Start("--sound=none --seed 1",
+                "env CUPS_SERVER=" + server.Socket().string() + " " + VOLANDRA_BINARY);
+  ToPrinterCheck(session, "2");
+  ASSERT_TRUE(session.At("How many versions do you wish", "Enter")) << session.Screen();
+  ASSERT_TRUE(session.At("Do you wish the answer key", "N")) << session.Screen();
+  ASSERT_TRUE(session.At("Press the <ENTER> Key", "Enter")) << session.Screen();
+  ASSERT_TRUE(session.At("The PRINTER did not print this form.", "", 7s)) << session.Screen();
+  // The queue's name from the server is shown quoted, its escape sequence as text.
+  EXPECT_TRUE(session.At("the print queue 'q'$'\\033'']0;owned'$'\\a' did not take the job",
+                         "Enter"))
+      << session.Screen();
+  ASSERT_TRUE(session.At("0 of your 1 exam(s) have been printed.")) << session.Screen();
+  EXPECT_EQ(session.Screen().find("has been printed"), std::string::npos) << session.Screen();
+}
+
 TEST(PrintFaultsTest, AFullPrinterFileShowsWhatFailedAndNoFormIsReportedPrinted) {
   if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
   ProgramSession session;
