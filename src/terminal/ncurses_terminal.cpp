@@ -19,6 +19,7 @@
 #include "machine/braille.h"
 #include "machine/cp437.h"
 #include "machine/input_gone.h"
+#include "terminal/terminal_capabilities.h"
 
 namespace volandra {
 namespace {
@@ -27,12 +28,6 @@ using Clock = std::chrono::steady_clock;
 
 // A lone ESC is told from the start of a key's escape sequence by the pause after it.
 constexpr auto kEscapeWait = std::chrono::milliseconds(50);
-
-std::string Capability(const char* name) {
-  const char* value = tigetstr(name);
-  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
-  return value;
-}
 
 int CeilMilliseconds(Clock::duration d) {
   auto ms = std::chrono::ceil<std::chrono::milliseconds>(d).count();
@@ -56,7 +51,7 @@ NcursesTerminal::NcursesTerminal(std::optional<bool> monochrome)
                              "\"; it needs one such as xterm");
   }
   // Nothing has been sent yet: newterm only queues its output, but it has changed the modes.
-  if (Capability("cup").empty()) {
+  if (TerminfoString("cup").empty()) {
     delscreen(curses_);
     if (tty) tcsetattr(output_fd_, TCSANOW, &shell);
     throw std::runtime_error("the terminal type \"" + type_name +
@@ -79,7 +74,7 @@ NcursesTerminal::NcursesTerminal(std::optional<bool> monochrome)
     def_prog_mode();
     PrepareRestore(shell, program);
   }
-  alternate_screen_ = !Capability("rmcup").empty();
+  alternate_screen_ = !TerminfoString("rmcup").empty();
 
   const char* no_colour = std::getenv("NO_COLOR");
   const int colours = tigetnum("colors");
@@ -94,7 +89,7 @@ NcursesTerminal::NcursesTerminal(std::optional<bool> monochrome)
 
 NcursesTerminal::~NcursesTerminal() {
   // endwin moves from where curses last put the cursor, the top left: it is put there first.
-  if (const std::string home = Capability("cup"); !home.empty()) {
+  if (const std::string home = TerminfoString("cup"); !home.empty()) {
     Send(tiparm(home.c_str(), 0, 0));
   }
   endwin();
@@ -141,11 +136,11 @@ void NcursesTerminal::PrepareRestore(const termios& shell, const termios& progra
   // Below the PC's screen (terminals keep a cursor address past the last row on the last row),
   // plain colours, a visible cursor, the normal screen.
   std::string leave;
-  if (const std::string cup = Capability("cup"); !cup.empty()) {
+  if (const std::string cup = TerminfoString("cup"); !cup.empty()) {
     leave += tiparm(cup.c_str(), kScreenRows, 0);
   }
-  leave += Capability("sgr0") + Capability("op") + Capability("cnorm") + Capability("rmcup");
-  signals_.SetRestore(output_fd_, shell, program, leave, Capability("smcup"));
+  leave += TerminfoString("sgr0") + TerminfoString("op") + TerminfoString("cnorm") + TerminfoString("rmcup");
+  signals_.SetRestore(output_fd_, shell, program, leave, TerminfoString("smcup"));
 }
 
 void NcursesTerminal::Present(const Screen& screen, Presenting) {

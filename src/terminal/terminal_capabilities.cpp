@@ -16,40 +16,40 @@ std::string WithoutPadding(std::string text) {
   return text;
 }
 
-std::string String(const char* name) {
-  const char* value = tigetstr(name);
-  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
-  return WithoutPadding(value);
-}
-
 bool Flag(const char* name) {
   return tigetflag(name) > 0;
 }
 
 }  // namespace
 
+std::string TerminfoString(const char* name) {
+  const char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
+  return WithoutPadding(value);
+}
+
 TerminalCapabilities ReadCapabilities() {
   TerminalCapabilities caps;
-  caps.cup = String("cup");
-  caps.hpa = String("hpa");
-  caps.vpa = String("vpa");
-  caps.cuf = String("cuf");
-  caps.cub = String("cub");
-  caps.cuu = String("cuu");
-  caps.cud = String("cud");
-  caps.cub1 = String("cub1");
-  caps.cr = String("cr");
-  caps.home = String("home");
-  caps.clear = String("clear");
-  caps.el = String("el");
-  caps.ech = String("ech");
-  caps.rep = String("rep");
-  caps.sgr0 = String("sgr0");
-  caps.bold = String("bold");
-  caps.blink = String("blink");
-  caps.rev = String("rev");
-  caps.setaf = String("setaf");
-  caps.setab = String("setab");
+  caps.cup = TerminfoString("cup");
+  caps.hpa = TerminfoString("hpa");
+  caps.vpa = TerminfoString("vpa");
+  caps.cuf = TerminfoString("cuf");
+  caps.cub = TerminfoString("cub");
+  caps.cuu = TerminfoString("cuu");
+  caps.cud = TerminfoString("cud");
+  caps.cub1 = TerminfoString("cub1");
+  caps.cr = TerminfoString("cr");
+  caps.home = TerminfoString("home");
+  caps.clear = TerminfoString("clear");
+  caps.el = TerminfoString("el");
+  caps.ech = TerminfoString("ech");
+  caps.rep = TerminfoString("rep");
+  caps.sgr0 = TerminfoString("sgr0");
+  caps.bold = TerminfoString("bold");
+  caps.blink = TerminfoString("blink");
+  caps.rev = TerminfoString("rev");
+  caps.setaf = TerminfoString("setaf");
+  caps.setab = TerminfoString("setab");
   caps.back_colour_erase = Flag("bce");
   caps.auto_margin = Flag("am");
   caps.wrap_glitch = Flag("xenl");

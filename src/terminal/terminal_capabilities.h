@@ -21,4 +21,9 @@ struct TerminalCapabilities {
 // From the terminal description set up last (newterm or setupterm), without delay padding.
 TerminalCapabilities ReadCapabilities();
 
+// One string of that description, without delay padding ("$<5>", which only tputs understands
+// and a terminal would show as text); empty when the terminal has none. Every string the program
+// sends itself comes from here.
+std::string TerminfoString(const char* name);
+
 }  // namespace volandra

@@ -335,6 +335,28 @@ TEST_F(TerminalInPty, NormalEndLeavesTheLastScreenReadable) {
   EXPECT_NE(screen.find("The last line stays."), std::string::npos) << screen;
 }
 
+// vt100's terminfo pads its strings with delays ("$<5>"), which are for tputs, never for the
+// screen: neither the end of a run nor the signal handler's restoring sends them as text.
+TEST_F(TerminalInPty, NoPaddingReachesTheScreenAtTheEnd) {
+  for (const bool by_signal : {false, true}) {
+    SCOPED_TRACE(by_signal ? "SIGTERM" : "q");
+    TearDown();
+    SetUp();
+    StartDemo("vt100");
+    Tmux("pipe-pane -t t -o 'cat >> " + (dir_ / "bytes").string() + "'");
+    ASSERT_TRUE(WaitUntil([&] { return ScreenHas("Press q to end."); })) << Capture(false);
+    if (by_signal) {
+      kill(pid_, SIGTERM);
+    } else {
+      Tmux("send-keys -t t q");
+    }
+    EXPECT_EQ(Status(), by_signal ? "143" : "0");
+    ExpectModesRestored();
+    EXPECT_EQ(Capture(false).find("$<"), std::string::npos) << Capture(false);
+    EXPECT_EQ(FileContents(dir_ / "bytes").find("$<"), std::string::npos);
+  }
+}
+
 TEST_F(TerminalInPty, HangUpEndsTheProgramWithinASecond) {
   StartDemo();
   const bool in_key_wait = WaitForKeyWait();
