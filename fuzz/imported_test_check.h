@@ -35,8 +35,9 @@ inline bool SameQuestion(const TestQuestion& a, const TestQuestion& b) {
   return a.text_lines == b.text_lines && a.choices == b.choices;
 }
 
-inline int CheckImport(const std::uint8_t* data, std::size_t size,
-                       const std::function<ImportedQuestions(const std::vector<std::string>&)>& reader) {
+inline int CheckImport(
+    const std::uint8_t* data, std::size_t size,
+    const std::function<ImportedQuestions(const std::vector<std::string>&)>& reader) {
   std::vector<TestFileProblem> errors;
   const std::vector<std::string> lines =
       Utf8Lines(TextLines(std::string_view(reinterpret_cast<const char*>(data), size)), errors);

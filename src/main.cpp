@@ -16,6 +16,7 @@
 #include "app/program.h"
 #include "app/startup_menu.h"
 #include "cli/check_tests.h"
+#include "cli/export_test.h"
 #include "cli/import_test.h"
 #include "cli/make_exams.h"
 #include "cli/progress.h"
@@ -117,6 +118,13 @@ int RunTool(const volandra::MachineOptions& options, std::ostream& out) {
     return ImportTest(
         drives, {tool.files.front(), tool.import_format, tool.title, tool.out_folder.value_or("")},
         out, std::cerr);
+  }
+  if (tool.mode == ToolMode::kExport) {
+    // The option's value has been checked.
+    return ExportTests(drives,
+                       {tool.files, *ExportFormatNamed(tool.export_format),
+                        tool.out_folder.value_or("")},
+                       out, std::cerr);
   }
   std::unique_ptr<Printer> printer = MakePrinter(options.printer);
   return MakeExams(drives, *printer,

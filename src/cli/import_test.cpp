@@ -98,7 +98,8 @@ void Print(std::ostream& err, const std::string& file, std::string_view kind,
 int ImportTest(Drives& drives, const ImportRequest& request, std::ostream& out, std::ostream& err) {
   std::unique_ptr<InputFile> input = drives.OpenForReading(request.file);
   if (input == nullptr) {
-    err << ShownName(request.file) << ": error: the file cannot be opened: " << FailureCause() << ".\n";
+    err << ShownName(request.file) << ": error: the file cannot be opened: " << FailureCause()
+        << ".\n";
     return 1;
   }
   FileLines file = ReadLines(*input);

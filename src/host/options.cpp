@@ -35,6 +35,8 @@ std::string ModeName(ToolMode mode) {
       return "--progress";
     case ToolMode::kImport:
       return "--import";
+    case ToolMode::kExport:
+      return "--export";
   }
   return "";
 }
@@ -138,6 +140,12 @@ ValueCheck ParseFrom(MachineOptions& options, std::string_view value) {
   return {};
 }
 
+ValueCheck ParseExport(MachineOptions& options, std::string_view value) {
+  if (value != "gift" && value != "moodle-xml" && value != "qti") return BadValue();
+  options.tool.export_format = value;
+  return SetMode(options, ToolMode::kExport);
+}
+
 struct OptionRule {
   const char* name;
   bool takes_value;
@@ -184,6 +192,7 @@ const std::vector<OptionRule>& Rules() {
       {"format", true, ParseFormat},
       {"import", true, ParseImport},
       {"from", true, ParseFrom},
+      {"export", true, ParseExport},
       {"title", true,
        [](MachineOptions& o, std::string_view value) {
          o.tool.title = value;
@@ -241,13 +250,14 @@ std::string RefusedOption(std::string_view argument, int option_value) {
 std::string MixError(const ToolOptions& tool, const RecordOptions& record,
                      std::size_t loose_arguments) {
   const bool exam_options = tool.forms != 0 || tool.answer_key || tool.print;
-  const bool writes_files = tool.mode == ToolMode::kMakeExams || tool.mode == ToolMode::kImport;
+  const bool writes_files = tool.mode == ToolMode::kMakeExams || tool.mode == ToolMode::kImport ||
+                            tool.mode == ToolMode::kExport;
   if (tool.format_given && tool.mode != ToolMode::kProgress) return "--format goes with --progress";
   if (tool.strict && tool.mode != ToolMode::kCheck) return "--strict goes with --check";
   if ((!tool.import_format.empty() || tool.title) && tool.mode != ToolMode::kImport) {
     return "--from and --title go with --import";
   }
-  if (tool.out_folder && !writes_files) return "--out goes with --make-exams or --import";
+  if (tool.out_folder && !writes_files) return "--out goes with --make-exams, --import or --export";
   if (exam_options && tool.mode != ToolMode::kMakeExams) {
     return "--forms, --key and --print go with --make-exams";
   }
@@ -273,6 +283,9 @@ std::string MixError(const ToolOptions& tool, const RecordOptions& record,
       return "";
     case ToolMode::kImport:
       if (loose_arguments > 0) return "--import takes one FILE";
+      return "";
+    case ToolMode::kExport:
+      if (tool.files.empty()) return "--export needs at least one FILE";
       return "";
   }
   return "";
@@ -347,6 +360,7 @@ std::string UsageText() {
       "       volandra --make-exams FILE --forms N [OPTION]...\n"
       "       volandra --progress [--record=FILE | FILE...] [--format=text|tsv]\n"
       "       volandra --import FILE [--from=csv|gift|aiken] [--title=TEXT] [--out DIR]\n"
+      "       volandra --export=gift|moodle-xml|qti FILE... [--out DIR]\n"
       "A full-screen study and quiz program about the fifty United States.\n"
       "These options choose how the program's PC is made:\n"
       "  --seed N               seed the random generator (same seed and keys: same run)\n"
@@ -398,6 +412,9 @@ std::string UsageText() {
       "                         (default: told by FILE's name and content); the title is\n"
       "                         --title, GIFT's $CATEGORY or FILE's name (exit 1: a question\n"
       "                         cannot become a test's, and nothing is written)\n"
+      "  --export=gift|moodle-xml|qti FILE... [--out DIR]\n"
+      "                         write each test as XX.gift or XX.xml for Moodle's question\n"
+      "                         bank, or as XX.zip, a QTI 2.1 package for most platforms\n"
       "  --help                 show this help and exit\n"
       "  --version              show the version and exit\n";
   return text;

@@ -21,11 +21,11 @@ inline constexpr const char* kDefaultPrinter = "";
 #endif
 
 // The tools that run without the screens.
-enum class ToolMode { kNone, kCheck, kMakeExams, kProgress, kImport };
+enum class ToolMode { kNone, kCheck, kMakeExams, kProgress, kImport, kExport };
 
 struct ToolOptions {
   ToolMode mode = ToolMode::kNone;
-  // --check: the files to check; --make-exams, --import: the one file.
+  // --check, --export: the files to check or write out; --make-exams, --import: the one file.
   std::vector<std::string> files;
   int forms = 0;
   bool answer_key = false;
@@ -42,6 +42,8 @@ struct ToolOptions {
   // content) and the test's title, unless the file's own.
   std::string import_format;
   std::optional<std::string> title;
+  // --export: "gift", "moodle-xml" or "qti".
+  std::string export_format;
 };
 
 // --record[=FILE] and --practice, the study record.

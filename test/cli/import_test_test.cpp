@@ -59,8 +59,8 @@ TEST(ImportTest, EachFormatMakesTheSameTestFileThatTheCheckPasses) {
     std::filesystem::create_directories(drives.Folder() / "tests");
     const ToolRun run = Import(drives, {c.name, c.format, c.title_given, "tests"});
     ASSERT_EQ(run.status, 0) << c.name << "\n" << run.err;
-    EXPECT_EQ(run.out, "wrote tests/AL.TST: 2 questions of 3 choices, \"" + std::string(c.title) +
-                           "\"\n");
+    EXPECT_EQ(run.out,
+              "wrote tests/AL.TST: 2 questions of 3 choices, \"" + std::string(c.title) + "\"\n");
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(drives.Contents("tests/AL.TST"),
               "\"" + std::string(c.title) + "\",2,3\r\n" + kQuestions);

@@ -40,8 +40,9 @@ TEST(CsvQuestionsTest, RowsBecomeQuestions) {
       {"A?,a,b\n\"B?,c,d\n",
        {"1: A? = a ~ b", "error 2: the quoted cell that begins here is never closed."}},
       {"\"A\"?,a\n",
-       {"1: A = a", "error 1: text follows the closing quote of a cell; a quote inside a quoted "
-                    "cell is written twice (\"\")."}},
+       {"1: A = a",
+        "error 1: text follows the closing quote of a cell; a quote inside a quoted "
+        "cell is written twice (\"\")."}},
       {"A?\n", {"1: A?", "error 1: the row has a question and no answers."}},
       {"A?,\"a\nb\",c\n",
        {"1: A? = a\nb ~@2 c", "error 1: an answer holds a line break; a choice is one line."}},

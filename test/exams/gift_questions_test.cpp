@@ -33,8 +33,7 @@ TEST(GiftQuestionsTest, MultipleChoiceQuestions) {
       // Answers inside the text leave a gap.
       {"The capital is {=Montgomery ~Mobile}, of course.",
        {"1: The capital is _____, of course. = Montgomery ~ Mobile"}},
-      {"$CATEGORY: $course$/top/Alabama//Georgia\n\nQ {=a ~b}",
-       {"3: Q = a ~ b"}},
+      {"$CATEGORY: $course$/top/Alabama//Georgia\n\nQ {=a ~b}", {"3: Q = a ~ b"}},
       {"::H::[html]<p>Is <b>this</b> &amp; &#233;?</p><p>Two<br/>lines</p><img src=x>{=<i>a</i> "
        "~b}",
        {"1: Is this & \xC3\xA9? / Two / lines /  = a ~ b",
@@ -66,10 +65,12 @@ TEST(GiftQuestionsTest, OtherKindsOfQuestionAreErrorsAtTheirLines) {
       {"Essay {}", std::string("an essay question (no answers)") + kOnly},
       {"Year? {#1819:1}", std::string("a numerical question") + kOnly},
       {"Just words.", std::string("a description with no answers") + kOnly},
-      {"Two {~%50%a ~%50%b ~c}", std::string("an answer is partly right (a weight above 0%)") + kOnly},
+      {"Two {~%50%a ~%50%b ~c}",
+       std::string("an answer is partly right (a weight above 0%)") + kOnly},
       {"Q {=a =b ~c}", "more than one answer is right; a test question has one."},
       {"Q {~a ~b}", "no answer is marked right with =."},
-      {"Q {=a ~b} and {=c ~d}", "the text holds more than one set of answers; a test question has one."},
+      {"Q {=a ~b} and {=c ~d}",
+       "the text holds more than one set of answers; a test question has one."},
       {"Q {=a ~b", "the answers after { are not closed with }."},
       {"::Q Who? {=a ~b}", "the question's name after :: has no closing ::."},
       {"Q {a =b ~c}", "text before the first answer in braces; each answer begins with = or ~."},
@@ -81,5 +82,5 @@ TEST(GiftQuestionsTest, OtherKindsOfQuestionAreErrorsAtTheirLines) {
   }
 }
 
-} // namespace
-} // namespace volandra
+}  // namespace
+}  // namespace volandra

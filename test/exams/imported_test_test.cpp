@@ -36,7 +36,8 @@ TEST(ImportedTestTest, TheTestFileWritten) {
     std::string title;
     std::string file;
   } cases[] = {
-      {"A?,a,b\nB?,c,d\n", "Capitals, 1986", "\"Capitals, 1986\",2,2\r\n\\A?\\\r\na\r\nb\r\n\\B?\\\r\nc\r\nd\r\n"},
+      {"A?,a,b\nB?,c,d\n", "Capitals, 1986",
+       "\"Capitals, 1986\",2,2\r\n\\A?\\\r\na\r\nb\r\n\\B?\\\r\nc\r\nd\r\n"},
       // Blanks at the ends go; each line of the cell is a question line.
       {"\"  Two\n  lines  \",  a  , b \n", "T", "\"T\",1,2\r\n\\Two\r\n\\lines\\\r\na\r\nb\r\n"},
       // A long line is broken at blanks into lines of at most 73 characters.
@@ -54,7 +55,8 @@ TEST(ImportedTestTest, TheTestFileWritten) {
        "warning 1: \xE2\x80\x9D (U+201D) is not in code page 437: the test has \" instead.\n"
        "warning 1: \xE4\xB8\xAD (U+4E2D) is not in code page 437: the test has ? instead.\n"},
       {"A\x07?,a,b\n", "T",
-       "\"T\",1,2\r\n\\A??\\\r\na\r\nb\r\nwarning 1: U+0007 is not in code page 437: the test has ? "
+       "\"T\",1,2\r\n\\A??\\\r\na\r\nb\r\nwarning 1: U+0007 is not in code page 437: the test has "
+       "? "
        "instead.\n"},
       {"A?,a,b\n", "Say \"hi\"",
        "\"Say 'hi'\",1,2\r\n\\A?\\\r\na\r\nb\r\nwarning 0: the title's double quotes become single "
@@ -71,9 +73,11 @@ TEST(ImportedTestTest, WhatATestCannotHoldIsAnErrorAtItsLine) {
   } cases[] = {
       // The count most questions have is the test's.
       {"A?,a,b,c\nB?,a,b\nC?,a,b,c\n",
-       "error 2: the question has 2 answers where most have 3; a test has one number of choices.\n"},
+       "error 2: the question has 2 answers where most have 3; a test has one number of "
+       "choices.\n"},
       {"A?,a,b\nB?,a,b,c\n",
-       "error 2: the question has 3 answers where most have 2; a test has one number of choices.\n"},
+       "error 2: the question has 3 answers where most have 2; a test has one number of "
+       "choices.\n"},
       {"C:\\TESTS?,a,b\n",
        "error 1: the question holds a backslash, which ends a question's text in a test file.\n"},
       {"A?,\\a,b\n",
@@ -88,7 +92,8 @@ TEST(ImportedTestTest, WhatATestCannotHoldIsAnErrorAtItsLine) {
   for (const auto& c : cases) EXPECT_EQ(Imported(c.csv), c.errors) << c.csv;
   std::string many = "A?";
   for (int i = 0; i < 27; ++i) many += ",x";
-  EXPECT_EQ(Imported(many + "\n"), "error 1: the question has 27 answers; a test question holds 26.\n");
+  EXPECT_EQ(Imported(many + "\n"),
+            "error 1: the question has 27 answers; a test question holds 26.\n");
 }
 
 TEST(ImportedTestTest, AnswersLongerThanALineAreWarnedOf) {

@@ -210,7 +210,7 @@ TEST(OptionsTest, ImportOptions) {
       {{"--import", "a.csv", "--record"}, "--record and --practice go with the quizzes or --progress"},
       {{"--check", "a.csv", "--from=csv"}, "--from and --title go with --import"},
       {{"--title=T"}, "--from and --title go with --import"},
-      {{"--out", "x"}, "--out goes with --make-exams or --import"},
+      {{"--out", "x"}, "--out goes with --make-exams, --import or --export"},
       {{"--import", "a.csv", "--make-exams", "b", "--forms", "1"},
        "--import and --make-exams do not go together"},
   };

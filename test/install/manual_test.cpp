@@ -7,20 +7,12 @@
 #include <set>
 #include <string>
 
+#include "support/command_output.h"
+
 namespace volandra {
 namespace {
 
 const std::string kPage = VOLANDRA_SOURCE_DIR "/docs/volandra.6";
-
-std::string CommandOutput(const std::string& command, int& status) {
-  std::string output;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return output;
-  char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-  status = pclose(pipe);
-  return output;
-}
 
 // The page as a reader sees it: overstrike emphasis taken out, alternatives written "a|b".
 std::string RenderedPage() {
