@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "browse/state_map.h"
+#include "states/state_map.h"
 #include "states/state_summary.h"
 #include "support/painter_glyphs.h"
 #include "support/scripted_machine.h"

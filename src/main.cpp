@@ -69,9 +69,10 @@ std::optional<std::filesystem::path> RecordPath(const volandra::RecordOptions& r
   const std::optional<std::filesystem::path> path =
       volandra::DefaultRecordPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
   if (!path) {
-    std::fputs("volandra: no folder for the study record: set XDG_STATE_HOME or HOME, or give "
-               "--record=FILE\n",
-               stderr);
+    std::fputs(
+        "volandra: no folder for the study record: set XDG_STATE_HOME or HOME, or give "
+        "--record=FILE\n",
+        stderr);
   }
   return path;
 }
@@ -190,6 +191,7 @@ int Run(const volandra::MachineOptions& options) {
     Machine machine{shown,        *clock,       *sound, drives, *printer, options.seed,
                     record.get(), options.record.practice};
     auto program = std::make_unique<Program>(machine);
+    program->map_quiz_first = options.map_quiz;
     try {
       RunProgram(*program);
       shown.Present(program->console.screen, Presenting::kPause);
@@ -226,7 +228,8 @@ int main(int argc, char** argv) {
       std::fputs(UsageText().c_str(), stdout);
       return WithOutputChecked(0);
     case OptionsResult::kVersion:
-      std::fputs("volandra " VOLANDRA_VERSION "\n"
+      std::fputs("volandra " VOLANDRA_VERSION
+                 "\n"
                  "Copyright (C) 2026 the VOLANDRA authors\n"
                  "License MIT (Expat): <https://opensource.org/license/mit>.\n"
                  "This is free software: you are free to change and redistribute it.\n"

@@ -4,6 +4,7 @@
 #include "browse/search_dialog.h"
 #include "browse/summary_review.h"
 #include "exams/exam_menu.h"
+#include "quiz/map_quiz.h"
 #include "quiz/quiz_engine.h"
 
 namespace volandra {
@@ -28,7 +29,9 @@ void RunActivity(Program& program, const MenuChoice& choice) {
       RunQuiz(console, program.data, program.quiz, *choice.quiz, program.state_limit);
       break;
     case MenuActivity::kReview:
-      ReviewAllSummaries(console, program.data, program.state_limit);
+      ReviewAllSummaries(console, program.data, program.state_limit, [&program] {
+        RunMapQuiz(program.console, program.data, program.quiz, program.state_limit);
+      });
       break;
     case MenuActivity::kDirections:
       program.state_limit = ShowDirections(console);

@@ -18,6 +18,8 @@ struct Program {
   TestState tests;
   // The highest state number in play (Directions sets it); all 50 unless limited.
   int state_limit = 50;
+  // --map-quiz: the map quiz comes before the main menu.
+  bool map_quiz_first = false;
 };
 
 }  // namespace volandra

@@ -11,6 +11,7 @@
 #include "console/prompts.h"
 #include "console/sound_operations.h"
 #include "console/string_helpers.h"
+#include "quiz/map_quiz.h"
 #include "states/state_table.h"
 
 namespace volandra {
@@ -61,6 +62,10 @@ void RunProgram(Program& program) {
   PrintText(console, "WAIT - LOADING STATE DATA");
   LoadStateData(program.data);
   WaitForEnter(console);
+  if (program.map_quiz_first) {
+    MoveCursor(console, 1, 15);
+    RunMapQuiz(console, program.data, program.quiz, program.state_limit);
+  }
   RunMainMenu(program);
 }
 

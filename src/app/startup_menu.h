@@ -5,7 +5,8 @@
 
 namespace volandra {
 
-// Runs the start-up sequence and the main menu; returns when the exit has been confirmed.
+// Runs the start-up sequence (with --map-quiz, the map quiz after it) and the main menu; returns
+// when the exit has been confirmed.
 void RunProgram(Program& program);
 // The ten frames, each followed by the reading of one pair of feedback words, and the title.
 void ShowTitleScreen(Console& console, StateData& data);

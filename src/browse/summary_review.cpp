@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "browse/state_map.h"
 #include "console/console.h"
+#include "console/key_input.h"
 #include "console/prompts.h"
 #include "console/sound_operations.h"
+#include "states/state_map.h"
 #include "states/state_summary.h"
 
 namespace volandra {
@@ -39,9 +40,23 @@ int NextState(int code, int state, int limit) {
   }
 }
 
+// The map of the state until a key; Q (a letter, not PgDn) starts the map quiz where there is one.
+void ShowMapOrQuiz(Console& console, const StateData& data, int state,
+                   const std::function<void()>& map_quiz) {
+  DrawStateMap(console, data, state);
+  if (map_quiz) PrintAt(console, 2, 56, "Q = Name the state");
+  const std::string key = WaitKey(console);
+  if (map_quiz && (key == "q" || key == "Q")) {
+    ClearScreen(console);
+    MoveCursor(console, 1, 15);
+    map_quiz();
+  }
+}
+
 }  // namespace
 
-void ReviewAllSummaries(Console& console, const StateData& data, int state_limit) {
+void ReviewAllSummaries(Console& console, const StateData& data, int state_limit,
+                        const std::function<void()>& map_quiz) {
   PrintAt(console, 1, 15, "Review of all Data:");
   PrintAt(console, 3, 11, "This section will Review all the States and related information");
   PrintAt(console, 4, 1, "in order of the date admitted to the Union.");
@@ -59,7 +74,8 @@ void ReviewAllSummaries(Console& console, const StateData& data, int state_limit
       const std::string& key = read.key;
       const int code = key.empty() ? 0 : static_cast<unsigned char>(key.back());
       if (key == "M") {  // an addition: the map, then this summary again
-        ShowStateMap(console, data, state);
+        ShowMapOrQuiz(console, data, state, map_quiz);
+        ApplyTextColours(console);
         ClearScreen(console);
         WriteKeyHelp(console);
         break;

@@ -187,6 +187,7 @@ const std::vector<OptionRule>& Rules() {
          o.record.wanted = true;
          o.record.practice = true;
        })},
+      {"map-quiz", false, Switch([](MachineOptions& o) { o.map_quiz = true; })},
       {"progress", false,
        [](MachineOptions& o, std::string_view) { return SetMode(o, ToolMode::kProgress); }},
       {"format", true, ParseFormat},
@@ -247,8 +248,11 @@ std::string RefusedOption(std::string_view argument, int option_value) {
 }
 
 // The mix of options, once all are read: each tool's own options go with it alone.
-std::string MixError(const ToolOptions& tool, const RecordOptions& record,
+std::string MixError(const ToolOptions& tool, const RecordOptions& record, bool map_quiz,
                      std::size_t loose_arguments) {
+  if (map_quiz && tool.mode != ToolMode::kNone) {
+    return "--map-quiz goes with the screens, not a tool";
+  }
   const bool exam_options = tool.forms != 0 || tool.answer_key || tool.print;
   const bool writes_files = tool.mode == ToolMode::kMakeExams || tool.mode == ToolMode::kImport ||
                             tool.mode == ToolMode::kExport;
@@ -346,10 +350,11 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments, MachineOpt
   }
   if (loose_arguments > 0 && options.tool.mode == ToolMode::kNone) {
     error = "unexpected argument: " + options.tool.files.front();
-    if (options.record.wanted && !options.record.file) error += " (a record file is given as --record=FILE)";
+    if (options.record.wanted && !options.record.file)
+      error += " (a record file is given as --record=FILE)";
     return OptionsResult::kError;
   }
-  error = MixError(options.tool, options.record, loose_arguments);
+  error = MixError(options.tool, options.record, options.map_quiz, loose_arguments);
   return error.empty() ? OptionsResult::kRun : OptionsResult::kError;
 }
 
@@ -393,6 +398,7 @@ std::string UsageText() {
       "                         ~/.local/state/volandra/record.tsv)\n"
       "  --practice             the quizzes ask first the states the record says are missed\n"
       "                         and due (implies --record)\n"
+      "  --map-quiz             start with the map quiz, Name the state (then the main menu)\n"
       "Teachers' tools, which run instead of the screens:\n"
       "  --check FILE...        check test files; problems are shown as FILE:LINE: error: ...\n"
       "                         and FILE:LINE: warning: ... (exit 0: every file loads,\n"

@@ -64,6 +64,8 @@ struct MachineOptions {
   std::string printer = kDefaultPrinter;
   ToolOptions tool;
   RecordOptions record;
+  // --map-quiz: the screens start with the map quiz.
+  bool map_quiz = false;
 };
 
 enum class OptionsResult { kRun, kHelp, kVersion, kError };

@@ -29,8 +29,8 @@ inline constexpr std::int64_t kLargestRecordNumber = 1'000'000'000'000'000;
 
 // The kinds of question as the record names them, in the order of the table of quiz kinds,
 // which the build checks against this list.
-inline constexpr std::array<std::string_view, 6> kRecordKinds = {"name", "capital", "region",
-                                                                 "rank", "date",    "nickname"};
+inline constexpr std::array<std::string_view, 7> kRecordKinds = {
+    "name", "capital", "region", "rank", "date", "nickname", "map"};
 
 // One judged quiz answer.
 struct RecordedAnswer {

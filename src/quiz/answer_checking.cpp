@@ -157,6 +157,12 @@ std::string PopulationOrAreaHint(const StateRecord& record, int variant,
              : "The area is " + ParenText(record.area_entry) + " square miles.";
 }
 
+std::string CapitalThenLettersHint(const StateRecord& record, int /*variant*/,
+                                   std::string_view expected, int hint_level) {
+  return hint_level == 0 ? "Its Capital: " + record.capital
+                         : "It begins: " + std::string(expected.substr(0, 2));
+}
+
 std::string HistoryHint(const StateRecord& record, int /*variant*/, std::string_view /*expected*/,
                         int hint_level) {
   return "Misc: " + (hint_level == 0 ? record.history_a : record.history_b);

@@ -10,10 +10,10 @@
 
 namespace volandra {
 
-// Writes the question of variant 1 to 4 about the state (its number and record) and returns the
-// answer it expects. The region question places the cursor itself; the others write from the
-// cursor.
-using QuestionBuilder = std::string (*)(Console& console, const StateRecord& record, int state,
+// Writes the question of variant 1 to 4 about the state (its number) and returns the answer it
+// expects. The region question places the cursor itself, the map question draws the whole
+// screen; the others write from the cursor.
+using QuestionBuilder = std::string (*)(Console& console, const StateData& data, int state,
                                         int variant);
 // The hint's text for hint level 0 (the first "?") or 1.
 using HintBuilder = std::string (*)(const StateRecord& record, int variant,
@@ -21,12 +21,14 @@ using HintBuilder = std::string (*)(const StateRecord& record, int variant,
 // The message that turns the typed answer away before it is judged, or "" to judge it.
 using RangeRule = std::string (*)(std::string_view typed);
 
-std::string StateNameQuestion(Console& console, const StateRecord& record, int state, int variant);
-std::string CapitalQuestion(Console& console, const StateRecord& record, int state, int variant);
-std::string RegionQuestion(Console& console, const StateRecord& record, int state, int variant);
-std::string RankQuestion(Console& console, const StateRecord& record, int state, int variant);
-std::string StatehoodQuestion(Console& console, const StateRecord& record, int state, int variant);
-std::string NicknameQuestion(Console& console, const StateRecord& record, int state, int variant);
+std::string StateNameQuestion(Console& console, const StateData& data, int state, int variant);
+std::string CapitalQuestion(Console& console, const StateData& data, int state, int variant);
+std::string RegionQuestion(Console& console, const StateData& data, int state, int variant);
+std::string RankQuestion(Console& console, const StateData& data, int state, int variant);
+std::string StatehoodQuestion(Console& console, const StateData& data, int state, int variant);
+std::string NicknameQuestion(Console& console, const StateData& data, int state, int variant);
+// The map with the state highlighted and unnamed.
+std::string MapQuestion(Console& console, const StateData& data, int state, int variant);
 
 // The answer's first letter, then its first two.
 std::string FirstLettersHint(const StateRecord& record, int variant, std::string_view expected,
@@ -34,6 +36,9 @@ std::string FirstLettersHint(const StateRecord& record, int variant, std::string
 // The population or the area, whichever the variant asks the rank of.
 std::string PopulationOrAreaHint(const StateRecord& record, int variant, std::string_view expected,
                                  int hint_level);
+// The state's capital, then the first two letters of its name: short, for the map's free corner.
+std::string CapitalThenLettersHint(const StateRecord& record, int variant,
+                                   std::string_view expected, int hint_level);
 // One of the state's two history lines.
 std::string HistoryHint(const StateRecord& record, int variant, std::string_view expected,
                         int hint_level);

@@ -22,7 +22,8 @@ std::string FirstTwo(const std::string& text) {
 
 }  // namespace
 
-std::string StateNameQuestion(Console& console, const StateRecord& record, int state, int variant) {
+std::string StateNameQuestion(Console& console, const StateData& data, int state, int variant) {
+  const StateRecord& record = data.state_table[state];
   switch (variant) {
     case 1:
       PrintLine(console,
@@ -43,8 +44,8 @@ std::string StateNameQuestion(Console& console, const StateRecord& record, int s
   return record.name;
 }
 
-std::string CapitalQuestion(Console& console, const StateRecord& record, int /*state*/,
-                            int variant) {
+std::string CapitalQuestion(Console& console, const StateData& data, int state, int variant) {
+  const StateRecord& record = data.state_table[state];
   switch (variant) {
     case 1:
       PrintLine(console, "What is the State Capital of " + record.name);
@@ -61,8 +62,8 @@ std::string CapitalQuestion(Console& console, const StateRecord& record, int /*s
   return record.capital;
 }
 
-std::string RegionQuestion(Console& console, const StateRecord& record, int /*state*/,
-                           int variant) {
+std::string RegionQuestion(Console& console, const StateData& data, int state, int variant) {
+  const StateRecord& record = data.state_table[state];
   MoveCursor(console, 3, 1);
   ShowRegionChart(console);
   MoveCursor(console, 5, 1);
@@ -86,7 +87,8 @@ std::string RegionQuestion(Console& console, const StateRecord& record, int /*st
   return record.region_number;
 }
 
-std::string RankQuestion(Console& console, const StateRecord& record, int /*state*/, int variant) {
+std::string RankQuestion(Console& console, const StateData& data, int state, int variant) {
+  const StateRecord& record = data.state_table[state];
   switch (variant) {
     case 1:
       PrintLine(console, "What is the population rank of " + record.name + "?");
@@ -104,7 +106,8 @@ std::string RankQuestion(Console& console, const StateRecord& record, int /*stat
   return TrimBlanks(FirstTwo(variant <= 2 ? record.population_entry : record.area_entry));
 }
 
-std::string StatehoodQuestion(Console& console, const StateRecord& record, int state, int variant) {
+std::string StatehoodQuestion(Console& console, const StateData& data, int state, int variant) {
+  const StateRecord& record = data.state_table[state];
   switch (variant) {
     case 1:
       PrintLine(console, "What is the Statehood rank of " + record.name + "?");
@@ -123,8 +126,8 @@ std::string StatehoodQuestion(Console& console, const StateRecord& record, int s
   return date.size() <= 4 ? date : date.substr(date.size() - 4);
 }
 
-std::string NicknameQuestion(Console& console, const StateRecord& record, int /*state*/,
-                             int variant) {
+std::string NicknameQuestion(Console& console, const StateData& data, int state, int variant) {
+  const StateRecord& record = data.state_table[state];
   switch (variant) {
     case 1:
       PrintLine(console, "What is the popular name of " + record.name + "?");
@@ -167,7 +170,7 @@ std::string BuildQuestion(Console& console, const StateData& data, QuizKind kind
   // Pot Luck asks one of the kinds it draws.
   if (question == nullptr)
     return BuildQuestion(console, data, DrawQuestionKind(console), state, variant);
-  return question(console, data.state_table[state], state, variant);
+  return question(console, data, state, variant);
 }
 
 }  // namespace volandra

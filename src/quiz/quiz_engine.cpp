@@ -1,7 +1,6 @@
 #include "quiz/quiz_engine.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -9,44 +8,28 @@
 #include "console/key_input.h"
 #include "console/prompts.h"
 #include "console/string_helpers.h"
-#include "machine/input_gone.h"
 #include "quiz/answer_checking.h"
 #include "quiz/line_screening.h"
 #include "quiz/practice_lines.h"
 #include "quiz/question_modes.h"
 #include "quiz/quiz_kinds.h"
 #include "quiz/quiz_record.h"
+#include "quiz/quiz_steps.h"
+#include "quiz/score_text.h"
 #include "states/state_summary.h"
 
 namespace volandra {
 namespace {
 
-constexpr int kLastQuestion = 50;
 constexpr int kEntryRow = 9;
 constexpr int kEntryColumn = 25;
 constexpr ScreenPosition kEntry{kEntryRow, kEntryColumn};
 constexpr char kDownArrow = 25;
 
-// What one quiz works on, handed from step to step.
-struct QuizSession {
-  Console& console;
-  const StateData& data;
-  QuizState& quiz;
-  int state_limit;
-  // The record's kinds of question the quiz asks: one, or Pot Luck's all.
-  std::vector<std::string_view> kinds = {};
-  // A hint was shown for the question on screen: the record keeps it with the answer.
-  bool hint_shown = false;
-  PracticeRun practice = {};
-};
-
 std::string StatusLine(const QuizState& quiz) {
   const std::string number = NumberInTwoColumns(quiz.question_number);
-  // The epsilon keeps a score of an exact half hundredth, like 3 out of 40, rounding up.
-  const long hundredths = std::lround(quiz.score * 100 + 1e-9);
-  const std::string score =
-      NumberText(hundredths / 100) + "." + TwoDigitText(NumberText(hundredths % 100));
-  return "Question " + number + "                  |                          Score: " + score;
+  return "Question " + number +
+         "                  |                          Score: " + ScoreText(quiz.score);
 }
 
 std::string AnswerTemplate(const std::string& expected) {
@@ -186,56 +169,18 @@ bool JudgeAnswer(QuizSession& session) {
     PrintText(console, "close: check the spelling");
     MoveCursor(console, question_end.row, question_end.column);
   }
-  std::vector<int>& errors = quiz.error_list;
-  if (std::find(errors.begin(), errors.end(), quiz.current_state) == errors.end()) {
-    errors.push_back(quiz.current_state);
-  }
-  try {
-    judged.review_seen = IsYes(ReadChoiceKey(console).key);
-    if (judged.review_seen) ReviewMissedState(session);
-  } catch (const InputGone&) {
-    // The answer was judged: a run that ends at its review keeps it all the same.
-    KeepJudgedAnswer(console, quiz, judged, session.practice);
-    throw;
-  }
-  KeepJudgedAnswer(console, quiz, judged, session.practice);
+  KeepWrongAnswer(
+      session, judged, [&console] { return IsYes(ReadChoiceKey(console).key); },
+      [&session] { ReviewMissedState(session); });
   return false;
-}
-
-// What practice moved in this quiz, from `row` on: the states learned and the states known.
-void ShowPracticeClosing(QuizSession& session, int row) {
-  Console& console = session.console;
-  const Record& record = *console.machine.record;
-  MoveCursor(console, row, 12);
-  PrintText(console, LearnedLine(session.data, session.practice.learned));
-  EndLine(console);
-  MoveCursor(console, CursorPosition(console).row, 12);
-  PrintText(console, KnownLine(record.Totals(), session.kinds, session.state_limit));
 }
 
 // The score, and on request the summaries of the states answered wrongly.
 void ShowQuizScore(QuizSession& session) {
   Console& console = session.console;
   const QuizState& quiz = session.quiz;
-  const TypedLine last_line = ScreenTypedLine(quiz.typed_answer);
-  // A quiz left at a question has not had that question answered.
-  const bool unanswered = last_line == TypedLine::kLeave || last_line == TypedLine::kScore;
   ShownStates& shown = console.machine.shown_states;
-  shown.Clear();
-  ClearScreen(console);
-  MoveCursor(console, 11, 17);
-  PrintText(console, "You got ");
-  PrintNumber(console, quiz.correct_count);
-  PrintText(console, " Correct out of ");
-  PrintNumber(console, quiz.question_number - (unanswered ? 1 : 0));
-  PrintText(console, ".");
-  MoveCursor(console, 12, 12);
-  PrintText(console, "Do you wish to Review your Errors? (Y/N) ");
-  if (Practising(console)) {
-    const ScreenPosition question_end = CursorPosition(console);
-    ShowPracticeClosing(session, 14);
-    MoveCursor(console, question_end.row, question_end.column);
-  }
+  ShowScoreLines(session);
   if (!IsYes(ReadChoiceKey(console).key)) return;
   for (const int state : quiz.error_list) {
     ShowStateSummary(console, session.data, state);
@@ -247,29 +192,11 @@ void ShowQuizScore(QuizSession& session) {
 
 // From the intro on display to the end of the quiz.
 void RunQuestionLoop(QuizSession& session) {
-  QuizState& quiz = session.quiz;
   WaitForEnter(session.console);
-  for (;;) {
-    AskQuestion(session);
-    const TypedLine line = ReadAnswer(session);
-    const bool correct = line == TypedLine::kAnswer && JudgeAnswer(session);
-    if (line == TypedLine::kScore || quiz.question_number > kLastQuestion) {
-      ShowQuizScore(session);
-      return;
-    }
-    if (line == TypedLine::kLeave) {
-      // Left at a question: practice still tells what moved before the menu comes back.
-      if (Practising(session.console)) {
-        ClearScreen(session.console);
-        ShowPracticeClosing(session, 11);
-        WaitForEnter(session.console);
-      }
-      return;
-    }
-    quiz.score = static_cast<double>(quiz.correct_count) / quiz.question_number;
-    if (quiz.pot_luck) quiz.kind = DrawQuestionKind(session.console);
-    if (correct) WaitForEnter(session.console);
-  }
+  RunQuestions(session,
+               {[&session] { AskQuestion(session); }, [&session] { return ReadAnswer(session); },
+                [&session] { return JudgeAnswer(session); }, [&session] { ShowQuizScore(session); },
+                [&session] { WaitForEnter(session.console); }});
 }
 
 }  // namespace

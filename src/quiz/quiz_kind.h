@@ -1,7 +1,8 @@
 #pragma once
-// The quizzes, numbered as the main menu offers them. The first six are also the kinds of
-// question; Pot Luck draws one of them for every question. What each kind is made of stands in
-// the table of quiz/quiz_kinds.h.
+// The quizzes, the first seven numbered as the main menu offers them. The first six are also the
+// kinds of question; Pot Luck draws one of them for every question. The map quiz, reached from
+// the review's map and --map-quiz, asks the state highlighted on the map. What each kind is made
+// of stands in the table of quiz/quiz_kinds.h.
 
 namespace volandra {
 
@@ -15,6 +16,7 @@ enum class QuizKind {
   kStatehood,
   kNickname,
   kPotLuck,
+  kMapName,
   kEnd
 };
 

@@ -101,6 +101,15 @@ inline constexpr std::array<QuizKindRow, kQuizKindCount> kQuizKinds = {{
      nullptr,
      nullptr,
      nullptr},
+    {QuizKind::kMapName,
+     "map",
+     0,
+     false,
+     {"Name the state", " One State is highlighted on the map of the fifty States.",
+      " Type in its Name.  Use  NO  punctuation.", false},
+     MapQuestion,
+     CapitalThenLettersHint,
+     nullptr},
 }};
 
 constexpr const QuizKindRow& KindRow(QuizKind kind) {

@@ -30,5 +30,39 @@ TEST(BrowseMenuTest, ReviewAndSearchFromTheMainMenu) {
   EXPECT_EQ(leave.RowText(4), "         \xF8      QUIZ MENU:" + std::string(38, ' ') + "\xF8");
 }
 
+// Q on the review's map starts the map quiz, which returns to the summary; --map-quiz starts it
+// before the main menu, which comes after it.
+TEST(BrowseMenuTest, TheMapQuizFromTheReviewsMapAndAtTheStart) {
+  Harness from_map;
+  from_map.Keys({kEnter, "8", kEnter, keys::kDown, "m"});
+  EXPECT_FALSE(from_map.Run(RunProgram));
+  EXPECT_NE(from_map.RowText(2).find("Q = Name the state"), std::string::npos)
+      << from_map.ScreenText();
+  Harness quiz;
+  quiz.Keys({kEnter, "8", kEnter, keys::kDown, "m", "q", kEnter});
+  EXPECT_FALSE(quiz.Run(RunProgram));
+  EXPECT_NE(quiz.RowText(2).find("Name the state"), std::string::npos) << quiz.ScreenText();
+  Harness back;
+  back.Keys({kEnter, "8", kEnter, keys::kDown, "m", "q", kEnter, keys::kEscape});
+  EXPECT_FALSE(back.Run(RunProgram));
+  EXPECT_EQ(back.Row(14).substr(2, 24), "STATE # 2 : Pennsylvania") << back.ScreenText();
+  // PgDn on the map is any key, not Q: back to the summary.
+  Harness page_down;
+  page_down.Keys({kEnter, "8", kEnter, keys::kDown, "m", keys::kPgDn});
+  EXPECT_FALSE(page_down.Run(RunProgram));
+  EXPECT_EQ(page_down.Row(14).substr(2, 24), "STATE # 2 : Pennsylvania") << page_down.ScreenText();
+
+  Harness first;
+  first.program().map_quiz_first = true;
+  first.Keys({kEnter});
+  EXPECT_FALSE(first.Run(RunProgram));
+  EXPECT_EQ(first.RowText(1), std::string(14, ' ') + "Name the state");
+  Harness then_menu;
+  then_menu.program().map_quiz_first = true;
+  then_menu.Keys({kEnter, kEnter}).Line("/");
+  EXPECT_FALSE(then_menu.Run(RunProgram));
+  EXPECT_EQ(then_menu.RowText(4), "         \xF8      QUIZ MENU:" + std::string(38, ' ') + "\xF8");
+}
+
 }  // namespace
 }  // namespace volandra

@@ -53,6 +53,7 @@ TEST(ProgressTest, ReportOfAFixtureRecord) {
       "  rank             0        -            0\n"
       "  date             0        -            0\n"
       "  nickname         5      80%            0\n"
+      "  map              0        -            0\n"
       "  all             13      54%            0\n"
       "\n"
       "States missed most\n"
@@ -62,10 +63,10 @@ TEST(ProgressTest, ReportOfAFixtureRecord) {
       "  ME Maine                     1  region wrong, 2026-12-21T10:02:00Z\n"
       "  CA California                1  nickname right, 2026-12-01T08:00:00Z\n"))
       << text.out;
-  for (const char* row : {"  DE Delaware               -       -      -    -    -        -\n",
-                          "  VT Vermont                -       1      -    -    -        -\n",
-                          "  AL Alabama                2       -      -    -    -        -\n",
-                          "  CA California             -       -      -    -    -        3\n"}) {
+  for (const char* row : {"  DE Delaware               -       -      -    -    -        -   -\n",
+                          "  VT Vermont                -       1      -    -    -        -   -\n",
+                          "  AL Alabama                2       -      -    -    -        -   -\n",
+                          "  CA California             -       -      -    -    -        3   -\n"}) {
     EXPECT_TRUE(Has(text.out, row)) << row;
   }
   const Shown tsv = Report(ProgressFormat::kTsv);
@@ -75,8 +76,8 @@ TEST(ProgressTest, ReportOfAFixtureRecord) {
                           "rank\t0\t0\t\t0\n", "all\t13\t7\t0.54\t0\n",
                           "VT\tVermont\t3\tcapital\twrong\t2026-12-22T10:01:00Z\n",
                           "\nstate\tname\tbox name\tbox capital\tbox region\tbox rank\tbox "
-                          "date\tbox nickname\nDE\tDelaware\t\t\t\t\t\t\n",
-                          "NH\tNew Hampshire\t\t2\t\t\t\t\n"}) {
+                          "date\tbox nickname\tbox map\nDE\tDelaware\t\t\t\t\t\t\t\n",
+                          "NH\tNew Hampshire\t\t2\t\t\t\t\t\n"}) {
     EXPECT_TRUE(Has(tsv.out, row)) << row;
   }
 }

@@ -145,6 +145,8 @@ TEST(OptionsTest, StudyRecordOptions) {
       {{"--check", "a", "--record"}, "--record and --practice go with the quizzes or --progress"},
       {{"--progress", "--check", "a"}, "--progress and --check do not go together"},
       {{"--strict", "--progress"}, "--strict goes with --check"},
+      {{"--map-quiz", "--progress"}, "--map-quiz goes with the screens, not a tool"},
+      {{"--check", "a", "--map-quiz"}, "--map-quiz goes with the screens, not a tool"},
   };
   for (const auto& c : refused) {
     MachineOptions options;

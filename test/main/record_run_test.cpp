@@ -125,7 +125,7 @@ TEST(RecordRunTest, PracticeAsksTheMostMissedCapitalFirst) {
   const std::string report =
       ShellOutput(std::string(VOLANDRA_BINARY) + " --progress --record=" +
                   (run.session.folder() / "record.tsv").string() + " --format=tsv");
-  EXPECT_NE(report.find("\nVT\tVermont\t\t2\t\t\t\t\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("\nVT\tVermont\t\t2\t\t\t\t\t\n"), std::string::npos) << report;
   EXPECT_TRUE(fs::is_empty(run.state()));
 }
 

@@ -4,6 +4,7 @@
 
 #include "console/console.h"
 #include "console/string_helpers.h"
+#include "quiz/map_quiz.h"
 #include "quiz/quiz_engine.h"
 #include "states/state_table.h"
 
@@ -61,8 +62,12 @@ QuizRun::Played QuizRun::Play() const {
   played.finished = h.Run([quiz_choice](Program& program) {
     ClearScreen(program.console);
     MoveCursor(program.console, 1, 15);
-    RunQuiz(program.console, program.data, program.quiz, static_cast<QuizKind>(quiz_choice),
-            program.state_limit);
+    const auto kind = static_cast<QuizKind>(quiz_choice);
+    if (kind == QuizKind::kMapName) {
+      RunMapQuiz(program.console, program.data, program.quiz, program.state_limit);
+    } else {
+      RunQuiz(program.console, program.data, program.quiz, kind, program.state_limit);
+    }
   });
   return played;
 }

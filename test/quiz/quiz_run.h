@@ -28,6 +28,7 @@ std::string WrongAnswer(int kind, std::string_view expected);
 std::string SlipAnswer(int kind, std::string_view expected);
 
 struct QuizRun {
+  // The quiz's kind by number: 1 to 7 as the main menu offers them, 8 the map quiz.
   int choice = 1;
   std::uint64_t seed = 7;
   bool music = true;

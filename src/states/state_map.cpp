@@ -1,4 +1,4 @@
-#include "browse/state_map.h"
+#include "states/state_map.h"
 
 #include <algorithm>
 #include <array>
@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "browse/map_raster.h"
 #include "console/key_input.h"
 #include "states/built_in_data.h"
+#include "states/map_raster.h"
 
 namespace volandra {
 namespace {
@@ -253,10 +253,11 @@ InsideLabel PlaceInside(const Grid& cells, int state, const std::string& text) {
 
 class MapPainter {
  public:
-  MapPainter(Console& console, const StateData& data, int reviewed)
+  MapPainter(Console& console, const StateData& data, int reviewed, MapHighlight highlight)
       : console_(console),
         data_(data),
         reviewed_(reviewed),
+        named_(highlight == MapHighlight::kNamed),
         raster_(RasteriseStates()),
         colours_(ColourMap(raster_)) {}
 
@@ -271,6 +272,7 @@ class MapPainter {
     }
     std::vector<int> small;
     for (int state = 1; state <= 50; ++state) {
+      if (state == reviewed_ && !named_) continue;
       const std::string name = data_.state_table[static_cast<std::size_t>(state)].name;
       const InsideLabel full =
           state == reviewed_ ? PlaceInside(raster_.cells, state, name) : InsideLabel{};
@@ -353,6 +355,7 @@ class MapPainter {
   Console& console_;
   const StateData& data_;
   int reviewed_;
+  bool named_;
   MapRaster raster_;
   std::array<int, 51> colours_;
   std::array<std::array<bool, kMapCellColumns>, kMapCellRows> labelled_{};
@@ -360,21 +363,24 @@ class MapPainter {
 
 }  // namespace
 
-void DrawStateMap(Console& console, const StateData& data, int state) {
+void DrawStateMap(Console& console, const StateData& data, int state, MapHighlight highlight) {
   ApplyTextColours(console);
   ClearScreen(console);
-  MapPainter(console, data, state).Draw();
-  // The name in full above the map, over Canada.
-  const std::string& name = data.state_table[static_cast<std::size_t>(state)].name;
-  console.screen.SetAttribute(console.colour_on ? kReviewedColour : kMonoReviewed);
-  PrintAt(console, 1, 36, " " + name + " ");
-  ApplyTextColours(console);
-  MoveCursor(console, 25, 1);
+  MapPainter(console, data, state, highlight).Draw();
+  if (highlight == MapHighlight::kNamed) {
+    // The name in full above the map, over Canada.
+    const std::string& name = data.state_table[static_cast<std::size_t>(state)].name;
+    console.screen.SetAttribute(console.colour_on ? kReviewedColour : kMonoReviewed);
+    PrintAt(console, 1, 36, " " + name + " ");
+    ApplyTextColours(console);
+  } else {
+    MoveCursor(console, 1, 36);
+  }
 }
 
-void ShowStateMap(Console& console, const StateData& data, int state) {
+std::string ShowStateMap(Console& console, const StateData& data, int state) {
   DrawStateMap(console, data, state);
-  WaitKey(console);
+  return WaitKey(console);
 }
 
 }  // namespace volandra

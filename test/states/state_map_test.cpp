@@ -1,4 +1,4 @@
-#include "browse/state_map.h"
+#include "states/state_map.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "browse/map_raster.h"
 #include "machine/braille.h"
 #include "machine/cp437.h"
 #include "states/built_in_data.h"
+#include "states/map_raster.h"
 #include "states/state_summary.h"
 #include "support/harness.h"
 #include "support/loaded_states.h"
@@ -83,6 +83,35 @@ TEST(StateMapTest, TheReviewedStateIsNamedAndHighlightedInColourOrInReverseVideo
     EXPECT_EQ(others, 0) << c.colour;
     EXPECT_EQ(h.At(25, 1), (Cell{' ', c.sea})) << c.colour;
   }
+}
+
+// Like every screen, the map leaves row 25 blank, and the cursor off it. Unnamed, for the map
+// quiz, the highlighted state carries neither its name nor its postal code.
+TEST(StateMapTest, Row25StaysBlankAndAnUnnamedStateShowsNoLabel) {
+  const struct {
+    MapHighlight highlight;
+    bool named;
+  } cases[] = {{MapHighlight::kNamed, true}, {MapHighlight::kUnnamed, false}};
+  for (const auto& c : cases) {
+    for (const int state : {2, 7, 42, 50}) {  // Pennsylvania, Maryland, Washington, Hawaii
+      Harness h;
+      LoadStates(h.program());
+      const StateData& data = h.program().data;
+      DrawStateMap(h.console(), data, state, c.highlight);
+      SCOPED_TRACE(std::to_string(state) + "\n" + h.ScreenText());
+      EXPECT_EQ(h.Row(25), std::string(80, ' '));
+      EXPECT_NE(h.console().screen.CursorRow(), 25);
+      const std::string screen = h.ScreenText();
+      const std::string& name = data.state_table[static_cast<std::size_t>(state)].name;
+      EXPECT_EQ(screen.find(name) != std::string::npos, c.named);
+      EXPECT_NE(screen.find("TX"), std::string::npos);
+    }
+  }
+  // Unnamed, Maryland's code and pointer are gone too.
+  Harness h;
+  LoadStates(h.program());
+  DrawStateMap(h.console(), h.program().data, 7, MapHighlight::kUnnamed);
+  EXPECT_EQ(h.ScreenText().find("MD"), std::string::npos) << h.ScreenText();
 }
 
 TEST(StateMapTest, NeighboursDifferInColourAndEachPostalCodeIsInItsStatesColour) {

@@ -1,4 +1,4 @@
-#include "browse/map_raster.h"
+#include "states/map_raster.h"
 
 #include <algorithm>
 #include <array>
