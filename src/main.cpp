@@ -23,6 +23,7 @@
 #include "host/descriptor_stream.h"
 #include "host/host_drives.h"
 #include "host/options.h"
+#include "host/plain_terminal.h"
 #include "host/printer_choice.h"
 #include "host/record_file.h"
 #include "host/sound_queue.h"
@@ -134,9 +135,21 @@ int RunTool(const volandra::MachineOptions& options, std::ostream& out) {
                    out, std::cerr);
 }
 
+// The host's display and keyboard: the ncurses screen, or the line mode of --plain.
+struct HostTerminal {
+  std::unique_ptr<volandra::NcursesTerminal> screen;
+  std::unique_ptr<volandra::PlainTerminal> plain;
+
+  volandra::Terminal& Terminal() const {
+    return plain ? static_cast<volandra::Terminal&>(*plain) : *screen;
+  }
+  int EndingSignal() const { return plain ? plain->EndingSignal() : screen->EndingSignal(); }
+};
+
 int Run(const volandra::MachineOptions& options) {
   using namespace volandra;
-  if (const std::string problem = TerminalProblem(); !problem.empty()) {
+  const std::string problem = options.plain ? PlainTerminal::StreamsProblem() : TerminalProblem();
+  if (!problem.empty()) {
     std::fprintf(stderr, "volandra: %s\n", problem.c_str());
     return 1;
   }
@@ -174,17 +187,22 @@ int Run(const volandra::MachineOptions& options) {
 
   int ending_signal = 0;
   bool ended_by_user = false;
+  std::string output_failure;
   {
-    std::unique_ptr<NcursesTerminal> terminal;
-    try {
-      terminal = std::make_unique<NcursesTerminal>(options.monochrome);
-    } catch (const std::runtime_error& error) {
-      std::fprintf(stderr, "volandra: %s\n", error.what());
-      return 1;
+    HostTerminal host;
+    if (options.plain) {
+      host.plain = std::make_unique<PlainTerminal>(options.monochrome);
+    } else {
+      try {
+        host.screen = std::make_unique<NcursesTerminal>(options.monochrome);
+      } catch (const std::runtime_error& error) {
+        std::fprintf(stderr, "volandra: %s\n", error.what());
+        return 1;
+      }
     }
     std::optional<TracingTerminal> traced;
-    if (trace.stream) traced.emplace(*terminal, *trace.stream, *clock);
-    Terminal& drawn = traced ? static_cast<Terminal&>(*traced) : *terminal;
+    if (trace.stream) traced.emplace(host.Terminal(), *trace.stream, *clock);
+    Terminal& drawn = traced ? static_cast<Terminal&>(*traced) : host.Terminal();
     FirstWaitTerminal shown(drawn, [&record] {
       if (record) record->Load();
     });
@@ -197,7 +215,12 @@ int Run(const volandra::MachineOptions& options) {
       shown.Present(program->console.screen, Presenting::kPause);
       ended_by_user = true;
     } catch (const InputGone&) {
-      ending_signal = terminal->EndingSignal();
+      ending_signal = host.EndingSignal();
+      // A script or a reader of the line mode stops by ending its input.
+      ended_by_user = host.plain && ending_signal == 0;
+    }
+    if (host.plain && !host.plain->OutputFailure().empty()) {
+      output_failure = host.plain->OutputFailure();
     }
   }
   // The player stops, and the sound file is whole.
@@ -207,8 +230,8 @@ int Run(const volandra::MachineOptions& options) {
   int status = ended_by_user ? 0 : 1;
   const std::string trace_failure = trace.stream ? trace.stream->Finish() : "";
   if (record) PrintRecordWarnings(*record_path, record->Warnings());
-  for (const std::string& failure :
-       {trace_failure, sound_failure.Words(), record ? record->Failure() : std::string()}) {
+  for (const std::string& failure : {output_failure, trace_failure, sound_failure.Words(),
+                                     record ? record->Failure() : std::string()}) {
     if (failure.empty()) continue;
     std::fprintf(stderr, "volandra: %s\n", failure.c_str());
     status = 1;

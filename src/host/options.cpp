@@ -167,6 +167,7 @@ const std::vector<OptionRule>& Rules() {
       {"seed", true, ParseSeed},
       {"mono", false, Switch([](MachineOptions& o) { o.monochrome = true; })},
       {"colour", false, Switch([](MachineOptions& o) { o.monochrome = false; }), "color"},
+      {"plain", false, Switch([](MachineOptions& o) { o.plain = true; })},
       {"sound", true, ParseSound},
       {"drive", true, ParseDrive},
       {"printer", true, ParsePrinter},
@@ -355,6 +356,9 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments, MachineOpt
     return OptionsResult::kError;
   }
   error = MixError(options.tool, options.record, options.map_quiz, loose_arguments);
+  if (error.empty() && options.plain && options.tool.mode != ToolMode::kNone) {
+    error = "--plain goes with the screens, not with " + ModeName(options.tool.mode);
+  }
   return error.empty() ? OptionsResult::kRun : OptionsResult::kError;
 }
 
@@ -371,7 +375,13 @@ std::string UsageText() {
       "  --seed N               seed the random generator (same seed and keys: same run)\n"
       "  --mono, --colour       answer the monochrome query (default: monochrome when\n"
       "                         NO_COLOR is set or the terminal has fewer than 8 colours;\n"
-      "                         --color is --colour)\n";
+      "                         --color is --colour)\n"
+      "  --plain                no screen control: each screen's text as lines on standard\n"
+      "                         output, keys as lines from standard input (a line answers\n"
+      "                         a line entry; at a one-key question its first character is\n"
+      "                         the key, an empty line Enter); a named key on a line of its\n"
+      "                         own: {esc} {enter} {f1}..{f12} {up} {down} {left} {right}\n"
+      "                         {pgup} {pgdn} {home} {end} {ins} {del}\n";
 #ifdef VOLANDRA_WITH_ALSA
   text +=
       "  --sound=alsa|wav:FILE|none\n"

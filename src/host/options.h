@@ -58,6 +58,8 @@ struct MachineOptions {
   std::optional<std::uint64_t> seed;
   // The display's answer to the monochrome query; unset: ask the terminal.
   std::optional<bool> monochrome;
+  // --plain: the line mode instead of the screen (host/plain_terminal.h).
+  bool plain = false;
   std::string sound = kDefaultSound;
   std::vector<std::string> drives;
   // Empty: no printer was chosen and this build has none of its own.

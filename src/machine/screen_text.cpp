@@ -89,10 +89,12 @@ std::array<bool, kScreenColumns> Decoration(const Codes& codes, const Codes* abo
     if (whole) {
       for (int j = start; j < end; ++j) decoration[j] = true;
     } else {
-      // Arrows and marks glued before a word: "-=>C) Southern Pine", ">The State Tree".
+      // Arrows and marks glued before a word: "-=>C) Southern Pine", ">The State Tree",
+      // "-->1" (a choice typed after the arrow of its prompt), but not the sign of "-5".
       int mark = start;
       while (mark < end && (decoration[mark] || IsOneOf(codes[mark], "-=>"))) ++mark;
-      if (mark > start && mark < end && IsLetter(codes[mark])) {
+      if (mark > start && mark < end &&
+          (IsLetter(codes[mark]) || (mark - start >= 2 && IsWordGlyph(codes[mark])))) {
         for (int j = start; j < mark; ++j) decoration[j] = true;
       }
     }

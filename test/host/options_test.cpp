@@ -44,6 +44,10 @@ TEST(OptionsTest, AcceptedForms) {
   EXPECT_EQ(exams.tool.forms, 26);
   EXPECT_TRUE(exams.tool.answer_key);
   EXPECT_EQ(exams.tool.out_folder, "x");
+  MachineOptions plain;
+  ASSERT_EQ(ParseOptions({"--plain", "--seed", "3"}, plain, error), OptionsResult::kRun);
+  EXPECT_TRUE(plain.plain);
+  EXPECT_FALSE(options.plain);
   EXPECT_EQ(ParseOptions({"--help"}, options, error), OptionsResult::kHelp);
   EXPECT_EQ(ParseOptions({"--version"}, options, error), OptionsResult::kVersion);
 }
@@ -96,6 +100,9 @@ TEST(OptionsTest, RefusalsNameTheFault) {
       {{"--seed", "x"}, "bad value for --seed: x"},
       {{"--make-exams", "a", "--make-exams", "b", "--forms", "1"}, "--make-exams takes one FILE"},
       {{"--mono", "--", "a"}, "unexpected argument: a"},
+      {{"--plain", "--check", "a"}, "--plain goes with the screens, not with --check"},
+      {{"--make-exams", "a", "--forms", "1", "--plain"},
+       "--plain goes with the screens, not with --make-exams"},
   };
   for (const auto& c : cases) {
     MachineOptions options;
