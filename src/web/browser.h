@@ -16,6 +16,11 @@ int volandra_take_key();
 // Draws the screen: 25 x 80 cells of (glyph code, attribute), and the 1-based cursor. A code
 // beyond 255 is a braille pattern's code point (screen.h).
 void volandra_present(const std::uint16_t* cells, int cursor_row, int cursor_column);
+// The same screen as a person reads it (screen_text.h), in UTF-8, each line ended by a line
+// feed: `lines`, what changed since the screen presented before (for the live region), and
+// `rows`, the 25 rows as read, empty for a row of blanks or decoration (for the reading view).
+// `presenting`: 0 the program waits for a key, 1 for the next key of a line entry, 2 neither.
+void volandra_screen_text(const char* lines, const char* rows, int presenting);
 // The Unicode glyph of each CP437 code, given once at start-up.
 void volandra_set_glyphs(const std::uint32_t* glyphs);
 

@@ -13,6 +13,9 @@ mergeInto(LibraryManager.library, {
     Module.page.present(HEAPU16.subarray(cells >> 1, (cells >> 1) + 25 * 80 * 2), cursor_row,
                         cursor_column);
   },
+  volandra_screen_text: function (lines, rows, presenting) {
+    Module.page.screenText(UTF8ToString(lines), UTF8ToString(rows), presenting);
+  },
   volandra_set_glyphs: function (glyphs) {
     Module.page.setGlyphs(HEAPU32.slice(glyphs >> 2, (glyphs >> 2) + 256));
   },

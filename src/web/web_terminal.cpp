@@ -7,9 +7,11 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "machine/cp437.h"
+#include "machine/screen_text.h"
 #include "web/browser.h"
 
 namespace volandra {
@@ -38,8 +40,15 @@ WebTerminal::WebTerminal(bool monochrome) : monochrome_(monochrome) {
   volandra_set_glyphs(glyphs.data());
 }
 
-void WebTerminal::Present(const Screen& screen, Presenting) {
+void WebTerminal::Present(const Screen& screen, Presenting presenting) {
   if (presented_ && screen == shown_) return;
+  // Converted line by line: a line feed in CP437 text is a glyph.
+  std::string lines;
+  for (const std::string& line : ScreenText(shown_, screen, presenting)) {
+    lines += Cp437ToUtf8(line) + '\n';
+  }
+  std::string rows;
+  for (int row = 1; row <= kScreenRows; ++row) rows += Cp437ToUtf8(ReadableRow(screen, row)) + '\n';
   shown_ = screen;
   presented_ = true;
   std::array<std::uint16_t, kScreenRows * kScreenColumns * 2> cells{};
@@ -52,6 +61,7 @@ void WebTerminal::Present(const Screen& screen, Presenting) {
     }
   }
   volandra_present(cells.data(), screen.CursorRow(), screen.CursorColumn());
+  volandra_screen_text(lines.c_str(), rows.c_str(), static_cast<int>(presenting));
 }
 
 std::string WebTerminal::ReadKey(int timeout_ms) {

@@ -6,6 +6,7 @@
 const fs = require('fs');
 const {BrowserEdition} = require('./browser_edition');
 const {waitingAt} = require('./layout_checks');
+const {FRAME} = require('./spoken_checks');
 
 const AXE = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 const RULES = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'];
@@ -13,20 +14,18 @@ const RULES = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'];
 // Steps of the scenario where axe-core runs.
 const AXE_AT = ['title', 'menu', 'right answer', 'review of all summaries', 'test menu'];
 
-// What the live region says at steps of the scenario: texts it holds once each, and texts it
-// must not hold (what did not change).
+// What the live region says at steps of the scenario, from the keys of the step before: texts it
+// says once each, and texts it must not say (what did not change).
 const SPOKEN = {
-  'menu': {says: ['V O L A N D R A', 'QUIZ MENU:', '1. State Name', '8. Review All Summaries',
+  'menu': {says: ['VOLANDRA', 'QUIZ MENU:', '1. State Name', '8. Review All Summaries',
                   'Enter your choice (0 to 8, <D>, <S>, or <T>)']},
   'right answer': {says: ['Name the Capital of Virginia.']},
   'praise': {says: ['In the Grove']},
-  // Its "#" and ":" standing alone are decoration too.
-  'review of all summaries': {says: ['PRESS Home or End', 'STATE 1 Delaware; Region']},
+  // Rows are read whole: a changed row with its unchanged labels.
+  'review of all summaries': {says: ['PRESS Home or End', 'STATE # 1 : Delaware; Region']},
   'PgDn in the review': {says: ['Pennsylvania; Region: Mid-Atlantic'],
                          not: ['PRESS Home or End', 'Delaware']},
 };
-// Frame and decoration: box and block glyphs, the frame's dots, lines of = + - _ and the like.
-const DECORATION = /[\u2500-\u25ff\u00b0\u2261\u2219\u00b7]|(^|\s)[=+\-_*#~.]+(\s|$)/u;
 
 async function violations(page, palette) {
   if (!await page.evaluate(() => window.axe !== undefined)) await page.evaluate(AXE);
@@ -89,16 +88,20 @@ async function checkAxe(page, what, check) {
 
 async function checkSpoken(browser, step, check) {
   const {says, not = []} = SPOKEN[step];
-  const page = browser.page;
-  await page.waitForFunction((texts) => texts.every(
-      (t) => document.getElementById('spoken').textContent.includes(t)), {}, says).catch(() => {});
-  const spoken = await page.$eval('#spoken', (region) => region.textContent);
+  const heard = async () => (await browser.heardSinceMark()).join('\n');
+  // The last of the texts may come after the screen has settled: a wait ends the program's step.
+  for (let tries = 0; tries < 100; ++tries) {
+    const spoken = await heard();
+    if (says.every((text) => spoken.includes(text))) break;
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  const spoken = await heard();
   const count = (text) => spoken.split(text).length - 1;
   check(`${step}: the live region says what changed, once, and nothing that did not`,
         says.every((text) => count(text) === 1) && not.every((text) => count(text) === 0),
         spoken);
   check(`${step}: the live region says no frame or decoration`,
-        spoken.split('\n').every((line) => !DECORATION.test(line)), spoken);
+        spoken.split('\n').every((line) => !FRAME.test(line)), spoken);
 }
 
 // A reader moving through the page meets the screen's text once: in the live region.

@@ -11,11 +11,17 @@ const BUTTONS = {
 };
 
 // Runs in the page before its own scripts: every key event as it ends, and whether the page kept
-// its default action from the browser.
-function recordKeys() {
+// its default action from the browser; every text the live region is given, in order.
+function recordPage() {
   window.volandraKeyDowns = [];
   window.addEventListener('keydown', (event) => {
     window.volandraKeyDowns.push({key: event.key, kept: event.defaultPrevented});
+  });
+  window.volandraHeard = [];
+  document.addEventListener('DOMContentLoaded', () => {
+    const region = document.getElementById('spoken');
+    new MutationObserver(() => window.volandraHeard.push(region.textContent))
+        .observe(region, {childList: true, characterData: true, subtree: true});
   });
 }
 
@@ -33,7 +39,7 @@ class BrowserEdition {
 
   // Opens the page and waits until the program runs; `navigations` and `loaded` start again.
   async open(url) {
-    if (!this.recording) this.recording = await this.page.evaluateOnNewDocument(recordKeys);
+    if (!this.recording) this.recording = await this.page.evaluateOnNewDocument(recordPage);
     this.loaded = [];
     await this.page.goto(url);
     await this.page.waitForSelector('body[data-state="running"]', {timeout: 20000});
@@ -122,6 +128,17 @@ class BrowserEdition {
   // default action from the browser.
   async keyDowns() {
     return this.page.evaluate(() => window.volandraKeyDowns);
+  }
+
+  // The texts the live region was given since the last mark (none yet: since the page opened).
+  async heardSinceMark() {
+    return this.page.evaluate(() => window.volandraHeard.slice(window.volandraHeardMark || 0));
+  }
+
+  async markHeard() {
+    await this.page.evaluate(() => {
+      window.volandraHeardMark = window.volandraHeard.length;
+    });
   }
 
   async listedFiles() {

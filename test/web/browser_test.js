@@ -19,6 +19,7 @@ const {checkSite, checkStep} = require('./page_checks');
 const {checkRecord} = require('./record_checks');
 const {SEED, STEPS, DRIVE_B} = require('./scenario');
 const {checkSoundAndMotion} = require('./sound_motion_checks');
+const {checkSpokenRun} = require('./spoken_checks');
 const {checkStart} = require('./start_checks');
 const {checkStorage} = require('./storage_checks');
 const {serve} = require('./static_server');
@@ -106,6 +107,7 @@ async function runScenario(browser, terminal) {
       if (['title', 'menu'].includes(step.name)) await checkSeams(browser.page, step.name, check);
       if (step.name === 'menu') await checkKeyboardAlone(browser, check);
     }
+    await browser.markHeard();
     for (const key of step.keys) {
       await terminal.press(key);
       await browser.press(key);
@@ -189,6 +191,7 @@ async function main() {
     await checkScreens(chromium, `${site.url}?seed=${SEED}&sound=none`, check);
     await checkHighContrastSwitch(chromium, `${site.url}?seed=${SEED}&sound=none`, check);
     await checkMap(chromium, `${site.url}?seed=${SEED}&sound=none`, check);
+    await checkSpokenRun(chromium, site.url, check);
     await checkStorage(chromium, site.url, check);
     await checkStart(chromium, site.url, siteFolder, check);
     await checkSoundAndMotion(chromium, site.url, check);

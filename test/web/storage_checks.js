@@ -207,12 +207,15 @@ async function checkFullStorage(context, url, check) {
 
 async function checkDelete(context, page, url, check) {
   const name = 'AK_A.EXM';
-  const button = `#exam-files button[aria-label="Delete ${name}"]`;
+  // Clicked in the page at once: the list is drawn again when the window gets the focus back
+  // from the dialog, which may come between finding the button and a click from outside.
+  const click = () => page.$eval(`#exam-files button[aria-label="Delete ${name}"]`,
+                                 (button) => button.click());
   page.once('dialog', (dialog) => dialog.dismiss());
-  await page.click(button);
+  await click();
   check('a delete that is not confirmed keeps the file', (await listed(page)).includes(name));
   page.once('dialog', (dialog) => dialog.accept());
-  await page.click(button);
+  await click();
   await waitListed(page, [name], 'gone');
   check('a confirmed delete takes the file off B:', !(await listed(page)).includes(name),
         (await listed(page)).join());

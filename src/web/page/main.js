@@ -78,12 +78,14 @@
     arguments: programArguments,
     page: {
       wait(timeout, wakeUp) {
-        // Waiting for the next key: all that the last one changed is on the screen.
-        if (timeout < 0) spoken.speak(screen.text());
+        spoken.flush();
         waiting = {wakeUp, timer: timeout >= 0 ? setTimeout(wakeWaiting, timeout) : undefined};
       },
       takeKey: () => keys.take(),
       present: (cells, row, column) => screen.present(cells, row, column),
+      screenText(lines, rows, presenting) {
+        spoken.add(lines.split('\n').slice(0, -1), presenting, screen.cursorAt[0]);
+      },
       setGlyphs: (glyphs) => screen.setGlyphs(glyphs),
       soundNow: () => sound.now(),
       soundOn: () => sound.heard(),

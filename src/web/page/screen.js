@@ -69,20 +69,6 @@ Volandra.Screen = class {
     this.present(cells, ...this.cursorAt);
   }
 
-  // The rows as text.
-  text() {
-    const rows = [];
-    for (let r = 0; r < Volandra.Screen.ROWS; ++r) {
-      let row = '';
-      for (let c = 0; c < Volandra.Screen.COLUMNS; ++c) {
-        const code = this.shown ? this.shown[(r * Volandra.Screen.COLUMNS + c) * 2] : 32;
-        row += code < 256 ? this.glyphs[code] : String.fromCodePoint(code);
-      }
-      rows.push(row);
-    }
-    return rows;
-  }
-
   // Keeps a few cells beside the cursor in view too, so that what is typed shows with its line.
   followCursor() {
     const view = this.viewport.getBoundingClientRect();
