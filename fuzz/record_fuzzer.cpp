@@ -13,7 +13,7 @@ namespace {
 bool Sound(const volandra::RecordTotals& totals) {
   for (const auto& [card, c] : totals.cards) {
     if (c.answers < 1 || c.right < 0 || c.right > c.answers || c.hints > c.answers ||
-        c.reviews > c.answers || c.box < 1 || c.box > volandra::kBoxCount || c.last_session < 1 ||
+        c.reviews > c.answers || c.near_misses < 0 || c.near_misses > c.Misses() || c.box < 1 || c.box > volandra::kBoxCount || c.last_session < 1 ||
         c.last_session > totals.LastSession()) {
       return false;
     }

@@ -162,7 +162,8 @@ void RecordTotals::Add(const RecordedAnswer& answer) {
   card.right = Sum(card.right, answer.right ? 1 : 0);
   card.hints = Sum(card.hints, answer.hint ? 1 : 0);
   card.reviews = Sum(card.reviews, answer.review ? 1 : 0);
-  card.near_misses = Sum(card.near_misses, near_miss ? 1 : 0);
+  // No more near misses than misses, also where the sums stopped at the largest number.
+  card.near_misses = std::min(Sum(card.near_misses, near_miss ? 1 : 0), card.Misses());
   if (answer.right) {
     if (!answered_this_session) card.box = std::min(card.box + 1, kBoxCount);
   } else if (!near_miss) {
@@ -248,7 +249,7 @@ void RecordReader::Read(std::string_view line) {
     card.right = Sum(card.right, total->card.right);
     card.hints = Sum(card.hints, total->card.hints);
     card.reviews = Sum(card.reviews, total->card.reviews);
-    card.near_misses = Sum(card.near_misses, total->card.near_misses);
+    card.near_misses = std::min(Sum(card.near_misses, total->card.near_misses), card.Misses());
     card.box = total->card.box;
     card.last_session = total->card.last_session;
     card.last_right = total->card.last_right;
