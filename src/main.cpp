@@ -131,7 +131,7 @@ int RunTool(const volandra::MachineOptions& options, std::ostream& out) {
   std::unique_ptr<Printer> printer = MakePrinter(options.printer);
   return MakeExams(drives, *printer,
                    {tool.files.front(), tool.forms, tool.answer_key, tool.out_folder.value_or(""),
-                    tool.print, options.seed},
+                    tool.print, options.seed, tool.name_line, tool.answer_sheet, tool.key_sheet},
                    out, std::cerr);
 }
 

@@ -1,5 +1,6 @@
 #include "cli/make_exams.h"
 
+#include <functional>
 #include <memory>
 #include <random>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "cli/check_tests.h"
 #include "cli/tool_files.h"
 #include "console/string_helpers.h"
+#include "exams/class_sheets.h"
 #include "exams/exam_form.h"
 #include "exams/output_target.h"
 #include "exams/tst_file.h"
@@ -23,19 +25,21 @@ namespace {
 FormSpec Form(const LoadedTest& test, const ExamRequest& request, int version, Random& random) {
   const ExamOutput output =
       request.print ? ExamOutput::kPrinterRandomized : ExamOutput::kDiskRandomized;
-  return DescribeVersion(test, output, version, request.answer_key, random);
+  FormSpec form = DescribeVersion(test, output, version, request.answer_key, random);
+  form.name_line = request.name_line;
+  form.answer_sheet = request.answer_sheet;
+  return form;
 }
 
-// One form, finished under a temporary name.
-Outcome<std::unique_ptr<OutputFile>> WriteExamFile(Drives& drives, const LoadedTest& test,
-                                                   const FormSpec& form, Random& random,
-                                                   const std::string& path) {
+// A file laid out as an exam file is, by `write`, finished under a temporary name.
+Outcome<std::unique_ptr<OutputFile>> WriteExamFile(
+    Drives& drives, const std::string& path, const std::function<void(OutputTarget&)>& write) {
   std::unique_ptr<OutputFile> file = drives.CreateFile(path);
   if (file == nullptr) {
     return Failure{ShownName(path) + ": the file cannot be created: " + FailureCause()};
   }
   OutputTarget target = OutputTarget::ForExamFile(std::move(file));
-  WriteForm(target, test, form, random);
+  write(target);
   file = target.FinishFile();
   if (file == nullptr) {
     return Failure{ShownName(path) + ": the file cannot be written: " + FailureCause()};
@@ -61,18 +65,39 @@ Outcome<std::string> PrintForm(Printer& printer, const LoadedTest& test, const F
   return Failure{"the printer failed to print " + title + ": " + printer.LastFailure()};
 }
 
-// The paths of the exam files written. Every form is written and finished under a temporary name
-// before the first takes its place, so that a run that fails leaves the folder as it was.
+// The paths of the exam files written, with the sheets asked for. Every file is written and
+// finished under a temporary name before the first takes its place, so that a run that fails
+// leaves the folder as it was.
 Outcome<std::vector<std::string>> WriteExamFiles(Drives& drives, const LoadedTest& test,
                                                  const ExamRequest& request, Random& random) {
   std::vector<std::pair<std::string, std::unique_ptr<OutputFile>>> files;
-  for (int version = 1; version <= request.forms; ++version) {
-    const std::string path =
-        ExamFileName(OutputPlace(request.out_folder), ExamStem(request.file), version);
-    Outcome<std::unique_ptr<OutputFile>> file =
-        WriteExamFile(drives, test, Form(test, request, version, random), random, path);
+  const auto add = [&](const std::string& path,
+                       const std::function<void(OutputTarget&)>& write) -> Outcome<> {
+    Outcome<std::unique_ptr<OutputFile>> file = WriteExamFile(drives, path, write);
     if (!file) return Failure{file.words()};
     files.emplace_back(path, std::move(*file));
+    return {};
+  };
+  const std::string place = OutputPlace(request.out_folder);
+  const std::string stem = ExamStem(request.file);
+  std::vector<WrittenForm> written;
+  for (int version = 1; version <= request.forms; ++version) {
+    WrittenForm& form = written.emplace_back(WrittenForm{Form(test, request, version, random), {}});
+    Outcome<> added = add(ExamFileName(place, stem, version), [&](OutputTarget& target) {
+      form.right_positions = WriteForm(target, test, form.form, random);
+    });
+    if (!added) return Failure{added.words()};
+    if (request.answer_sheet) {
+      added = add(AnswerSheetName(place, stem, version),
+                  [&](OutputTarget& target) { WriteAnswerSheet(target, test, form.form); });
+      if (!added) return Failure{added.words()};
+    }
+  }
+  if (request.key_sheet) {
+    const Outcome<> added = add(KeySheetName(place, stem), [&](OutputTarget& target) {
+      WriteKeySheet(target, test, written);
+    });
+    if (!added) return Failure{added.words()};
   }
   std::vector<std::string> paths;
   for (auto& [path, file] : files) {

@@ -1,7 +1,8 @@
 #pragma once
 // volandra --make-exams FILE --forms N: the randomized forms of a test written by the same form
 // writer as the test output screens, without the screens: exam files XX_A.EXM ... (replaced whole,
-// as the screens replace them), or jobs for the printer.
+// as the screens replace them), or jobs for the printer; and, asked for, the paper a class uses
+// beside them.
 
 #include <cstdint>
 #include <optional>
@@ -24,6 +25,12 @@ struct ExamRequest {
   bool print = false;
   // Unset: a new seed each run.
   std::optional<std::uint64_t> seed;
+  // Lines for name, date and class and an instruction at the head of each form.
+  bool name_line = false;
+  // Exam files only: an answer sheet per form (XX_A.SHT ...), and one key sheet for all of them
+  // (XX_KEYS.TXT), each answer as its letter and its text.
+  bool answer_sheet = false;
+  bool key_sheet = false;
 };
 
 // Prints one line per file written or form printed to `out`, and returns 0; or prints the reason

@@ -15,9 +15,11 @@ class FormWriter {
              const FormSteps& steps)
       : target_(target), test_(test), form_(form), random_(random), steps_(steps) {}
 
-  void Write() {
+  std::vector<int> Write() {
     answer_key_.assign(static_cast<std::size_t>(test_.question_count) + 1, "");
+    right_positions_.assign(static_cast<std::size_t>(test_.question_count) + 1, 0);
     WritePageHeader();
+    if (form_.name_line) WriteNameLines();
     for (int p = 1; p <= test_.question_count; ++p) {
       WriteQuestionBlock(p);
       if (steps_.after_question) steps_.after_question(p);
@@ -28,6 +30,7 @@ class FormWriter {
     }
     if (form_.output == ExamOutput::kPrinterRandomized) target_.FormFeed();
     if (form_.answer_key) WriteAnswerKey();
+    return std::move(right_positions_);
   }
 
  private:
@@ -42,6 +45,19 @@ class FormWriter {
     target_.EndLine();
     ++page_number_;
     page_line_count_ = 4;
+  }
+
+  void WriteNameLines() {
+    target_.Text(NameLine());
+    target_.EndLine();
+    target_.EndLine();
+    target_.Text(form_.answer_sheet
+                     ? "Write the letter of the best answer by its number on the answer sheet."
+                     : "Circle the letter of the best answer to each question.");
+    target_.EndLine();
+    target_.EndLine();
+    target_.EndLine();
+    page_line_count_ += 5;
   }
 
   // Writes the question shown at the position, and keeps its answer key line.
@@ -68,6 +84,7 @@ class FormWriter {
     target_.EndLine();
     page_line_count_ += static_cast<int>(lines.size()) + test_.choice_count + 2;
     answer_key_[static_cast<std::size_t>(position)] = AnswerKeyLine(position, choice_order);
+    right_positions_[static_cast<std::size_t>(position)] = RightPosition(choice_order);
   }
 
   void WriteAnswerKey() {
@@ -93,15 +110,21 @@ class FormWriter {
   const FormSteps& steps_;
   int page_number_ = 1;
   int page_line_count_ = 0;
-  // The answer key line of each position; entry 0 unused.
+  // The answer key line and the right answer's place of each position; entry 0 unused.
   std::vector<std::string> answer_key_;
+  std::vector<int> right_positions_;
 };
 
 }  // namespace
 
-void WriteForm(OutputTarget& target, const LoadedTest& test, const FormSpec& form, Random& random,
-               const FormSteps& steps) {
-  FormWriter(target, test, form, random, steps).Write();
+std::vector<int> WriteForm(OutputTarget& target, const LoadedTest& test, const FormSpec& form,
+                           Random& random, const FormSteps& steps) {
+  return FormWriter(target, test, form, random, steps).Write();
+}
+
+std::string NameLine() {
+  return "Name: " + std::string(30, '_') + "  Date: " + std::string(12, '_') +
+         "  Class: " + std::string(12, '_');
 }
 
 FormSpec DescribeVersion(const LoadedTest& test, ExamOutput output, int version, bool answer_key,

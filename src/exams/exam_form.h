@@ -21,6 +21,10 @@ struct FormSpec {
   // The question shown at each position, from 1.
   std::vector<int> question_order;
   bool answer_key = false;
+  // Lines for the student's name, the date and the class, and how to answer, under the first
+  // page header; the instruction names the answer sheet when there is one.
+  bool name_line = false;
+  bool answer_sheet = false;
 };
 
 // What the screen does while a form is written; each may be left empty.
@@ -39,8 +43,12 @@ FormSpec DescribeVersion(const LoadedTest& test, ExamOutput output, int version,
                          Random& random);
 
 // Writes the version. A randomized form on paper ends with a form feed, and so does its key.
-void WriteForm(OutputTarget& target, const LoadedTest& test, const FormSpec& form, Random& random,
-               const FormSteps& steps = {});
+// The position of the right answer (1 for a) at each position, from 1.
+std::vector<int> WriteForm(OutputTarget& target, const LoadedTest& test, const FormSpec& form,
+                           Random& random, const FormSteps& steps = {});
+
+// The line for the student's name, the date and the class.
+std::string NameLine();
 
 // The title, and for a randomized version " Form " and its letter.
 std::string PageHeader(const LoadedTest& test, ExamOutput output, int version);

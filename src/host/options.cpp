@@ -183,6 +183,9 @@ const std::vector<OptionRule>& Rules() {
          return value.empty() ? ValueCheck(BadValue()) : ValueCheck();
        }},
       {"print", false, Switch([](MachineOptions& o) { o.tool.print = true; })},
+      {"name-line", false, Switch([](MachineOptions& o) { o.tool.name_line = true; })},
+      {"answer-sheet", false, Switch([](MachineOptions& o) { o.tool.answer_sheet = true; })},
+      {"key-sheet", false, Switch([](MachineOptions& o) { o.tool.key_sheet = true; })},
       {"record", false, ParseRecord, nullptr, true},
       {"practice", false, Switch([](MachineOptions& o) {
          o.record.wanted = true;
@@ -254,7 +257,8 @@ std::string MixError(const ToolOptions& tool, const RecordOptions& record, bool 
   if (map_quiz && tool.mode != ToolMode::kNone) {
     return "--map-quiz goes with the screens, not a tool";
   }
-  const bool exam_options = tool.forms != 0 || tool.answer_key || tool.print;
+  const bool exam_options = tool.forms != 0 || tool.answer_key || tool.print || tool.name_line ||
+                            tool.answer_sheet || tool.key_sheet;
   const bool writes_files = tool.mode == ToolMode::kMakeExams || tool.mode == ToolMode::kImport ||
                             tool.mode == ToolMode::kExport;
   if (tool.format_given && tool.mode != ToolMode::kProgress) return "--format goes with --progress";
@@ -264,7 +268,7 @@ std::string MixError(const ToolOptions& tool, const RecordOptions& record, bool 
   }
   if (tool.out_folder && !writes_files) return "--out goes with --make-exams, --import or --export";
   if (exam_options && tool.mode != ToolMode::kMakeExams) {
-    return "--forms, --key and --print go with --make-exams";
+    return "--forms, --key, --print and the sheets go with --make-exams";
   }
   if (record.wanted && tool.mode != ToolMode::kNone && tool.mode != ToolMode::kProgress) {
     return "--record and --practice go with the quizzes or --progress";
@@ -285,6 +289,9 @@ std::string MixError(const ToolOptions& tool, const RecordOptions& record, bool 
       if (loose_arguments > 0) return "--make-exams takes one FILE";
       if (tool.forms == 0) return "--make-exams needs --forms N";
       if (tool.out_folder && tool.print) return "--out and --print do not go together";
+      if (tool.print && (tool.answer_sheet || tool.key_sheet)) {
+        return "--answer-sheet and --key-sheet write files, not with --print";
+      }
       return "";
     case ToolMode::kImport:
       if (loose_arguments > 0) return "--import takes one FILE";
@@ -415,9 +422,13 @@ std::string UsageText() {
       "                         and FILE:LINE: warning: ... (exit 0: every file loads,\n"
       "                         1: one does not; with --strict, 1 also for a warning)\n"
       "  --make-exams FILE --forms N [--key] [--out DIR | --print] [--seed N]\n"
+      "      [--name-line] [--answer-sheet] [--key-sheet]\n"
       "                         write N randomized forms as exam files XX_A.EXM ... in DIR\n"
       "                         (default: the current folder), with answer keys for --key,\n"
-      "                         or send them to the --printer; a seed repeats the forms\n"
+      "                         or send them to the --printer; a seed repeats the forms;\n"
+      "                         --name-line heads each form with lines for name, date and\n"
+      "                         class; --answer-sheet writes XX_A.SHT ... with numbered\n"
+      "                         blanks, --key-sheet XX_KEYS.TXT with every form's answers\n"
       "  --progress [--record=FILE] [--format=text|tsv]\n"
       "                         the study record's report: answers and share right per\n"
       "                         kind, the states missed most, the states by box\n"

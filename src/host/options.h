@@ -33,6 +33,10 @@ struct ToolOptions {
   std::optional<std::string> out_folder;
   // The forms go to the printer instead of exam files.
   bool print = false;
+  // --make-exams: the name line on each form, an answer sheet per form, one key sheet.
+  bool name_line = false;
+  bool answer_sheet = false;
+  bool key_sheet = false;
   // --check --strict: warnings fail the check too.
   bool strict = false;
   // --progress --format=tsv: tab-separated values instead of text.

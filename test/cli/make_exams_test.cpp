@@ -132,5 +132,114 @@ TEST(MakeExamsTest, FailuresGiveTheReasonAndStatus1) {
   EXPECT_TRUE(h.machine().printer.Jobs().empty());
 }
 
+// The lines the name line puts under the page header of an exam file.
+std::string NameLines(const std::string& instruction) {
+  return "Name: " + std::string(30, '_') + "  Date: " + std::string(12, '_') +
+         "  Class: " + std::string(12, '_') + "\r\n\r\n" + instruction + "\r\n\r\n\r\n";
+}
+
+// The lines of a file, without their CR LF.
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  return lines;
+}
+
+TEST(MakeExamsTest, TheNameLineIsAllItAddsToAForm) {
+  Harness h(kSeed);
+  ScriptedDrives& drives = h.machine().drives;
+  drives.Put("AL.TST", FileContents(VOLANDRA_TEST_DATA "/output/AL.TST"));
+  std::string out;
+  ASSERT_EQ(Make(h, {"AL.TST", 2, true, "", false, kSeed}, out), 0) << out;
+  const std::string plain[] = {drives.Contents("AL_A.EXM"), drives.Contents("AL_B.EXM")};
+  const struct {
+    bool answer_sheet;
+    const char* instruction;
+  } cases[] = {
+      {false, "Circle the letter of the best answer to each question."},
+      {true, "Write the letter of the best answer by its number on the answer sheet."},
+  };
+  for (const auto& c : cases) {
+    ExamRequest request{"AL.TST", 2, true, "", false, kSeed};
+    request.name_line = true;
+    request.answer_sheet = c.answer_sheet;
+    ASSERT_EQ(Make(h, request, out), 0) << out;
+    for (int v = 0; v < 2; ++v) {
+      std::string expected = plain[v];
+      // After the empty line, the page header and two empty lines.
+      const std::size_t head = expected.find("\r\n\r\n\r\n", 2) + 6;
+      expected.insert(head, NameLines(c.instruction));
+      EXPECT_EQ(drives.Contents(v == 0 ? "AL_A.EXM" : "AL_B.EXM"), expected) << c.instruction;
+    }
+  }
+}
+
+TEST(MakeExamsTest, TheSheetsHoldABlankPerQuestionAndEachFormsAnswers) {
+  constexpr int kQuestions = 5;
+  Harness h(kSeed);
+  ScriptedDrives& drives = h.machine().drives;
+  drives.Put("AL.TST", FileContents(VOLANDRA_TEST_DATA "/output/AL.TST"));
+  std::filesystem::create_directories(drives.Folder() / "out");
+  ExamRequest request{"AL.TST", 3, true, "out", false, kSeed};
+  request.answer_sheet = true;
+  request.key_sheet = true;
+  std::string out;
+  ASSERT_EQ(Make(h, request, out), 0) << out;
+  EXPECT_EQ(out,
+            "wrote out/AL_A.EXM\nwrote out/AL_A.SHT\nwrote out/AL_B.EXM\nwrote out/AL_B.SHT\n"
+            "wrote out/AL_C.EXM\nwrote out/AL_C.SHT\nwrote out/AL_KEYS.TXT\n");
+  const std::vector<std::string> keys = Lines(drives.Contents("out/AL_KEYS.TXT"));
+  std::size_t key_line = 2;
+  for (const char letter : {'A', 'B', 'C'}) {
+    const std::string form = std::string("out/AL_") + letter;
+    const std::vector<std::string> sheet = Lines(drives.Contents(form + ".SHT"));
+    ASSERT_GE(sheet.size(), 8u);
+    EXPECT_EQ(sheet[1],
+              std::string("Alabama, the Heart of Dixie Form ") + letter + "  Answer sheet");
+    const std::vector<std::string> exam = Lines(drives.Contents(form + ".EXM"));
+    // The form's own key, " 1 C 4312" a line, stands after its last question.
+    std::vector<std::string> own_key(exam.end() - kQuestions, exam.end());
+    ASSERT_EQ(keys[++key_line - 1], "");
+    EXPECT_EQ(keys[key_line++], exam[1].substr(0, exam[1].find("   ")));
+    std::size_t block = 4;
+    for (int p = 1; p <= kQuestions; ++p, ++key_line) {
+      const std::string number = (p < 10 ? "  " : " ") + std::to_string(p) + ".";
+      // Down the page in four columns: two rows for five questions.
+      EXPECT_NE(sheet[7 + (p - 1) % 2].find(number + " ________"), std::string::npos) << p;
+      const char right = own_key[p - 1][own_key[p - 1].find(' ', 1) + 1];
+      ASSERT_LT(key_line, keys.size());
+      EXPECT_EQ(keys[key_line].substr(0, 8), number + " " + right + "  ") << keys[key_line];
+      // The text is that of the choice under the right letter of the question's block.
+      const std::string block_start = number.substr(1, number.size() - 2) + ":";
+      while (block < exam.size() && !exam[block].starts_with(block_start)) ++block;
+      std::size_t choice = block + 1;
+      const std::string choice_start = std::string("    ") + static_cast<char>(right + 32) + ")";
+      while (choice < exam.size() && !exam[choice].starts_with(choice_start)) ++choice;
+      ASSERT_LT(choice, exam.size()) << form << " " << p;
+      EXPECT_EQ(keys[key_line].substr(8), exam[choice].substr(7)) << form << " " << p;
+    }
+  }
+  EXPECT_EQ(key_line, keys.size());
+}
+
+TEST(MakeExamsTest, ASheetThatCannotBeWrittenLeavesNoFileOfTheRun) {
+  Harness h(kSeed);
+  ScriptedDrives& drives = h.machine().drives;
+  drives.Put("AL.TST", FileContents(VOLANDRA_TEST_DATA "/output/AL.TST"));
+  std::filesystem::create_directories(drives.Folder() / "AL_KEYS.TXT");
+  ExamRequest request{"AL.TST", 2, false, "", false, kSeed};
+  request.answer_sheet = true;
+  request.key_sheet = true;
+  std::string out;
+  EXPECT_EQ(Make(h, request, out), 1);
+  EXPECT_NE(out.find("AL_KEYS.TXT: the file cannot be"), std::string::npos) << out;
+  for (const char* name : {"AL_A.EXM", "AL_A.SHT", "AL_B.EXM", "AL_B.SHT"}) {
+    EXPECT_FALSE(std::filesystem::exists(drives.Folder() / name)) << name;
+  }
+}
+
 }  // namespace
 }  // namespace volandra

@@ -62,7 +62,7 @@ TEST(OptionsTest, CommandLineConventions) {
       {{"--check", "--", "--mono", "-"}, {"--mono", "-"}},
       {{"a", "--check", "b"}, {"a", "b"}},
       {{"--che", "/dev/stdin"}, {"/dev/stdin"}},
-      {{"--make-ex=AL.TST", "--forms", "3", "--k"}, {"AL.TST"}},
+      {{"--make-ex=AL.TST", "--forms", "3", "--key"}, {"AL.TST"}},
       {{"--make-exams", "--", "--forms", "2"}, {"--"}},
   };
   for (const auto& c : cases) {
@@ -195,7 +195,7 @@ TEST(OptionsTest, RejectedForms) {
   }
 }
 
-TEST(OptionsTest, ImportOptions) {
+TEST(OptionsTest, ImportAndClassPaperOptions) {
   MachineOptions options;
   std::string error;
   ASSERT_EQ(ParseOptions({"--import", "al.txt", "--from=aiken", "--title", "Alabama, 1986", "--out",
@@ -208,6 +208,13 @@ TEST(OptionsTest, ImportOptions) {
   EXPECT_EQ(options.tool.import_format, "aiken");
   EXPECT_EQ(options.tool.title, "Alabama, 1986");
   EXPECT_EQ(options.tool.out_folder, "tests");
+  MachineOptions paper;
+  ASSERT_EQ(ParseOptions({"--make-exams", "a", "--forms", "2", "--name-line", "--answer-sheet",
+                          "--key-sheet"},
+                         paper, error),
+            OptionsResult::kRun)
+      << error;
+  EXPECT_TRUE(paper.tool.name_line && paper.tool.answer_sheet && paper.tool.key_sheet);
   const struct {
     std::vector<std::string> arguments;
     const char* error;
@@ -215,13 +222,17 @@ TEST(OptionsTest, ImportOptions) {
       {{"--import", "a.csv", "b.csv"}, "--import takes one FILE"},
       {{"--import", "a.csv", "--import", "b.csv"}, "--import takes one FILE"},
       {{"--import", "a.csv", "--from=xml"}, "bad value for --from: xml"},
-      {{"--import", "a.csv", "--forms", "2"}, "--forms, --key and --print go with --make-exams"},
+      {{"--import", "a.csv", "--forms", "2"}, "--forms, --key, --print and the sheets go with --make-exams"},
       {{"--import", "a.csv", "--record"}, "--record and --practice go with the quizzes or --progress"},
       {{"--check", "a.csv", "--from=csv"}, "--from and --title go with --import"},
       {{"--title=T"}, "--from and --title go with --import"},
       {{"--out", "x"}, "--out goes with --make-exams, --import or --export"},
       {{"--import", "a.csv", "--make-exams", "b", "--forms", "1"},
        "--import and --make-exams do not go together"},
+      {{"--name-line"}, "--forms, --key, --print and the sheets go with --make-exams"},
+      {{"--check", "a", "--key-sheet"}, "--forms, --key, --print and the sheets go with --make-exams"},
+      {{"--make-exams", "a", "--forms", "1", "--print", "--answer-sheet"},
+       "--answer-sheet and --key-sheet write files, not with --print"},
   };
   for (const auto& c : refused) {
     MachineOptions refused_options;
