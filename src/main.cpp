@@ -42,7 +42,8 @@ namespace {
 // The status of a run that wrote to standard output with stdio, once that output is flushed: 1,
 // with the reason, when it did not all arrive (a full disk, a reader gone).
 int WithOutputChecked(int status) {
-  errno = 0;
+  // A write that failed inside an earlier call (a text longer than the buffer) left its reason.
+  if (std::ferror(stdout) == 0) errno = 0;
   if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return status;
   const char* reason = errno != 0 ? std::strerror(errno) : "a write failed";
   std::fprintf(stderr, "volandra: cannot write to standard output: %s\n", reason);
@@ -248,6 +249,7 @@ int main(int argc, char** argv) {
   std::string error;
   switch (ParseOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
     case OptionsResult::kHelp:
+      errno = 0;
       std::fputs(UsageText().c_str(), stdout);
       return WithOutputChecked(0);
     case OptionsResult::kVersion:
