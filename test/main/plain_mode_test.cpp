@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -253,6 +254,38 @@ TEST(PlainModeTest, TheSameQuestionsAsTheScreensForTheSameSeed) {
   EXPECT_NE(screens.Screen().find("   A) " + first_choice + "\n"), std::string::npos)
       << first_choice << "\n"
       << screens.Screen();
+}
+
+// A teacher's test with accents on A:, in a UTF-8 locale and in one without UTF-8 (ASCII
+// look-alikes, not one byte above 127).
+TEST(PlainModeTest, AccentsAreUtf8OrAsciiLookAlikesAsTheLocaleHasThem) {
+  const struct {
+    const char* locale;
+    const char* question;
+  } cases[] = {{"LC_ALL=C.UTF-8",
+                "O\xC3\xB9 est Montr\xC3\xA9"
+                "al?\n"},
+               {"LC_ALL=C", "Ou est Montreal?\n"}};
+  for (const auto& c : cases) {
+    PlainSession session;
+    std::ofstream(session.folder() / "AL.TST") << "\"Qu\xC3\xA9"
+                                                  "bec\",1,2\r\n\\O\xC3\xB9 est Montr\xC3\xA9"
+                                                  "al?\\\r\n"
+                                                  "Qu\xC3\xA9"
+                                                  "bec\r\nOntario\r\n";
+    session.Start("--seed 3 --sound=none", c.locale);
+    ToMenu(session);
+    LoadAlabama(session, "1");
+    ASSERT_TRUE(session.WaitFor("QUESTION:  1  CORRECT:  0  WRONG:  0\n")) << session.Output();
+    EXPECT_EQ(session.RestOfLine() + "\n", c.question) << c.locale;
+    session.CloseInput();
+    ASSERT_TRUE(session.WaitForEnd());
+    if (std::string_view(c.locale) == "LC_ALL=C") {
+      for (const char byte : session.Output()) {
+        ASSERT_LT(static_cast<unsigned char>(byte), 128) << session.Output();
+      }
+    }
+  }
 }
 
 TEST(PlainModeTest, TheEndOfInputEndsTheRunCleanly) {
