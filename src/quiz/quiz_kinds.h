@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <string_view>
+#include <type_traits>
 
 #include "machine/study_record.h"
 #include "quiz/kind_builders.h"
@@ -137,11 +138,20 @@ constexpr bool EveryKindHasItsRow(const QuizKindTable& table) {
   return true;
 }
 
+// Whether a builder is given. g++ with -fsanitize=null cannot compare a function's address with
+// null in a constant expression; there a function's address is not a known constant, and it is
+// never null, while a null stays a known constant.
+template <typename Function>
+constexpr bool IsGiven(Function* builder) {
+  if (std::is_constant_evaluated() && !__builtin_constant_p(builder)) return true;
+  return builder != nullptr;
+}
+
 // A kind of question has its builders and a record name; Pot Luck, which asks others, has none.
 constexpr bool EveryQuestionKindIsWhole(const QuizKindTable& table) {
   for (const QuizKindRow& row : table) {
-    const bool asks = row.question != nullptr;
-    if (asks != (row.hint != nullptr) || asks != !row.record_name.empty()) return false;
+    const bool asks = IsGiven(row.question);
+    if (asks != IsGiven(row.hint) || asks != !row.record_name.empty()) return false;
     if (row.drawn_by_pot_luck && !asks) return false;
   }
   return true;

@@ -125,7 +125,7 @@ bool ShowsAt(const Harness& h, int row, int column, const std::string& text) {
 TEST(MapQuizTest, HintsTheRecordAndTheScore) {
   QuizRun run{.choice = kMapQuiz, .record = RecordTotals{}};
   const QuizState first = run.Next();
-  const StateRecord& record = run.Play().harness->program().data.state_table[first.current_state];
+  const StateRecord record = run.Play().harness->program().data.state_table[first.current_state];
   run.Type("?");
   EXPECT_TRUE(ShowsAt(*run.Play().harness, 3, 48, "Its Capital: " + record.capital));
   run.Type("?");
