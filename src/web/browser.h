@@ -68,9 +68,10 @@ void volandra_record_report(const char* text, const int* boxes);
 void volandra_record_problem(const char* words);
 // Whether "Practice what I miss" is on.
 bool volandra_practice_on();
-// State 1 to 50 of the map: its name and its outline (SVG path data on the map's 975 x 610 units),
+// State 1 to 50 of the map: its name, its capital (the map quiz's hint) and its outline (SVG path
+// data on the map's 975 x 610 units),
 // given once at start-up.
-void volandra_map_state(int state, const char* name, const char* path_data);
+void volandra_map_state(int state, const char* name, const char* capital, const char* path_data);
 // Whether drive A:'s sample tests are in /A (or known to be missing); the first call asks the
 // page for them, and a volandra_wait() ends when they have come.
 bool volandra_samples_ready();

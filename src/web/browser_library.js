@@ -74,8 +74,9 @@ mergeInto(LibraryManager.library, {
   volandra_practice_on: function () {
     return Module.page.record.practising();
   },
-  volandra_map_state: function (state, name, path_data) {
-    Module.page.addMapState(state, UTF8ToString(name), UTF8ToString(path_data));
+  volandra_map_state: function (state, name, capital, path_data) {
+    Module.page.addMapState(state, UTF8ToString(name), UTF8ToString(capital),
+                            UTF8ToString(path_data));
   },
   volandra_samples_ready: function () {
     return Module.page.samplesReady();

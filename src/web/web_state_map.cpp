@@ -56,7 +56,8 @@ void DrawPageMap() {
   StateData data;
   LoadStateData(data);
   for (int state = 1; state <= 50; ++state) {
-    volandra_map_state(state, data.state_table[static_cast<std::size_t>(state)].name.c_str(),
+    const StateRecord& record = data.state_table[static_cast<std::size_t>(state)];
+    volandra_map_state(state, record.name.c_str(), record.capital.c_str(),
                        StatePathData(state).c_str());
   }
 }

@@ -4,8 +4,8 @@
 
 namespace volandra {
 
-// Gives the page every state's name and outline; called once, after the first screen and before
-// the program shows any state.
+// Gives the page every state's name, capital and outline; called once, after the first screen and
+// before the program shows any state.
 void DrawPageMap();
 
 }  // namespace volandra

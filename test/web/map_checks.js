@@ -3,7 +3,7 @@
 // accessible name, a colour 3:1 against the others) on a review page, at each find of a search
 // with several results and at its report, and in a quiz none while a question waits and the
 // state once it is answered; the map in the monochrome and high-contrast palettes, axe-core on
-// its panel, and its fold on a phone.
+// its panel, and its fold on a phone; the map quiz, named and found by click, keys and tap.
 const fs = require('fs');
 const zlib = require('zlib');
 const {BrowserEdition} = require('./browser_edition');
@@ -201,6 +201,175 @@ async function checkOnPhone(browser, url, check) {
         open.expanded === 'true' && folded.expanded === 'false' && !folded.shown &&
             again.expanded === 'true' && again.shown,
         JSON.stringify([open, folded, again]));
+  await checkMapQuizOnPhone(page, check);
+}
+
+// The map quiz's parts as the page has them: the state asked and the state chosen (numbers), the
+// status line, and whether the asked state has lost its title.
+async function quizState(page) {
+  return page.evaluate(() => {
+    const path = (selector) => document.querySelector(`#state-map path${selector}`);
+    return {
+      asked: Number(path('.asked')?.dataset.state ?? 0),
+      untitled: path('.asked') ? path('.asked').querySelector('title') === null : null,
+      chosen: Number(path('.chosen')?.dataset.state ?? 0),
+      said: document.getElementById('map-quiz-said').textContent,
+      question: document.getElementById('map-quiz-question').textContent,
+      live: document.getElementById('map-quiz-said').getAttribute('role'),
+    };
+  });
+}
+
+// A point inside the state's outline, in the page's pixels.
+async function pointIn(page, name) {
+  return page.evaluate((n) => {
+    const svg = document.getElementById('state-map');
+    const path = [...svg.querySelectorAll('path')].find((p) => p.dataset.name === n);
+    path.scrollIntoView({block: 'center'});
+    const box = path.getBBox();
+    const point = svg.createSVGPoint();
+    for (let i = 1; i < 10; ++i) {
+      for (let j = 1; j < 10; ++j) {
+        point.x = box.x + box.width * i / 10;
+        point.y = box.y + box.height * j / 10;
+        if (!path.isPointInFill(point)) continue;
+        const screen = point.matrixTransform(path.getScreenCTM());
+        const top = document.elementFromPoint(screen.x, screen.y);
+        if (top === path) return {x: screen.x, y: screen.y};
+      }
+    }
+    return null;
+  }, name);
+}
+
+// The state that Find the state asks for, from its question.
+async function findTarget(page) {
+  return (await quizState(page)).question.replace(/^Question \d+: Find /, '');
+}
+
+// Name the state: a wrong name, a hint, the right name in small letters; Find the state: a click
+// on another state and on the right one, then the arrow keys and Enter; the score at the end.
+async function checkMapQuiz(page, check) {
+  const names = await page.$$eval('#state-map path[data-state]', (paths) => paths.map(
+      (p) => [Number(p.dataset.state), p.querySelector('title').textContent]));
+  const nameOf = new Map(names);
+  await page.click('#map-name-quiz');
+  let quiz = await quizState(page);
+  check('map quiz, Name the state: one state highlighted, its title taken away, told in a live ' +
+        'region', quiz.asked > 0 && quiz.untitled && quiz.live === 'status' &&
+            quiz.said.includes('Name the state'), JSON.stringify(quiz));
+  const first = nameOf.get(quiz.asked);
+  await page.type('#map-quiz-answer', 'Nowhere');
+  await page.keyboard.press('Enter');
+  quiz = await quizState(page);
+  check('map quiz, Name the state: a wrong name is told with the right one',
+        quiz.said.startsWith(`No: it is ${first}.`) && quiz.said.includes('0 right of 1'),
+        quiz.said);
+  await page.keyboard.press('Enter');  // the Next button has the focus
+  quiz = await quizState(page);
+  const second = nameOf.get(quiz.asked);
+  await page.click('#map-quiz-hint');
+  const capital = await page.$eval('#state-map path.asked', (p) => p.dataset.capital);
+  check('map quiz, Name the state: the first hint is the capital',
+        (await quizState(page)).said === `Its Capital: ${capital}`, (await quizState(page)).said);
+  await page.click('#map-quiz-hint');
+  check('map quiz, Name the state: the second hint, the first two letters',
+        (await quizState(page)).said === `It begins: ${second.slice(0, 2)}`,
+        (await quizState(page)).said);
+  await page.type('#map-quiz-answer', 'St.Paul');
+  await page.keyboard.press('Enter');
+  check('map quiz, Name the state: punctuation is refused, as in the quizzes',
+        (await quizState(page)).said === 'No Punctuation, Please', (await quizState(page)).said);
+  await page.$eval('#map-quiz-answer', (input) => { input.value = ''; });
+  await page.type('#map-quiz-answer', second.toLowerCase());
+  await page.keyboard.press('Enter');
+  quiz = await quizState(page);
+  check('map quiz, Name the state: the name in small letters is right',
+        quiz.said.startsWith(`Right: ${second}.`) && quiz.said.includes('1 right of 2'), quiz.said);
+  await checkAxeInPanel(page, 'the map quiz', check);
+
+  await page.click('#map-find-quiz');
+  quiz = await quizState(page);
+  let target = await findTarget(page);
+  const titles = await page.$$eval('#state-map path title', (t) => t.length);
+  check('map quiz, Find the state: a name is asked, in the live region, with no state ' +
+        'highlighted or titled',
+        [...nameOf.values()].includes(target) && quiz.asked === 0 && titles === 0 &&
+            quiz.said.includes(`Find ${target}`),
+        JSON.stringify({quiz, titles}));
+  const other = target === 'Texas' ? 'Montana' : 'Texas';
+  const otherPoint = await pointIn(page, other);
+  await page.mouse.click(otherPoint.x, otherPoint.y);
+  quiz = await quizState(page);
+  check('map quiz, Find the state: a click on another state is told, and the right one shown',
+        quiz.said.startsWith(`No: that is ${other}. ${target} is highlighted.`) &&
+            nameOf.get(quiz.asked) === target, JSON.stringify(quiz));
+  await page.click('#map-quiz-next');
+  target = await findTarget(page);
+  const point = await pointIn(page, target);
+  check('map quiz, Find the state: the state asked has a point to click', point !== null, target);
+  if (point) await page.mouse.click(point.x, point.y);
+  quiz = await quizState(page);
+  check('map quiz, Find the state: a click on the state asked is right',
+        quiz.said.startsWith(`Right: that is ${target}.`) && quiz.said.includes('1 right of 2'),
+        quiz.said);
+  // The keyboard: arrows towards the state asked, then Enter.
+  await page.click('#map-quiz-next');
+  target = await findTarget(page);
+  await page.$eval('#state-map', (svg) => svg.focus());
+  const centre = (state) => page.$eval(`#state-map path[data-state="${state}"]`, (p) => {
+    const box = p.getBBox();
+    return {x: box.x + box.width / 2, y: box.y + box.height / 2};
+  });
+  const targetState = [...nameOf].find(([, n]) => n === target)[0];
+  const goal = await centre(targetState);
+  const seen = new Set();
+  for (let step = 0; step < 60; ++step) {
+    const chosen = (await quizState(page)).chosen;
+    if (chosen === targetState) break;
+    seen.add(chosen);
+    const at = await centre(chosen);
+    const [dx, dy] = [goal.x - at.x, goal.y - at.y];
+    const keys = Math.abs(dx) > Math.abs(dy) ?
+        [dx > 0 ? 'ArrowRight' : 'ArrowLeft', dy > 0 ? 'ArrowDown' : 'ArrowUp'] :
+        [dy > 0 ? 'ArrowDown' : 'ArrowUp', dx > 0 ? 'ArrowRight' : 'ArrowLeft'];
+    await page.keyboard.press(keys[seen.size % 7 === 0 ? 1 : 0]);
+    if ((await quizState(page)).chosen === chosen) await page.keyboard.press(keys[1]);
+  }
+  quiz = await quizState(page);
+  check('map quiz, Find the state: the arrow keys reach the state asked',
+        quiz.chosen === targetState,
+        `asked ${target}, chosen ${nameOf.get(quiz.chosen)}`);
+  await page.keyboard.press('Enter');
+  quiz = await quizState(page);
+  check('map quiz, Find the state: Enter answers with the state chosen',
+        quiz.said.startsWith(`Right: that is ${target}.`), quiz.said);
+  await page.click('#map-quiz-stop');
+  quiz = await quizState(page);
+  const restored = await page.$$eval('#state-map path title', (t) => t.length);
+  check('map quiz: stopped, it tells the score and gives the states their titles back',
+        quiz.said === 'Map quiz over: 2 right of 3.' && restored === 50 && quiz.asked === 0,
+        JSON.stringify({quiz, restored}));
+}
+
+// On a phone: Find the state by a tap.
+async function checkMapQuizOnPhone(page, check) {
+  await page.click('#map-find-quiz');
+  const target = await findTarget(page);
+  const point = await pointIn(page, target);
+  if (point) await page.touchscreen.tap(point.x, point.y);
+  const quiz = await quizState(page);
+  check('map quiz on a phone: a tap on the state asked is right',
+        point !== null && quiz.said.startsWith(`Right: that is ${target}.`),
+        JSON.stringify({target, point, said: quiz.said}));
+  const width = await page.evaluate(() => ({
+    right: Math.max(...[...document.querySelectorAll('#map-quiz button')]
+        .filter((b) => !b.hidden && b.offsetParent).map((b) => b.getBoundingClientRect().right)),
+    width: document.documentElement.clientWidth,
+  }));
+  check('map quiz on a phone: its buttons within the window\'s width', width.right <= width.width,
+        JSON.stringify(width));
+  await page.click('#map-quiz-stop');
 }
 
 async function checkMap(chromium, url, check) {
@@ -230,6 +399,7 @@ async function checkMap(chromium, url, check) {
     await checkQuiz(page, check);
     await checkSearch(page, check);
     await checkReview(page, null, check);
+    await checkMapQuiz(page, check);
 
     await openAtMenu(browser, `${url}&mono`);
     await checkReview(page, 'monochrome', check);

@@ -25,6 +25,13 @@
     printButton: $('print-now'), textLink: $('print-text'), closeButton: $('print-close'),
   });
   const map = new Volandra.StateMap($('state-map'), $('map-caption'), $('map-toggle'), $('map-box'));
+  new Volandra.MapQuiz(map, {
+    nameButton: $('map-name-quiz'), findButton: $('map-find-quiz'), box: $('map-quiz-box'),
+    question: $('map-quiz-question'), form: $('map-quiz-form'),
+    answerLine: $('map-quiz-answer-line'),
+    answer: $('map-quiz-answer'), hintButton: $('map-quiz-hint'), nextButton: $('map-quiz-next'),
+    stopButton: $('map-quiz-stop'), score: $('map-quiz-score'), said: $('map-quiz-said'),
+  }, parameters.has('seed') ? Number(parameters.get('seed')) : undefined);
   // The map's palette follows the screen's.
   document.documentElement.classList.toggle('mono', parameters.has('mono'));
   const drive = new Volandra.StoredDrive({
@@ -100,7 +107,7 @@
         drive.limit = bytes;
       },
       printJob: (title, text) => printed.add(title, text),
-      addMapState: (state, name, pathData) => map.add(state, name, pathData),
+      addMapState: (state, name, capital, pathData) => map.add(state, name, capital, pathData),
       showStates: (states) => map.highlight(states),
       samplesReady: () => samples.ready(window.Module.FS),
       refused: (reason) => fail('VOLANDRA did not start: ' + reason),

@@ -19,11 +19,13 @@ Volandra.StateMap = class {
     this.highlight([]);
   }
 
-  // Draws state `state` (a number), named `name`, from its SVG path data.
-  add(state, name, pathData) {
+  // Draws state `state` (a number), named `name`, from its SVG path data; its capital is kept
+  // for the map quiz's hint (data-capital).
+  add(state, name, capital, pathData) {
     const SVG = 'http://www.w3.org/2000/svg';
     const path = document.createElementNS(SVG, 'path');
     path.dataset.state = String(state);
+    path.dataset.capital = capital;
     path.setAttribute('d', pathData);
     const title = document.createElementNS(SVG, 'title');
     title.textContent = name;
