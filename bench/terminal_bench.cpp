@@ -4,7 +4,10 @@
 //   - bytes sent for the first full screen, for a change of one row, and for a change of every
 //     cell (what drawing without change tracking would send every time);
 //   - time from start to the first drawn screen, against starting a program that prints a byte;
-//   - time for a lone ESC to be read, against an ordinary key.
+//   - time for a lone ESC to be read, against an ordinary key;
+//   - the share of a session's bytes that are runs of eight or more blanks under TERM=vt100
+//     (no background colour erase, no repeat), the whole program driven through its screens,
+//     against a tenth.
 // Usage: terminal_bench [--wait-seconds N] [--runs N]
 
 #include <fcntl.h>
@@ -15,6 +18,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -175,6 +179,51 @@ std::pair<double, double> KeyDelays(const std::string& demo, int runs) {
   return {Median(escape), Median(letter)};
 }
 
+// Everything the terminal receives until it has been quiet for `quiet`.
+std::string ReadUntilQuiet(int master, std::chrono::milliseconds quiet) {
+  std::string bytes;
+  pollfd fd{master, POLLIN, 0};
+  while (poll(&fd, 1, static_cast<int>(quiet.count())) > 0) {
+    char buffer[4096];
+    const ssize_t n = read(master, buffer, sizeof buffer);
+    if (n <= 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  return bytes;
+}
+
+struct BlankRuns {
+  long bytes = 0;
+  long in_runs = 0;  // bytes in runs of eight or more blanks
+};
+
+// The program under TERM=vt100 through a session of its screens: a capital quiz with a right
+// and a wrong answer and the review of the state, the review of all summaries, the directions,
+// Alaska's test on the screen, and the exit.
+BlankRuns Vt100Session(const std::string& program) {
+  Child child = Start({program, "--sound=none", "--seed", "1"}, "vt100");
+  const char* const keys[] = {"\r", "2", "\r", "Annapolis\r", "\r", "x\r", "y", "\r", "/\r",
+                              "8", "\r", "\x1B[6~", "\x1B[6~", "\x1B[6~", "\x1B[4~", "\x1B",
+                              "\r", "D", "\r", "T", "1", "2\r", "\r", "\r", "A\r", "/\r",
+                              "0", "0", "\r"};
+  std::string sent = ReadUntilQuiet(child.master, std::chrono::milliseconds(1500));
+  for (const char* key : keys) {
+    write(child.master, key, std::strlen(key));
+    sent += ReadUntilQuiet(child.master, std::chrono::milliseconds(1000));
+  }
+  // Whatever screen the session ended on, the program ends.
+  kill(child.pid, SIGTERM);
+  Finish(child);
+  BlankRuns runs;
+  runs.bytes = static_cast<long>(sent.size());
+  for (std::size_t at = 0; at < sent.size();) {
+    const std::size_t end = std::min(sent.find_first_not_of(' ', at), sent.size());
+    if (end - at >= 8) runs.in_runs += static_cast<long>(end - at);
+    at = end == at ? at + 1 : end;
+  }
+  return runs;
+}
+
 double StartMilliseconds(const std::vector<std::string>& argv, const std::string& until) {
   Child child = Start(argv, "xterm-256color");
   Reader reader(child);
@@ -202,6 +251,13 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--runs") == 0) runs = std::atoi(argv[i + 1]);
   }
   const std::string demo = VOLANDRA_TERMINAL_DEMO;
+
+  const BlankRuns blanks = Vt100Session(VOLANDRA_BINARY);
+  std::printf(
+      "Session under vt100: %ld bytes, %ld in runs of 8 or more blanks; share %.3f against a "
+      "tenth: ratio %.2f\n",
+      blanks.bytes, blanks.in_runs, static_cast<double>(blanks.in_runs) / blanks.bytes,
+      static_cast<double>(blanks.in_runs) / blanks.bytes / 0.1);
 
   const long waiting = CpuDuringWait(demo, "--wait-ms", wait_seconds * 1000);
   const long polling = CpuDuringWait(demo, "--poll-ms", wait_seconds * 1000);

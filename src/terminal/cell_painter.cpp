@@ -201,6 +201,13 @@ void CellPainter::MoveTo(int row, int column) {
   cursor_column_ = column;
 }
 
+bool CellPainter::Repeats(std::uint16_t code) const {
+  // Only a plain ASCII glyph is repeated: tmux and others repeat nothing else, whatever the
+  // terminal type says.
+  const std::string& glyph = Glyph(code);
+  return !caps_.rep.empty() && glyph.size() == 1 && glyph[0] >= ' ' && glyph[0] <= '~';
+}
+
 std::string CellPainter::RepeatTail(int count) const {
   const std::string text = Expand(caps_.rep, 'X', count);
   return text.starts_with('X') ? text.substr(1) : std::string();
@@ -230,11 +237,43 @@ void CellPainter::Clear(const Screen& screen) {
   cursor_row_ = cursor_column_ = 0;
 }
 
-void CellPainter::PaintRow(const Screen& screen, int row) {
+bool CellPainter::ErasesBetterThanWrites(const Screen& screen, int row, int column) const {
+  if (caps_.el.empty()) return false;
+  std::size_t written = 0;
+  std::size_t lost = caps_.el.size();
+  for (int c = column; c < kScreenColumns && lost < kScreenColumns; ++c) {
+    const Cell& cell = screen.At(row + 1, c + 1);
+    const bool changed = Changed(screen, row, c);
+    if (IsDefaultBlank(cell.code, StyleOf(cell.attribute, depth_))) {
+      written += changed ? Glyph(cell.code).size() : 0;
+    } else if (!changed) {
+      lost += Glyph(cell.code).size();
+    }
+  }
+  return lost < written;
+}
+
+void CellPainter::EraseRowEnd(const Screen& screen, int row, int column) {
+  const Cell& cell = screen.At(row + 1, column + 1);
+  MoveTo(row, column);
+  SetPen(Target(cell.code, StyleOf(cell.attribute, depth_)));
+  out_ += caps_.el;
+  for (int c = column; c < kScreenColumns; ++c) {
+    shown_[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)] =
+        Shown{Canonical(' '), pen_.style};
+  }
+}
+
+int CellPainter::LastChanged(const Screen& screen, int row) const {
   int last_changed = -1;
   for (int column = 0; column < kScreenColumns; ++column) {
     if (Changed(screen, row, column)) last_changed = column;
   }
+  return last_changed;
+}
+
+void CellPainter::PaintRow(const Screen& screen, int row) {
+  int last_changed = LastChanged(screen, row);
   const bool erases_row_end =
       caps_.back_colour_erase && !caps_.el.empty() && columns_ == kScreenColumns;
   for (int column = 0; column <= last_changed;) {
@@ -245,7 +284,18 @@ void CellPainter::PaintRow(const Screen& screen, int row) {
     const Cell& cell = screen.At(row + 1, column + 1);
     const CellStyle style = StyleOf(cell.attribute, depth_);
 
-    // The rest of the row blank in one background: an erase, when cheaper than the cells.
+    // Blanks in the terminal's default background are cleared by an erase to the row's end
+    // whether or not the terminal has bce (erases fill with the default background then, and the
+    // pen has it), when that is cheaper than writing them: the visible cells after them that the
+    // erase takes away are written again. Beyond the screen a larger terminal is blank anyway.
+    if (IsDefaultBlank(cell.code, style) && ErasesBetterThanWrites(screen, row, column)) {
+      EraseRowEnd(screen, row, column);
+      last_changed = LastChanged(screen, row);
+      continue;
+    }
+
+    // The rest of the row blank in one other background: an erase where erases fill with it,
+    // when cheaper than the cells.
     if (erases_row_end && IsBlank(cell.code) && !style.reverse) {
       int changed = 0;
       bool all_blank = true;
@@ -257,13 +307,7 @@ void CellPainter::PaintRow(const Screen& screen, int row) {
         changed += Changed(screen, row, c) ? 1 : 0;
       }
       if (all_blank && static_cast<int>(caps_.el.size()) < changed) {
-        MoveTo(row, column);
-        SetPen(Target(cell.code, style));
-        out_ += caps_.el;
-        for (int c = column; c < kScreenColumns; ++c) {
-          shown_[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)] =
-              Shown{Canonical(' '), pen_.style};
-        }
+        EraseRowEnd(screen, row, column);
         return;
       }
     }
@@ -290,12 +334,15 @@ void CellPainter::PaintRow(const Screen& screen, int row) {
     }
     MoveTo(row, column);
 
-    // A run of the same glyph in the same look, up to the last change of the row.
+    // A run of the same glyph in the same look, up to the last change of the row; over cells that
+    // are unchanged only where `rep` sends it, since written out they cost more than a move.
+    const bool repeats = Repeats(cell.code);
     int run = 1;
     while (column + run <= last_changed) {
       const Cell& next = screen.At(row + 1, column + run + 1);
       const CellStyle next_style = StyleOf(next.attribute, depth_);
       if (Canonical(next.code) != Canonical(cell.code)) break;
+      if (!repeats && !Changed(screen, row, column + run)) break;
       const bool same = IsBlank(cell.code) && !style.reverse && !next_style.reverse
                             ? next_style.background == style.background
                             : next_style == style;
@@ -315,10 +362,7 @@ void CellPainter::Write(std::uint16_t code, const CellStyle& style, int count) {
   if (count <= 0) return;
   SetPen(Target(code, style));
   const std::string& glyph = Glyph(code);
-  // Only a plain ASCII glyph is repeated: tmux and others repeat nothing else, whatever the
-  // terminal type says.
-  const bool ascii = glyph.size() == 1 && glyph[0] >= ' ' && glyph[0] <= '~';
-  const std::string tail = count > 1 && ascii ? RepeatTail(count) : std::string();
+  const std::string tail = count > 1 && Repeats(code) ? RepeatTail(count) : std::string();
   if (!tail.empty() &&
       glyph.size() + tail.size() < glyph.size() * static_cast<std::size_t>(count)) {
     out_ += glyph + tail;

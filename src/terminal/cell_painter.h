@@ -2,8 +2,9 @@
 // Turns the screen model into the bytes that bring the terminal up to date, from terminfo's
 // strings: only the cells that differ from what the terminal shows; each attribute change as one
 // SGR holding only what changes; blanks without a foreground change (it cannot be seen); runs of
-// one glyph by `rep`; blank row ends by an erase; the cheapest cursor move. Pure (bytes out), so
-// that the exact output is tested apart from any terminal.
+// one glyph by `rep`; blanks up to the row's end by an erase where that is cheaper (in the
+// default background with or without bce, writing again what the erase takes away); the cheapest
+// cursor move. Pure (bytes out), so that the exact output is tested apart from any terminal.
 
 #include <array>
 #include <string>
@@ -51,16 +52,26 @@ class CellPainter {
   const std::string& Glyph(std::uint16_t code) const { return glyphs_[Slot(code)]; }
   std::uint16_t Canonical(std::uint16_t code) const { return canonical_[Slot(code)]; }
   bool IsBlank(std::uint16_t code) const { return Glyph(code) == " "; }
+  // A blank that shows the terminal's default background, which any erase fills with.
+  bool IsDefaultBlank(std::uint16_t code, const CellStyle& style) const {
+    return IsBlank(code) && !style.reverse && style.background == -1;
+  }
   bool Matches(const Shown& shown, std::uint16_t code, const CellStyle& style) const;
   bool Changed(const Screen& screen, int row, int column) const;
   // The style a cell is written in from the current pen: a blank keeps the pen's foreground.
   CellStyle Target(std::uint16_t code, const CellStyle& style) const;
   std::string Sgr(const CellStyle& target) const;
   std::string Move(int row, int column) const;
+  // Whether a run of the glyph can be sent by `rep`.
+  bool Repeats(std::uint16_t code) const;
   std::string RepeatTail(int count) const;
 
   void Clear(const Screen& screen);
   void PaintRow(const Screen& screen, int row);
+  int LastChanged(const Screen& screen, int row) const;
+  // Whether erasing the row from `column` on sends fewer bytes than writing the blanks there.
+  bool ErasesBetterThanWrites(const Screen& screen, int row, int column) const;
+  void EraseRowEnd(const Screen& screen, int row, int column);
   void SetPen(const CellStyle& target);
   void MoveTo(int row, int column);
   // Writes `count` cells of the same glyph and style from the cursor on.

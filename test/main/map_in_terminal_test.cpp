@@ -53,7 +53,9 @@ TEST(MapInTerminalTest, WithoutAUtf8LocaleOrColourTheMapIsAsciiWithTheStateInRev
   for (const unsigned char byte : map) {
     ASSERT_LT(byte, 0x80) << map;
   }
-  const std::string styled = session.Tmux("capture-pane -p -e");
+  // -N: tmux drops a line's trailing blanks from a capture, reversed ones too, unless told not to;
+  // the row's end after the name is erased, not written.
+  const std::string styled = session.Tmux("capture-pane -p -e -N");
   EXPECT_NE(styled.find("\x1B[7m Pennsylvania "), std::string::npos) << styled;
   bool code_reversed = false;  // the state's postal code inside its reversed cells
   for (std::size_t at = styled.find("\x1B[7m"); at != std::string::npos && !code_reversed;

@@ -145,5 +145,35 @@ TEST(CellPainterTest, MonochromeShowsAttributesOnly) {
               });
 }
 
+// Without background colour erase (vt100) an erase still fills with the default background:
+// blanks there are erased, not written, and a run of blanks is not written over cells that need
+// no change. (A session under vt100 was a third blanks.)
+TEST(CellPainterTest, DefaultBlanksAreErasedWithoutBackgroundErase) {
+  constexpr std::uint8_t kPlain = MakeAttribute(7, 0, false);
+  const std::string blanks(17, ' ');
+  ExpectSteps("vt100", ColourDepth::kNone,
+              {
+                  {"first screen", [](Screen&) {}, "\\E[m\x0F\\E[H\\E[J"},
+                  {"a line, two marks and a word to their right",
+                   [](Screen& s) {
+                     Put(s, 5, 10, "Guess The Capital", kPlain);
+                     Put(s, 6, 10, "x", kPlain);
+                     Put(s, 6, 65, "y", kPlain);
+                     Put(s, 6, 70, "stays", kPlain);
+                   },
+                   "\\E[5;10HGuess The Capital\\E[6;10Hx\\E[54Cy    stays\\E[H"},
+                  {"the line goes: an erase, not 17 blanks",
+                   [&](Screen& s) { Put(s, 5, 10, blanks, kPlain); }, "\\E[5;10H\\E[K\\E[H"},
+                  {"the marks go: two blanks, not the 56 between them",
+                   [](Screen& s) {
+                     Put(s, 6, 10, " ", kPlain);
+                     Put(s, 6, 65, " ", kPlain);
+                   },
+                   "\\E[6;10H \\E[54C \\E[H"},
+                  {"the word goes too: one erase for the row's end",
+                   [](Screen& s) { Put(s, 6, 70, "     ", kPlain); }, "\\E[6;70H\\E[K\\E[H"},
+              });
+}
+
 }  // namespace
 }  // namespace volandra
