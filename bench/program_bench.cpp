@@ -36,6 +36,7 @@
 #include <thread>
 #include <vector>
 
+#include "bare_writes.h"
 #include "support/big_test.h"
 #include "support/exam_writing_script.h"
 
@@ -470,27 +471,6 @@ double ExamFormsMilliseconds(const fs::path& folder, std::map<std::string, std::
   return ms;
 }
 
-// The same files written by a bare loop the same safe way.
-double BareWritesMilliseconds(const fs::path& folder,
-                              const std::map<std::string, std::string>& forms) {
-  fs::create_directories(folder);
-  const auto start = Clock::now();
-  for (const auto& [name, content] : forms) {
-    const fs::path temporary = folder / ("." + name + ".new");
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 ||
-        write(fd, content.data(), content.size()) != static_cast<ssize_t>(content.size()) ||
-        fsync(fd) != 0 || close(fd) != 0) {
-      Fail("cannot write " + temporary.string());
-    }
-    fs::rename(temporary, folder / name);
-    const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    fsync(dir);
-    close(dir);
-  }
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
 // Start to the first byte, side by side with less, alternating runs.
 void PrintStartFigure(const fs::path& root) {
   fs::create_directories(root / "start");
@@ -517,6 +497,7 @@ void PrintFormsFigure(const fs::path& root) {
     forms.clear();
     forms_ms.push_back(ExamFormsMilliseconds(root / ("exams" + suffix), forms));
     bare_ms.push_back(BareWritesMilliseconds(root / ("bare" + suffix), forms));
+    if (bare_ms.back() < 0) Fail("the bare loop cannot write its files");
   }
   long form_bytes = 0;
   for (const auto& [name, content] : forms) form_bytes += static_cast<long>(content.size());

@@ -48,10 +48,10 @@ Outcome<std::unique_ptr<OutputFile>> WriteExamFile(
 }
 
 // The title of the form printed.
-Outcome<std::string> PrintForm(Printer& printer, const LoadedTest& test, const FormSpec& form,
+Outcome<std::string> PrintForm(Printer& printer, FormWriter& writer, const FormSpec& form,
                                Random& random) {
   OutputTarget target = OutputTarget::ForPrinter();
-  WriteForm(target, test, form, random);
+  writer.Write(target, form, random);
   const std::string title = Cp437ToUtf8(form.page_header);
   switch (printer.SendJob(title, target.TakeJob())) {
     case Printer::JobResult::kOk:
@@ -81,10 +81,12 @@ Outcome<std::vector<std::string>> WriteExamFiles(Drives& drives, const LoadedTes
   const std::string place = OutputPlace(request.out_folder);
   const std::string stem = ExamStem(request.file);
   std::vector<WrittenForm> written;
+  // Every form is written from the same laid-out questions.
+  FormWriter writer(test, false);
   for (int version = 1; version <= request.forms; ++version) {
     WrittenForm& form = written.emplace_back(WrittenForm{Form(test, request, version, random), {}});
     Outcome<> added = add(ExamFileName(place, stem, version), [&](OutputTarget& target) {
-      form.right_positions = WriteForm(target, test, form.form, random);
+      form.right_positions = writer.Write(target, form.form, random);
     });
     if (!added) return Failure{added.words()};
     if (request.answer_sheet) {
@@ -149,9 +151,10 @@ int MakeExams(Drives& drives, Printer& printer, const ExamRequest& request, std:
     return Refused(err, "the printer is not ready (not on, off line or out of paper): " +
                             printer.LastFailure());
   }
+  FormWriter writer(test, true);
   for (int version = 1; version <= request.forms; ++version) {
     const Outcome<std::string> printed =
-        PrintForm(printer, test, Form(test, request, version, random), random);
+        PrintForm(printer, writer, Form(test, request, version, random), random);
     if (!printed) return Refused(err, printed.words());
     out << "printed " << *printed << "\n";
   }

@@ -158,7 +158,11 @@ void TestFileSlips::Choice(int line, std::string_view text) {
     const Slot& earlier = slots_[slot];
     if (SameIgnoringCase(std::string_view(kept_text_).substr(earlier.at, earlier.size), text)) {
       block_.extra_told = true;
-      Warn(line, "choice is the same as the choice at line " + NumberText(earlier.line) + ".");
+      // Once a question: a test of one choice copied down would tell every line of it.
+      if (same_told_ != question_serial_) {
+        Warn(line, "choice is the same as the choice at line " + NumberText(earlier.line) + ".");
+        same_told_ = question_serial_;
+      }
       return;
     }
   }

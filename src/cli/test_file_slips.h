@@ -65,6 +65,8 @@ class TestFileSlips {
   std::array<Slot, kSlots> slots_{};
   // The reader's question, counted from 1.
   std::uint64_t question_serial_ = 1;
+  // The last question whose choice was told to be the same as another.
+  std::uint64_t same_told_ = 0;
   Block block_;
   // A block with too few choices, judged once the next one is known.
   Block short_;

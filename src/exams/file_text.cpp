@@ -10,8 +10,12 @@
 
 namespace volandra {
 
-std::optional<std::vector<char32_t>> DecodeUtf8(std::string_view text) {
-  std::vector<char32_t> code_points;
+namespace {
+
+// Calls `take` with each code point of a valid UTF-8 text; false, having stopped, at the first
+// byte that breaks it.
+template <typename Take>
+bool ForEachCodePoint(std::string_view text, Take take) {
   for (std::size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);
     int length;
@@ -26,20 +30,30 @@ std::optional<std::vector<char32_t>> DecodeUtf8(std::string_view text) {
     } else if ((lead & 0xF8) == 0xF0) {
       length = 4, code_point = lead & 0x07, lowest = 0x10000;
     } else {
-      return std::nullopt;
+      return false;
     }
-    if (i + static_cast<std::size_t>(length) > text.size()) return std::nullopt;
+    if (i + static_cast<std::size_t>(length) > text.size()) return false;
     for (int k = 1; k < length; ++k) {
       const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-      if ((next & 0xC0) != 0x80) return std::nullopt;
+      if ((next & 0xC0) != 0x80) return false;
       code_point = (code_point << 6) | (next & 0x3F);
     }
     if (code_point < lowest || code_point > 0x10FFFF ||
         (code_point >= 0xD800 && code_point <= 0xDFFF)) {
-      return std::nullopt;
+      return false;
     }
-    code_points.push_back(code_point);
+    take(code_point);
     i += static_cast<std::size_t>(length);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::vector<char32_t>> DecodeUtf8(std::string_view text) {
+  std::vector<char32_t> code_points;
+  if (!ForEachCodePoint(text, [&](char32_t code_point) { code_points.push_back(code_point); })) {
+    return std::nullopt;
   }
   return code_points;
 }
@@ -109,11 +123,9 @@ void FileTextToCp437(std::string_view line, std::string& text) {
     text.assign(line);
     return;
   }
-  const std::optional<std::vector<char32_t>> code_points = DecodeUtf8(line);
-  if (code_points) {
-    text.clear();
-    for (const char32_t code_point : *code_points) text += Cp437Code(code_point);
-  } else {
+  // Read as UTF-8 when it is valid UTF-8 throughout, else as CP437 already.
+  text.clear();
+  if (!ForEachCodePoint(line, [&text](char32_t code_point) { text += Cp437Code(code_point); })) {
     text.assign(line);
   }
   for (char& code : text) {

@@ -26,10 +26,15 @@ constexpr int kMaxVersions = 26;
 // The state of one run, from the dialogue to the last version.
 struct OutputRun {
   OutputRun(const StateData& data, TestState& tests, ExamOutput output)
-      : data(data), tests(tests), output(output) {}
+      : data(data),
+        tests(tests),
+        output(output),
+        writer(tests.loaded, output != ExamOutput::kDiskRandomized) {}
   const StateData& data;
   TestState& tests;
   ExamOutput output;
+  // Every version of the run is written from the same laid-out questions.
+  FormWriter writer;
   int version_count = 1;
   bool want_answer_key = false;
   char drive = 'B';
@@ -219,7 +224,7 @@ VersionsEnd WriteVersions(Console& console, OutputRun& run, int& version) {
       ShowRandomizingNotice(console, run.page_header);
     }
     run.tests.question_order = form.question_order;
-    WriteForm(*run.target, test, form, run.forms_random, ScreenSteps(console, run));
+    run.writer.Write(*run.target, form, run.forms_random, ScreenSteps(console, run));
     if (run.output == ExamOutput::kPrinterInFileOrder) {
       SendVersion(console, run);
       return VersionsEnd::kInFileOrder;

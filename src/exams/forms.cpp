@@ -5,15 +5,21 @@
 
 namespace volandra {
 
-std::vector<int> MakeRandomOrder(Random& random, int n) {
-  std::vector<int> slots(static_cast<std::size_t>(n) + 1, 0);
+void MakeRandomOrder(Random& random, int n, std::vector<int>& slots) {
+  slots.assign(static_cast<std::size_t>(n) + 1, 0);
+  int* const slot = slots.data();
   for (int i = 1; i <= n; ++i) {
     int k;
     do {
       k = random.Draw(n);
-    } while (slots[static_cast<std::size_t>(k)] != 0);
-    slots[static_cast<std::size_t>(k)] = i;
+    } while (slot[k] != 0);
+    slot[k] = i;
   }
+}
+
+std::vector<int> MakeRandomOrder(Random& random, int n) {
+  std::vector<int> slots;
+  MakeRandomOrder(random, n, slots);
   return slots;
 }
 

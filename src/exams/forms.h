@@ -23,6 +23,8 @@ constexpr char SmallLetter(int n) {
 
 // A random permutation of 1..n.
 std::vector<int> MakeRandomOrder(Random& random, int n);
+// The same into `slots`, whose room is kept from one order to the next.
+void MakeRandomOrder(Random& random, int n, std::vector<int>& slots);
 std::vector<int> MakeRandomOrder(Console& console, int n);
 std::vector<int> IdentityOrder(int n);
 // Clears the screen and shows the notice for `header`.

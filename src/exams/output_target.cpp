@@ -10,8 +10,9 @@ bool OutputTarget::CloseFile() {
 }
 
 std::unique_ptr<OutputFile> OutputTarget::FinishFile() {
+  Write();
   std::unique_ptr<OutputFile> file = std::move(file_);
-  if (file->Write(layout_.TakeOutput()) && file->Finish()) return file;
+  if (written_ && file->Finish()) return file;
   const int cause = errno;
   file.reset();  // removes the temporary file
   errno = cause;

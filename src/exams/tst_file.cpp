@@ -279,7 +279,11 @@ TestFileOutcome ReadTestFile(TestFileLines& lines, const TestFileReading& readin
   }
   // Questions are added as they are read: the announced count is not trusted.
   TestQuestion question;
+  if (reading.keep_questions)
+    test.questions.reserve(static_cast<std::size_t>(test.question_count) + 1);
   for (int q = 1; q <= test.question_count; ++q) {
+    if (reading.keep_questions)
+      question.choices.reserve(static_cast<std::size_t>(test.choice_count) + 1);
     if (reading.before_question) reading.before_question(q);
     const Outcome<> read = ReadQuestion(reader, q, test.choice_count, question);
     if (!read) return Failed(reader, read.words());

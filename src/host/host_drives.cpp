@@ -68,9 +68,23 @@ class HostOutputFile : public OutputFile {
         failed_ = true;
       } else {
         bytes.remove_prefix(static_cast<std::size_t>(count));
+        unsynced_ += count;
       }
     }
+    StartWriteBack();
     return !failed_;
+  }
+
+  // The disk starts on what is written while the rest is made, so that Finish's fsync has
+  // little left to wait for. Only a hint: any failure shows at the fsync.
+  void StartWriteBack() {
+#ifdef __linux__
+    constexpr off_t kWriteBackBytes = 256 * 1024;
+    if (unsynced_ < kWriteBackBytes) return;
+    sync_file_range(fd_, synced_, unsynced_, SYNC_FILE_RANGE_WRITE);
+    synced_ += unsynced_;
+    unsynced_ = 0;
+#endif
   }
 
   bool Finish() override {
@@ -108,6 +122,9 @@ class HostOutputFile : public OutputFile {
   fs::path target_;
   bool failed_ = false;
   bool committed_ = false;
+  // The bytes whose write-back has been started, and those written after them.
+  off_t synced_ = 0;
+  off_t unsynced_ = 0;
   // Declared last, so that it is released only after the destructor has removed the file.
   RemovedOnSignal removed_on_signal_;
 };

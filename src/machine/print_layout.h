@@ -26,9 +26,18 @@ class PrintLayout {
   // Character 12 and a line end.
   void FormFeed();
 
+  // Bytes laid out before, from this column, by a layout of the same width: they end at `column`.
+  void LaidOut(std::string_view utf8, int column) {
+    output_ += utf8;
+    column_ = column;
+  }
+
   int Column() const { return column_; }
   // The bytes laid out since the last call.
   std::string TakeOutput();
+  // The same, kept where it lies until Clear(), so that the room is used again.
+  std::string_view Output() const { return output_; }
+  void Clear() { output_.clear(); }
 
  private:
   int width_;

@@ -186,6 +186,13 @@ TEST(CheckTest, SlipsThatChangeAFormAreWarnedOfAtTheirLine) {
            never_read_17 + loads},
       {"a choice twice", Replaced(5, "austin"),
        "T.TST:5: warning: choice is the same as the choice at line 3.\n" + loads},
+      {"a choice three times, told once",
+       [] {
+         std::vector<std::string> lines = Replaced(5, "AUSTIN");
+         lines[3] = "Austin";
+         return lines;
+       }(),
+       "T.TST:4: warning: choice is the same as the choice at line 3.\n" + loads},
       {"a question line among the choices", Inserted(16, "\\(the one on its plates)\\"),
        "T.TST:16: warning: question line stands where a choice was expected; it is read as a line "
        "of the question at line 14.\n" +
