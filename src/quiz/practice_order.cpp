@@ -13,6 +13,7 @@ struct Candidate {
 
 // The candidates of one question, by what they are to the student.
 struct Pools {
+  std::vector<Candidate> retries_overdue;  // missed once in this quiz, twice the gap passed
   std::vector<Candidate> retries_ready;    // missed in this session, their gap passed
   std::vector<Candidate> retries_waiting;  // missed in this session, their gap not yet passed
   std::vector<Candidate> missed;           // missed when last asked, in an earlier session, due
@@ -34,12 +35,17 @@ Pools PoolsOf(const RecordTotals& totals, std::string_view kind,
       pools.fresh.push_back({state, {0, 0, 0}});
     } else if (card.last_session == session) {
       if (card.last_right) continue;
-      // Missed in an earlier quiz of this session: its gap has passed.
+      // A card missed in an earlier quiz of this session has no entry in the run: its gap has
+      // passed.
       const auto at = run.missed_at.find({std::string(kind), state});
-      const bool ready = at == run.missed_at.end() ||
-                         question - at->second.question >= kPracticeRetryGap * at->second.misses;
       const int asked_at = at == run.missed_at.end() ? 0 : at->second.question;
-      (ready ? pools.retries_ready : pools.retries_waiting).push_back({state, {asked_at, 0, 0}});
+      const int gap = at == run.missed_at.end() ? 0 : kPracticeRetryGap * at->second.misses;
+      const int since = question - asked_at;
+      const bool first_miss = at != run.missed_at.end() && at->second.misses == 1;
+      std::vector<Candidate>& pool = first_miss && since >= 2 * gap ? pools.retries_overdue
+                                     : since >= gap                 ? pools.retries_ready
+                                                                    : pools.retries_waiting;
+      pool.push_back({state, {asked_at, 0, 0}});
     } else if (!card.last_right && card.DueIn(session)) {
       pools.missed.push_back({state, {-card.FullMisses(), -card.Misses(), 0}});
     } else {
@@ -67,19 +73,24 @@ int NextPracticeState(const RecordTotals& totals, std::string_view kind,
                       const std::array<std::string, 51>& codes, std::int64_t session, int limit,
                       int question, PracticeRun& run, Random& random) {
   Pools pools = PoolsOf(totals, kind, codes, session, limit, question, run);
-  std::vector<Candidate>& misses = pools.retries_ready.empty() ? pools.missed : pools.retries_ready;
+  std::vector<Candidate>& misses = !pools.retries_overdue.empty() ? pools.retries_overdue
+                                   : !pools.retries_ready.empty() ? pools.retries_ready
+                                                                  : pools.missed;
   const bool missed_may_come = run.missed_asked + 1 <= 2 * (run.others_asked + 1);
   const Slot slot = kRound[(run.missed_asked + run.others_asked) % std::size(kRound)];
   std::vector<std::vector<Candidate>*> order;
+  // A first miss of the quiz that has waited twice its gap comes before a new card, but not
+  // before a known one: the round keeps those.
+  if (!pools.retries_overdue.empty() && slot == Slot::kNew) order.push_back(&misses);
   switch (slot) {
     case Slot::kMissed:
-      order = {&misses, &pools.fresh, &pools.known};
+      order.insert(order.end(), {&misses, &pools.fresh, &pools.known});
       break;
     case Slot::kNew:
-      order = {&pools.fresh, &misses, &pools.known};
+      order.insert(order.end(), {&pools.fresh, &misses, &pools.known});
       break;
     case Slot::kKnown:
-      order = {&pools.known, &pools.fresh, &misses};
+      order.insert(order.end(), {&pools.known, &pools.fresh, &misses});
       break;
   }
   for (std::vector<Candidate>* pool : order) {

@@ -41,7 +41,8 @@ struct PracticeRun {
 // in fives: missed, new, missed, new, known. A missed one is a card missed in this session once
 // its gap has passed, else one missed when last asked that is due (most missed first); a new one
 // was never asked; a known one was right when last asked, not in this session (due ones first,
-// the lowest box first, then those due soonest). Each falls back on the others, missed ones only
+// the lowest box first, then those due soonest). A card missed once in this quiz that has waited
+// twice the gap takes a new one's place too. Each falls back on the others, missed ones only
 // while they stay within two of every three questions. When every card is answered right in
 // this session, a random state. Alike cards come in random order. `codes` are the postal codes by
 // state number. Counts the choice in `run`.

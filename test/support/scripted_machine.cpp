@@ -49,6 +49,7 @@ std::string ScriptedTerminal::ReadKey(int timeout_ms) {
     return key;
   }
   if (timeout_ms >= 0) return "";
+  if (script_.empty() && next_keys_) next_keys_();
   if (script_.empty()) throw InputGone();
   sound_.FinishAll();
   std::string key = script_.front().key;

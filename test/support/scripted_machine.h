@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <span>
@@ -69,6 +70,9 @@ class ScriptedTerminal : public Terminal {
   // waits as typed ahead.
   void AddTypedDuring(const std::string& key) { script_.push_back({key, true}); }
   void SetMonochrome(bool monochrome) { monochrome_ = monochrome; }
+  // Called when a blocking read finds the script used up, to add the keys a scripted user types
+  // at what the screen shows now; adding none ends the input.
+  void WhenOutOfKeys(std::function<void()> next_keys) { next_keys_ = std::move(next_keys); }
   std::size_t KeysLeft() const { return script_.size(); }
   const Screen& LastPresented() const { return last_presented_; }
 
@@ -80,6 +84,7 @@ class ScriptedTerminal : public Terminal {
   };
   std::deque<ScriptedKey> script_;
   std::deque<std::string> typed_ahead_;
+  std::function<void()> next_keys_;
   bool monochrome_ = false;
   Screen last_presented_;
 };
