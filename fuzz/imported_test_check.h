@@ -18,6 +18,7 @@ namespace volandra {
 class WrittenFile : public InputFile {
  public:
   explicit WrittenFile(std::string_view text) : text_(text) {}
+  using InputFile::ReadLine;
   Result ReadLine(std::string& line) override {
     if (text_.empty()) return Result::kEnd;
     const std::size_t end = text_.find("\r\n");
@@ -26,6 +27,8 @@ class WrittenFile : public InputFile {
     text_.remove_prefix(end + 2);
     return Result::kLine;
   }
+  // No line of it is too long.
+  void SkipTooLongLine() override {}
 
  private:
   std::string_view text_;
