@@ -13,7 +13,8 @@ const {checkAccessStep, checkAxe, checkHighContrastSwitch} = require('./a11y_che
 const {BrowserEdition} = require('./browser_edition');
 const {launchChromium} = require('./chromium');
 const {checkKeyboardAlone, checkViewKeys} = require('./keyboard_checks');
-const {checkScreens, checkSeams} = require('./layout_checks');
+const {checkLink} = require('./link_checks');
+const {checkNarrow, checkScreens, checkSeams} = require('./layout_checks');
 const {checkMap} = require('./map_checks');
 const {checkSite, checkStep} = require('./page_checks');
 const {checkRecord} = require('./record_checks');
@@ -189,11 +190,13 @@ async function main() {
           [...monochrome].join(', '));
 
     await checkScreens(chromium, `${site.url}?seed=${SEED}&sound=none`, check);
+    await checkNarrow(chromium, site.url, check);
     await checkHighContrastSwitch(chromium, `${site.url}?seed=${SEED}&sound=none`, check);
     await checkMap(chromium, `${site.url}?seed=${SEED}&sound=none`, check);
     await checkSpokenRun(chromium, site.url, check);
     await checkStorage(chromium, site.url, check);
     await checkStart(chromium, site.url, siteFolder, check);
+    await checkLink(chromium, siteFolder, check);
     await checkSoundAndMotion(chromium, site.url, check);
     await checkRecord(chromium, site.url, binary, check);
   } finally {

@@ -1,7 +1,7 @@
 'use strict';
 // The screen on phones, tablets and a zoomed window: large enough text, the cursor's cell (or
-// the whole screen) in view without scrolling by hand, rows without seams between them, and text
-// from a composing on-screen keyboard typed once.
+// the whole screen) in view without scrolling by hand, rows without seams between them, text
+// from a composing on-screen keyboard typed once, and the reading view of narrow windows.
 const {PNG} = require('pngjs');
 const {BrowserEdition} = require('./browser_edition');
 
@@ -114,10 +114,11 @@ async function checkScreens(chromium, url, check) {
   }
 }
 
-// The phone in portrait: to a quiz question with the touch buttons and an on-screen keyboard
-// that composes, the cursor's cell staying in view all the way.
+// The phone in portrait with the 80 x 25 grid chosen: to a quiz question with the touch buttons
+// and an on-screen keyboard that composes, the cursor's cell staying in view all the way.
 async function checkPhone(browser, check) {
   const page = browser.page;
+  await page.click('#grid-view');
   const cursorInView = async (when) => {
     const g = await geometry(page);
     check(`phone: the cursor's cell is in view ${when}`,
@@ -174,6 +175,102 @@ async function checkPhone(browser, check) {
   await changed(false);
   check('phone: "Full screen" fills the display and brings the page back',
         on === 'true,true' && await fullScreen() === 'false,false', `${on}; ${await fullScreen()}`);
+  await page.click('#grid-view');
 }
 
-module.exports = {checkScreens, checkSeams, waitingAt};
+// Narrow windows where the grid's 80 columns would fall below 12 px: the page's layout shift up
+// to the title, then the reading view at a sample test's first question, read whole without
+// scrolling sideways, and the choice of the grid, remembered.
+const NARROW = {
+  'phone upright': {width: 390, height: 844, hasTouch: true, isMobile: true},
+  '320 CSS px (400 % zoom)': {width: 320, height: 256, deviceScaleFactor: 4},
+};
+
+function observeShifts() {
+  window.volandraShift = 0;
+  new PerformanceObserver((list) => {
+    for (const entry of list.getEntries()) {
+      if (!entry.hadRecentInput) window.volandraShift += entry.value;
+    }
+  }).observe({type: 'layout-shift', buffered: true});
+}
+
+// Where the reading view's text lies, its size, and how wide the page is.
+function readingGeometry() {
+  const reading = document.getElementById('reading');
+  const boxes = [];
+  const walker = document.createTreeWalker(reading, NodeFilter.SHOW_TEXT);
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    const range = document.createRange();
+    range.selectNodeContents(node);
+    boxes.push(...[...range.getClientRects()].map((r) => [r.left, r.right]));
+  }
+  return {
+    text: reading.innerText,
+    shown: reading.getClientRects().length > 0 &&
+        document.getElementById('screen').getClientRects().length === 0,
+    fontSize: parseFloat(getComputedStyle(reading).fontSize),
+    width: innerWidth,
+    pageWidth: document.documentElement.scrollWidth,
+    outside: boxes.filter(([left, right]) => left < -0.5 || right > innerWidth + 0.5).length,
+    sideways: document.getElementById('sideways').getClientRects().length > 0 &&
+        document.getElementById('sideways').textContent,
+  };
+}
+
+const QUESTION = [/QUESTION:\s+1\s+CORRECT:\s+0\s+WRONG:\s+0/, /What is the state bird of Alabama\?/,
+                  /A\) \S/, /B\) \S/, /C\) \S/, /D\) \S/,
+                  /Type your Answer by letter \(A-D\) or \/ & ENTER\./];
+
+async function checkNarrow(chromium, siteUrl, check) {
+  for (const [what, viewport] of Object.entries(NARROW)) {
+    const context = await chromium.createBrowserContext();
+    try {
+      const page = await context.newPage();
+      await page.setViewport(viewport);
+      await page.evaluateOnNewDocument(observeShifts);
+      const browser = new BrowserEdition(page);
+      await browser.open(`${siteUrl}?seed=7&sound=none`);
+      await waitingAt(page, 'Press the <ENTER> Key');
+      const shift = await page.evaluate(() => window.volandraShift);
+      check(`${what}: the layout shifts by 0.1 at most before the title waits`, shift <= 0.1,
+            String(shift));
+      const keys = [['Enter'], ['T'], ['1'], ['1', 'Enter'], ['Enter'], ['Enter']];
+      const waits = ['Enter your choice', 'Select one (0-5)', 'Select the STATE', 'Enter the Drive',
+                     'Be sure A:AL.TST', 'Type your Answer'];
+      for (let i = 0; i < keys.length; ++i) {
+        for (const key of keys[i]) {
+          if (key.length === 1) await page.keyboard.type(key);
+          else await page.keyboard.press(key);
+        }
+        await waitingAt(page, waits[i]);
+      }
+      await page.keyboard.type('B');
+      await page.waitForFunction(() => /\? B$/m.test(document.getElementById('reading').innerText))
+          .catch(() => {});
+      const g = await page.evaluate(readingGeometry);
+      check(`${what}: the reading view stands for the grid, with a line about holding the phone ` +
+            'sideways', g.shown && /sideways/.test(g.sideways), JSON.stringify(g));
+      check(`${what}: a test question's counts, text, four choices and prompt are in the reading ` +
+            'view, with the answer being typed', QUESTION.every((line) => line.test(g.text)) &&
+            /\? B$/m.test(g.text), g.text);
+      check(`${what}: the reading view is read without scrolling sideways, at 12 px or more`,
+            g.outside === 0 && g.pageWidth <= g.width && g.fontSize >= 12, JSON.stringify(g));
+
+      await page.click('#grid-view');
+      const grid = await page.evaluate(readingGeometry);
+      await browser.open(`${siteUrl}?seed=7&sound=none`);
+      const remembered = await page.evaluate(readingGeometry);
+      await page.click('#grid-view');
+      await browser.open(`${siteUrl}?seed=7&sound=none`);
+      const back = await page.evaluate(readingGeometry);
+      check(`${what}: "80 x 25 screen" switches to the grid and back, remembered`,
+            !grid.shown && !remembered.shown && back.shown,
+            [grid, remembered, back].map((x) => x.shown).join());
+    } finally {
+      await context.close();
+    }
+  }
+}
+
+module.exports = {checkNarrow, checkScreens, checkSeams, waitingAt};

@@ -1,5 +1,6 @@
 'use strict';
-// Puts the page together and starts the program: parameters ?seed=N, ?mono and ?sound=none.
+// Puts the page together and starts the program: parameters ?seed=N, ?mono, ?sound=none and
+// ?test=PATH (a test file beside the site, put on A:).
 (function () {
   const $ = (id) => document.getElementById(id);
   const parameters = new URLSearchParams(location.search);
@@ -16,6 +17,8 @@
   const screen = new Volandra.Screen($('screen'), $('cursor'), $('viewport'),
                                      parameters.has('mono'));
   const spoken = new Volandra.SpokenScreen($('spoken'));
+  const reading = new Volandra.ReadingView($('reading'), $('grid-view'),
+                                           () => screen.followCursor());
   new Volandra.Contrast($('high-contrast'), (on) => screen.setHighContrast(on));
   new Volandra.FullScreen($('full-screen'), status);
   const soundSetting = new Volandra.SoundSetting($('sound'), parameters.get('sound') !== 'none');
@@ -51,9 +54,11 @@
   // From a folder (file://) the program comes as one file with everything inside, since the
   // browser fetches nothing there; served, as separate files that the service worker keeps.
   const fromFolder = location.protocol === 'file:';
+  const linked = new Volandra.LinkedTest(parameters.get('test'),
+                                         (text) => { $('linked-test').textContent = text; });
   const samples = new Volandra.SampleDisk({
     embedded: fromFolder, url: 'samples.pack', tell: (text) => drive.tell(text),
-    onArrived: () => wakeWaiting(),
+    onArrived: () => wakeWaiting(), linked, limit: () => drive.limit,
   });
 
   // The program's one wait: woken by a key typed during it, or by its time-out.
@@ -92,6 +97,7 @@
       present: (cells, row, column) => screen.present(cells, row, column),
       screenText(lines, rows, presenting) {
         spoken.add(lines.split('\n').slice(0, -1), presenting, screen.cursorAt[0]);
+        reading.present(rows.split('\n').slice(0, -1), screen.cursorAt[0], presenting);
       },
       setGlyphs: (glyphs) => screen.setGlyphs(glyphs),
       soundNow: () => sound.now(),

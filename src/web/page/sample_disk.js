@@ -1,7 +1,7 @@
 'use strict';
 // Drive A:, the sample tests: fetched as one pack (make_sample_pack.py) the first time the program
 // opens a file there, and written into the program's folder /A. From a folder (file://) they come
-// inside the one-file program instead.
+// inside the one-file program instead. The test of a teacher's link (LinkedTest) joins them.
 var Volandra = Volandra || {};
 
 Volandra.SampleDisk = class {
@@ -30,8 +30,12 @@ Volandra.SampleDisk = class {
   }
 
   // `embedded`: the files are in the program already. `tell(text)`: a line for the page.
-  constructor({embedded, url, tell, onArrived}) {
-    this.done = embedded;
+  // `linked`: the LinkedTest; `limit()`: the most bytes a test file may hold.
+  constructor({embedded, url, tell, onArrived, linked, limit}) {
+    this.embedded = embedded;
+    this.linked = linked;
+    this.limit = limit;
+    this.done = embedded && linked.name === null;
     this.url = url;
     this.tell = tell;
     this.onArrived = onArrived;
@@ -43,10 +47,10 @@ Volandra.SampleDisk = class {
   ready(fs) {
     if (!this.done && !this.fetching) {
       this.fetching = true;
-      this.fill(fs).catch((error) => {
+      (this.embedded ? Promise.resolve() : this.fill(fs)).catch((error) => {
         this.tell(`The sample tests on A: could not be fetched (${error.message || error}). ` +
                   'Reload the page to try again.');
-      }).finally(() => {
+      }).then(() => this.linked.place(fs, '/A', this.limit())).finally(() => {
         this.done = true;
         this.onArrived();
       });

@@ -70,7 +70,9 @@ Volandra.Screen = class {
   }
 
   // Keeps a few cells beside the cursor in view too, so that what is typed shows with its line.
+  // Nothing to follow while the reading view stands in for the grid.
   followCursor() {
+    if (this.cursor.offsetParent === null) return;
     const view = this.viewport.getBoundingClientRect();
     const cursor = this.cursor.getBoundingClientRect();
     const margin = Math.min(4 * cursor.width, view.width / 4);
