@@ -43,21 +43,21 @@ async function checkLink(chromium, siteFolder, check) {
   const site = await serve(siteFolder, {beside: {'/tests/AL.TST': HER_TEST}});
   const page = await chromium.newPage();
   const browser = new BrowserEdition(page);
-  const open = (test) => browser.open(`${site.url}?seed=3&sound=none&test=${test}`);
-  try {
-    await open('tests/AL.TST');
+  // Opens the page with the link's path; what the page said of it once it has.
+  const open = async (test) => {
+    await browser.open(`${site.url}?seed=3&sound=none&test=${test}`);
     await page.waitForFunction(() => document.getElementById('linked-test').textContent !== '',
                                {timeout: 10000}).catch(() => {});
-    const ready = await said(page);
+    return said(page);
+  };
+  try {
+    const ready = await open('tests/AL.TST');
     const screen = await takeAlabama(page);
     check('a link\'s test is told ready on A:, and A:AL.TST is hers, not the sample\'s',
           /AL\.TST \(from tests\/AL\.TST\) is ready on A:/.test(ready) &&
               screen.includes('Which river runs past our school?'), `${ready}\n${screen}`);
 
-    await open('tests/CO.TST');
-    await page.waitForFunction(() => document.getElementById('linked-test').textContent !== '',
-                               {timeout: 10000}).catch(() => {});
-    const missing = await said(page);
+    const missing = await open('tests/CO.TST');
     const sample = await takeAlabama(page);
     check('a link\'s test that the server does not have is told, and A: holds the samples',
           /tests\/CO\.TST, cannot be loaded: the server answered 404/.test(missing) &&
@@ -66,8 +66,7 @@ async function checkLink(chromium, siteFolder, check) {
     const wrong = [];
     for (const path of REFUSED) {
       const before = site.requested.length;
-      await open(encodeURIComponent(path));
-      const line = await said(page);
+      const line = await open(encodeURIComponent(path));
       const fetched = site.requested.slice(before).filter((name) => /AL[ .]TST|example/.test(name));
       if (!/cannot be loaded: (only a path|the path|the file name)/.test(line) || fetched.length) {
         wrong.push(`${path}: "${line}", fetched ${fetched}`);
