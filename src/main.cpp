@@ -33,6 +33,7 @@
 #include "host/trace_file.h"
 #include "machine/first_wait_terminal.h"
 #include "machine/input_gone.h"
+#include "machine/shown_text.h"
 #include "machine/tracing_terminal.h"
 #include "terminal/ncurses_terminal.h"
 #include "terminal/terminal_check.h"
@@ -83,11 +84,12 @@ void PrintRecordWarnings(const std::filesystem::path& path,
                          const std::vector<volandra::RecordWarning>& warnings) {
   constexpr std::size_t kMostShown = 10;
   for (std::size_t i = 0; i < warnings.size() && i < kMostShown; ++i) {
-    std::fprintf(stderr, "%s:%lld: warning: %s\n", path.c_str(),
+    std::fprintf(stderr, "%s:%lld: warning: %s\n", volandra::ShownName(path.native()).c_str(),
                  static_cast<long long>(warnings[i].line), warnings[i].words.c_str());
   }
   if (warnings.size() > kMostShown) {
-    std::fprintf(stderr, "%s: %zu more warnings\n", path.c_str(), warnings.size() - kMostShown);
+    std::fprintf(stderr, "%s: %zu more warnings\n", volandra::ShownName(path.native()).c_str(),
+                 warnings.size() - kMostShown);
   }
 }
 
@@ -207,8 +209,8 @@ int Run(const volandra::MachineOptions& options) {
     FirstWaitTerminal shown(drawn, [&record] {
       if (record) record->Load();
     });
-    Machine machine{shown,        *clock,       *sound, drives, *printer, options.seed,
-                    record.get(), options.record.practice};
+    Machine machine{shown,    *clock,       *sound,       drives,
+                    *printer, options.seed, record.get(), options.record.practice};
     auto program = std::make_unique<Program>(machine);
     program->map_quiz_first = options.map_quiz;
     try {

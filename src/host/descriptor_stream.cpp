@@ -40,9 +40,7 @@ int DescriptorStream::Buffer::sync() {
 
 DescriptorStream::DescriptorStream(int fd, std::string name, std::string what,
                                    std::chrono::milliseconds time, bool owned)
-    : std::ostream(nullptr),
-      buffer_(fd, std::move(name), std::move(what), time),
-      owned_(owned) {
+    : std::ostream(nullptr), buffer_(fd, std::move(name), std::move(what), time), owned_(owned) {
   rdbuf(&buffer_);
 }
 

@@ -9,6 +9,7 @@
 #include "host/host_drives.h"
 #include "host/printer_choice.h"
 #include "machine/outcome.h"
+#include "machine/shown_text.h"
 #include "machine/whole_number.h"
 
 namespace volandra {
@@ -248,7 +249,7 @@ std::string RefusedOption(std::string_view argument, int option_value) {
     for (const std::string& match : matches) names += (names.empty() ? "--" : ", --") + match;
     return "ambiguous option: --" + std::string(typed) + " (" + names + ")";
   }
-  return "unknown option: " + std::string(argument);
+  return "unknown option: " + ShownName(argument);
 }
 
 // The mix of options, once all are read: each tool's own options go with it alone.
@@ -347,7 +348,7 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments, MachineOpt
     if (const ValueCheck check = rule.apply(options, value); !check) {
       error = !check.words().empty()
                   ? check.words()
-                  : "bad value for " + OptionName(found) + ": " + std::string(value);
+                  : "bad value for " + OptionName(found) + ": " + ShownName(value);
       return OptionsResult::kError;
     }
   }
@@ -357,7 +358,7 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments, MachineOpt
     ++loose_arguments;
   }
   if (loose_arguments > 0 && options.tool.mode == ToolMode::kNone) {
-    error = "unexpected argument: " + options.tool.files.front();
+    error = "unexpected argument: " + ShownName(options.tool.files.front());
     if (options.record.wanted && !options.record.file)
       error += " (a record file is given as --record=FILE)";
     return OptionsResult::kError;

@@ -14,6 +14,7 @@
 #include "host/option_file.h"
 #include "host/square_wave.h"
 #include "machine/printer.h"
+#include "machine/shown_text.h"
 
 namespace volandra {
 namespace {
@@ -55,9 +56,9 @@ Outcome<std::unique_ptr<WavOutput>> WavOutput::Create(const std::string& path,
                                                       WriteFailure& failure) {
   // A FIFO's reader gets as long to come, and to take each block, as a printer's.
   const Outcome<int> fd = CreateOptionFile(path, kPrinterTime);
-  if (!fd) return Failure{"cannot write the sound file " + path + ": " + fd.words()};
+  if (!fd) return Failure{"cannot write the sound file " + ShownName(path) + ": " + fd.words()};
   const bool seekable = lseek(*fd, 0, SEEK_CUR) >= 0;
-  std::unique_ptr<WavOutput> output(new WavOutput(*fd, path, seekable, failure));
+  std::unique_ptr<WavOutput> output(new WavOutput(*fd, ShownName(path), seekable, failure));
   const std::string header =
       seekable ? Header(kHeaderBytes - 8, 0) : Header(kStreamSize, kStreamSize);
   if (!output->Write(header)) return Failure{failure.Words()};

@@ -71,6 +71,10 @@ TEST(ToolOutputTest, ControlBytesOfANameAreShownQuoted) {
             "record                          answers  right  missed most\n"
             "'a'$'\\033''[2J': error: the study record cannot be opened: No such file or "
             "directory\n");
+  EXPECT_EQ(ShellIn(folder.path(), VOLANDRA_BINARY " \"$(printf 'a\\033[2J')\" >out 2>&1"), 2);
+  EXPECT_EQ(FileContents(folder.path() / "out"),
+            "volandra: unexpected argument: 'a'$'\\033''[2J' (volandra --help lists the "
+            "options)\n");
 }
 
 }  // namespace
