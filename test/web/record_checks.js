@@ -71,22 +71,38 @@ async function reportCounts(page, answers) {
       .catch(() => {});
 }
 
-// "Download my record", read once Chromium reports the download completed.
-async function downloaded(page, cdp, folder) {
+// "Download my record", read once Chromium reports the download completed; the page asks the
+// student's name when it has none, and `name` is the answer given. Resolves to the file and the
+// questions the page asked.
+async function downloaded(page, cdp, folder, name = '') {
+  const asked = [];
+  const answer = (dialog) => {
+    asked.push(dialog.message());
+    dialog.accept(name);
+  };
+  page.on('dialog', answer);
+  let suggested = null;
   const finished = new Promise((resolve, reject) => {
+    const begins = (event) => {
+      suggested = event.suggestedFilename;
+    };
     const progresses = (event) => {
       if (event.state === 'inProgress') return;
+      cdp.off('Browser.downloadWillBegin', begins);
       cdp.off('Browser.downloadProgress', progresses);
       if (event.state === 'completed') resolve();
-      else reject(new Error(`the download of record.tsv was ${event.state}`));
+      else reject(new Error(`the download of the record was ${event.state}`));
     };
+    cdp.on('Browser.downloadWillBegin', begins);
     cdp.on('Browser.downloadProgress', progresses);
     // Only so that a download that never comes fails the test instead of holding it.
-    setTimeout(() => reject(new Error('the download of record.tsv never finished')), 20000).unref();
+    setTimeout(() => reject(new Error('the download of the record never finished')), 20000)
+        .unref();
   });
   await page.click('#download-record');
   await finished;
-  return path.join(folder, 'record.tsv');
+  page.off('dialog', answer);
+  return {file: path.join(folder, suggested), asked};
 }
 
 function terminalReport(binary, file) {
@@ -124,7 +140,12 @@ async function checkKeeping(page, cdp, url, binary, folder, check) {
         /\n  capital +1 +0% +0\n/.test(await report(page)), await report(page));
   await run(page, [...toCapitals, [COLORADO, ['Denver', 'Enter']], [PRESS_ENTER, []]]);
   await reportCounts(page, 2);
-  const file = await downloaded(page, cdp, folder);
+  const {file, asked} = await downloaded(page, cdp, folder, 'María José O\'Brien');
+  const again = await downloaded(page, cdp, folder);
+  check('"Download my record" asks the student\'s name once and names the file after it',
+        asked.length === 1 && again.asked.length === 0 &&
+            path.basename(file) === 'record-María-José-O-Brien.tsv' && again.file === file,
+        `${asked.join()}; ${again.asked.join()}; ${file}, then ${again.file}`);
   const bytes = fs.readFileSync(file, 'utf8');
   check('"Download my record" gives the record\'s lines, one session per visit',
         new RegExp(`^${HEADER}${TIME}\\t1\\tcapital\\tNJ\\twrong\\treview\\n` +

@@ -1,7 +1,8 @@
 'use strict';
 // The study record beside the screen: "Keep my progress" and "Practice what I miss" (switches,
 // off until the student turns them on, remembered in this browser), "Download my record" (the
-// same record.tsv as the terminal edition's), "Forget my progress" and the Progress view. The
+// same record as the terminal edition's, in a file named after the student, whose name is asked
+// once), "Forget my progress" and the Progress view. The
 // program reads the record from the file MIRROR, written before it starts and again (with a new
 // `version`) when another tab or "Forget" changes the record; it hands over each answer's lines,
 // kept here only while "Keep my progress" is on, and the progress report after every change, with
@@ -12,6 +13,7 @@ Volandra.StudyRecord = class {
   static MIRROR = '/record/record.tsv';
   static KEEP = 'volandra-keep-progress';
   static PRACTICE = 'volandra-practice';
+  static NAME = 'volandra-student-name';
 
   constructor(controls, wakeProgram) {
     Object.assign(this, controls);
@@ -136,13 +138,38 @@ Volandra.StudyRecord = class {
     this.practiceButton.setAttribute('aria-pressed', String(this.practice));
   }
 
+  // The student's name, asked the first time and remembered; '' when none is given.
+  static studentName() {
+    try {
+      const kept = localStorage.getItem(Volandra.StudyRecord.NAME);
+      if (kept) return kept;
+    } catch (error) {
+      // No storage for this page: asked at each download.
+    }
+    const name = (window.prompt('Your name, for the file of your record:') || '').trim();
+    try {
+      if (name) localStorage.setItem(Volandra.StudyRecord.NAME, name);
+    } catch (error) {
+      // As above.
+    }
+    return name;
+  }
+
+  // record-NAME.tsv, the name's letters and digits kept and the rest made dashes.
+  static fileName(name) {
+    const safe = name.normalize('NFC').replace(/[^\p{L}\p{N}]+/gu, '-').replace(/^-+|-+$/g, '')
+        .slice(0, 60);
+    return safe ? `record-${safe}.tsv` : 'record.tsv';
+  }
+
   download() {
+    const fileName = Volandra.StudyRecord.fileName(Volandra.StudyRecord.studentName());
     this.work(async () => {
       // As stored, with what other tabs have kept.
       const {text} = this.store ? await this.store.read() : {text: this.text};
       const link = document.createElement('a');
       link.href = URL.createObjectURL(new Blob([text], {type: 'text/tab-separated-values'}));
-      link.download = 'record.tsv';
+      link.download = fileName;
       link.click();
       setTimeout(() => URL.revokeObjectURL(link.href), 60000);
     });
