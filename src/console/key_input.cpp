@@ -1,5 +1,7 @@
 #include "console/key_input.h"
 
+#include <algorithm>
+
 #include "console/console.h"
 #include "console/sound_operations.h"
 #include "machine/terminal.h"
@@ -88,11 +90,13 @@ namespace {
 // The line being typed and where the cursor stands in it.
 class LineEntry {
  public:
-  explicit LineEntry(Console& console)
+  LineEntry(Console& console, std::size_t longest)
       : screen_(console.screen),
         row_(screen_.CursorRow()),
         start_column_(screen_.CursorColumn()),
-        longest_(start_column_ < kScreenColumns ? kScreenColumns - start_column_ : 0) {}
+        longest_(std::min(
+            longest, static_cast<std::size_t>(
+                         start_column_ < kScreenColumns ? kScreenColumns - start_column_ : 0))) {}
 
   // False when the key is refused: the line is as long as the row lets it be.
   bool Type(char code) {
@@ -179,7 +183,11 @@ bool Edit(LineEntry& entry, const std::string& key) {
 }  // namespace
 
 std::string ReadWholeLine(Console& console) {
-  LineEntry entry(console);
+  return ReadWholeLine(console, kScreenColumns);
+}
+
+std::string ReadWholeLine(Console& console, std::size_t longest) {
+  LineEntry entry(console, longest);
   bool escaped = false;
   for (;;) {
     const std::string key = WaitKeyFor(console, Presenting::kLineEntry);

@@ -9,8 +9,9 @@
 // character before it and Delete the one under it. Enter ends the line, and ESC ends it at once
 // with ESC as its last character, so one key press leaves a question. The longest entry is what
 // fits on the rest of the row, up to column 79, so that an entry never wraps or scrolls the
-// screen; a key beyond that beeps.
+// screen, or less where the caller asks; a key beyond that beeps.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,9 @@ void DiscardPendingKeys(Console& console);
 std::string ReadLine(Console& console, std::string_view prompt);
 // Reads a line without prompt and returns it whole.
 std::string ReadWholeLine(Console& console);
+// The same with at most `longest` characters, so that the entry and its cursor stay in the
+// `longest` + 1 columns from where it starts.
+std::string ReadWholeLine(Console& console, std::size_t longest);
 // The field rules of ReadLine: leading blanks, tabs and line feeds skipped; a quoted field up to
 // the next quote (or the end); else up to the first comma. Trailing blanks stay.
 std::string LineField(std::string_view line);

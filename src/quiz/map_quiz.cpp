@@ -78,7 +78,8 @@ TypedLine ReadAnswer(QuizSession& session) {
   for (;;) {
     PrintAt(console, kQuestionRow, kEntryColumn, std::string(kEntryWidth, ' '));
     MoveCursor(console, kQuestionRow, kEntryColumn);
-    quiz.typed_answer = ReadWholeLine(console);
+    // One column less than the blanked field: the cursor after the last letter stays off Maine.
+    quiz.typed_answer = ReadWholeLine(console, kEntryWidth - 1);
     const TypedLine line = ScreenTypedLine(quiz.typed_answer);
     switch (line) {
       case TypedLine::kReadAgain:

@@ -71,6 +71,9 @@ TEST(MapQuizTest, ItWritesOnlyOnTheMapsBlankCellsAtEveryStep) {
     QuizRun right = run;
     right.Type(AnswerableForm(quiz.expected_answer));
     ExpectOnlyBlankCellsWritten(*right.Play().harness, state, "a right answer");
+    QuizRun typing = run;
+    for (int i = 0; i < 40; ++i) typing.Key("w");
+    ExpectOnlyBlankCellsWritten(*typing.Play().harness, state, "a long line being typed");
   }
   EXPECT_GE(asked.size(), 5u);
   // Practising, a near miss is told over the Gulf of Mexico.
@@ -115,6 +118,13 @@ TEST(MapQuizTest, NamesAreJudgedAsTheStateNameQuizJudgesThem) {
         << typed;
     EXPECT_EQ(played.harness->program().quiz.correct_count, c.result == "right" ? 1 : 0) << typed;
   }
+}
+
+TEST(MapQuizTest, TheEntryKeepsWhatItsFieldHolds) {
+  QuizRun run{.choice = kMapQuiz};
+  run.Next();
+  run.Type(std::string(30, 'w'));
+  EXPECT_EQ(run.Play().harness->program().quiz.typed_answer, std::string(26, 'w'));
 }
 
 // The text at the row and column, and a blank after it.
