@@ -1,5 +1,5 @@
 // The study record's reader on any bytes: it never fails, every card it adds up is sound, and the
-// compaction of a record keeps its totals.
+// compaction of a record keeps its totals, its name and its tests.
 
 #include <cstddef>
 #include <cstdint>
@@ -28,11 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const volandra::RecordReading reading = volandra::ReadRecordText(text);
   if (!reading.is_record) return 0;
   if (!Sound(reading.totals)) std::abort();
-  if (reading.version != volandra::kRecordVersion) return 0;
+  if (reading.version > volandra::kRecordVersion) return 0;
   // A small size to keep, so that short inputs are compacted too.
   const std::string compacted = volandra::CompactRecord(text, size / 3);
   const volandra::RecordReading again = volandra::ReadRecordText(compacted);
-  if (!again.is_record || !again.warnings.empty() || !(again.totals == reading.totals)) {
+  if (!again.is_record || !again.warnings.empty() || !(again.totals == reading.totals) ||
+      again.name != reading.name || again.tests != reading.tests) {
     std::abort();
   }
   return 0;

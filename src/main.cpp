@@ -96,13 +96,17 @@ void PrintRecordWarnings(const std::filesystem::path& path,
 int RunProgress(volandra::Drives& drives, const volandra::MachineOptions& options,
                 std::ostream& out) {
   using namespace volandra;
-  const ProgressFormat format = options.tool.tsv ? ProgressFormat::kTsv : ProgressFormat::kText;
+  const ProgressFormat format = options.tool.tsv   ? ProgressFormat::kTsv
+                                : options.tool.csv ? ProgressFormat::kCsv
+                                                   : ProgressFormat::kText;
   if (!options.tool.files.empty()) {
     return ShowClassProgress(drives, options.tool.files, format, out, std::cerr);
   }
   const std::optional<std::filesystem::path> path = RecordPath(options.record);
   if (!path) return 1;
-  return ShowProgress(drives, path->string(), format, out, std::cerr);
+  // A record not yet made (only the default one: a FILE named is meant to be there) holds
+  // nothing yet.
+  return ShowProgress(drives, path->string(), !options.record.file, format, out, std::cerr);
 }
 
 // The teachers' tools, writing to `out`, on the same drives and printer as the screens would use.
@@ -174,6 +178,7 @@ int Run(const volandra::MachineOptions& options) {
       return 1;
     }
     record = std::move(opened.record);
+    if (options.record.name) record->KeepName(*options.record.name);
   }
   HostDrives drives = MakeDrives(options, false);
   // The option has been checked, so there is a printer.

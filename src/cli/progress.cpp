@@ -14,11 +14,14 @@
 namespace volandra {
 namespace {
 
-std::optional<RecordTotals> ReadRecordFile(Drives& drives, const std::string& path,
-                                           std::ostream& err) {
+// The reading of a record; nothing when it cannot be read (told on `err`), or when it is missing
+// and `missing_is_empty` says so.
+std::optional<RecordReading> ReadRecordFile(Drives& drives, const std::string& path,
+                                            bool missing_is_empty, std::ostream& err) {
   const std::string file = ShownName(path);
   errno = 0;
   std::unique_ptr<InputFile> input = drives.OpenForReading(path);
+  if (input == nullptr && missing_is_empty && errno == ENOENT) return RecordReading{};
   if (input == nullptr) {
     // The host's drives say why in errno; ENOTSUP is their word for a pipe or a device.
     err << file << ": error: the study record cannot be opened";
@@ -57,7 +60,7 @@ std::optional<RecordTotals> ReadRecordFile(Drives& drives, const std::string& pa
     err << file << ":1: error: " << reading.error << "\n";
     return std::nullopt;
   }
-  return reading.totals;
+  return reading;
 }
 
 StateData ReportData() {
@@ -68,34 +71,38 @@ StateData ReportData() {
 
 }  // namespace
 
-int ShowProgress(Drives& drives, const std::string& file, ProgressFormat format, std::ostream& out,
-                 std::ostream& err) {
-  const std::optional<RecordTotals> totals = ReadRecordFile(drives, file, err);
-  if (!totals) return 1;
-  // The report is ASCII, as the state names are: it needs no conversion.
-  out << ProgressReport(*totals, ReportData(), format);
+int ShowProgress(Drives& drives, const std::string& file, bool missing_is_empty,
+                 ProgressFormat format, std::ostream& out, std::ostream& err) {
+  const std::optional<RecordReading> reading =
+      ReadRecordFile(drives, file, missing_is_empty, err);
+  if (!reading) return 1;
+  if (reading->totals.cards.empty() && reading->tests.empty()) {
+    // Said where it is read; a table for a spreadsheet stays empty.
+    (format == ProgressFormat::kText ? out : err)
+        << "Nothing is recorded yet: answers are kept from a run with --record (volandra "
+           "--record, or --name=NAME too), and --progress reports them.\n";
+    return 0;
+  }
+  // The report is ASCII but for the student's name and the tests' names, which the record holds
+  // as UTF-8: it needs no conversion.
+  out << ProgressReport(reading->totals, ReportData(), format) << StudentReport(*reading, format);
   return 0;
 }
 
 int ShowClassProgress(Drives& drives, const std::vector<std::string>& files, ProgressFormat format,
                       std::ostream& out, std::ostream& err) {
-  // A name of a row holds no tab, line break or control byte of its own.
-  std::vector<std::string> names;
-  std::size_t name_width = 0;
-  for (const std::string& file : files) {
-    names.push_back(ShownName(file));
-    name_width = std::max(name_width, DisplayWidth(names.back()));
-  }
   int status = 0;
-  out << ClassProgressHeading(format, name_width);
-  for (std::size_t i = 0; i < files.size() && OutputHolds(out); ++i) {
-    const std::optional<RecordTotals> totals = ReadRecordFile(drives, files[i], err);
-    if (!totals) {
+  std::vector<ClassMember> members;
+  for (const std::string& file : files) {
+    std::optional<RecordReading> reading = ReadRecordFile(drives, file, false, err);
+    if (!reading) {
       status = 1;
       continue;
     }
-    out << ClassProgressRow(names[i], *totals, format, name_width);
+    // A name of a row holds no tab, line break or control byte of its own.
+    members.push_back({ShownName(file), std::move(*reading)});
   }
+  out << ClassReport(members, ReportData(), format);
   return status;
 }
 

@@ -13,6 +13,7 @@
 #include "console/string_helpers.h"
 #include "exams/forms.h"
 #include "machine/ascii.h"
+#include "machine/cp437.h"
 
 namespace volandra {
 namespace {
@@ -156,6 +157,18 @@ void PlayRightAnswerTune(Console& console) {
   PlayMusic(console, std::string("O") + octave + "L" + NumberWithSign(length) + "B-CDCB-FDB-FDFE-");
 }
 
+// With a study record, the result is kept there: the test file, right and wrong of how many.
+void KeepTestResult(Console& console, const TestState& tests, const ScreenTestTally& tally) {
+  Record* record = console.machine.record;
+  if (record == nullptr || tally.right_answers + tally.wrong_answers == 0) return;
+  TestResult result;
+  result.file = Cp437ToUtf8(tests.test_file_path);
+  result.right = tally.right_answers;
+  result.wrong = tally.wrong_answers;
+  result.questions = tests.loaded.question_count;
+  record->KeepTest(std::move(result));
+}
+
 }  // namespace
 
 void RunScreenTest(Console& console, TestState& tests) {
@@ -180,7 +193,10 @@ void RunScreenTest(Console& console, TestState& tests) {
     const char right_letter = RightLetter(choice_order);
 
     const std::string answer = ReadAnswer(console, test.choice_count);
-    if (answer.find('/') != std::string::npos) return;
+    if (answer.find('/') != std::string::npos) {
+      KeepTestResult(console, tests, tally);
+      return;
+    }
 
     SetColours(console, 0, console.colour_on ? 4 : 7);
     const ChoicePlace& right_place = places[static_cast<std::size_t>(right_position)];
@@ -191,11 +207,13 @@ void RunScreenTest(Console& console, TestState& tests) {
     PrintText(console, std::string("The Correct answer is: ") + right_letter + "] ");
     PrintText(console, std::string_view(right_choice).substr(0, kLongestAnswer));
     PrintText(console, std::string(right_choice.size() < 57 ? 57 - right_choice.size() : 0, ' '));
-    if (answer[0] == right_letter) {
-      ++tally.right_answers;
+    const bool right = answer[0] == right_letter;
+    ++(right ? tally.right_answers : tally.wrong_answers);
+    // Kept once the last answer is judged, before its tune and pause.
+    if (p == test.question_count) KeepTestResult(console, tests, tally);
+    if (right) {
       if (console.music_on) PlayRightAnswerTune(console);
     } else {
-      ++tally.wrong_answers;
       PlayTone(console, 200, 5);
       PlayTone(console, 150, 4);
       PlayTone(console, 100, 3);

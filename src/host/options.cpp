@@ -10,6 +10,7 @@
 #include "host/printer_choice.h"
 #include "machine/outcome.h"
 #include "machine/shown_text.h"
+#include "machine/study_record.h"
 #include "machine/whole_number.h"
 
 namespace volandra {
@@ -122,9 +123,17 @@ ValueCheck ParseRecord(MachineOptions& options, std::string_view value) {
   return {};
 }
 
+ValueCheck ParseName(MachineOptions& options, std::string_view value) {
+  options.record.wanted = true;
+  options.record.name = RecordName(value);
+  if (options.record.name->empty()) return Failure{"--name= needs the student's name"};
+  return {};
+}
+
 ValueCheck ParseFormat(MachineOptions& options, std::string_view value) {
-  if (value != "text" && value != "tsv") return BadValue();
+  if (value != "text" && value != "tsv" && value != "csv") return BadValue();
   options.tool.tsv = value == "tsv";
+  options.tool.csv = value == "csv";
   options.tool.format_given = true;
   return {};
 }
@@ -193,6 +202,7 @@ const std::vector<OptionRule>& Rules() {
          o.record.practice = true;
        })},
       {"map-quiz", false, Switch([](MachineOptions& o) { o.map_quiz = true; })},
+      {"name", true, ParseName},
       {"progress", false,
        [](MachineOptions& o, std::string_view) { return SetMode(o, ToolMode::kProgress); }},
       {"format", true, ParseFormat},
@@ -271,6 +281,7 @@ std::string MixError(const ToolOptions& tool, const RecordOptions& record, bool 
   if (exam_options && tool.mode != ToolMode::kMakeExams) {
     return "--forms, --key, --print and the sheets go with --make-exams";
   }
+  if (record.name && tool.mode != ToolMode::kNone) return "--name goes with the quizzes";
   if (record.wanted && tool.mode != ToolMode::kNone && tool.mode != ToolMode::kProgress) {
     return "--record and --practice go with the quizzes or --progress";
   }
@@ -375,7 +386,7 @@ std::string UsageText() {
       "Usage: volandra [OPTION]...\n"
       "       volandra --check [--strict] FILE...\n"
       "       volandra --make-exams FILE --forms N [OPTION]...\n"
-      "       volandra --progress [--record=FILE | FILE...] [--format=text|tsv]\n"
+      "       volandra --progress [--record=FILE | FILE...] [--format=text|tsv|csv]\n"
       "       volandra --import FILE [--from=csv|gift|aiken] [--title=TEXT] [--out DIR]\n"
       "       volandra --export=gift|moodle-xml|qti FILE... [--out DIR]\n"
       "A full-screen study and quiz program about the fifty United States.\n"
@@ -418,6 +429,7 @@ std::string UsageText() {
       "                         again until right, mixed with new and known ones (implies\n"
       "                         --record)\n"
       "  --map-quiz             start with the map quiz, Name the state (then the main menu)\n"
+      "  --name=NAME            the student's name, kept in the record (implies --record)\n"
       "Teachers' tools, which run instead of the screens:\n"
       "  --check FILE...        check test files; problems are shown as FILE:LINE: error: ...\n"
       "                         and FILE:LINE: warning: ... (exit 0: every file loads,\n"
@@ -430,11 +442,13 @@ std::string UsageText() {
       "                         --name-line heads each form with lines for name, date and\n"
       "                         class; --answer-sheet writes XX_A.SHT ... with numbered\n"
       "                         blanks, --key-sheet XX_KEYS.TXT with every form's answers\n"
-      "  --progress [--record=FILE] [--format=text|tsv]\n"
+      "  --progress [--record=FILE] [--format=text|tsv|csv]\n"
       "                         the study record's report: answers and share right per\n"
-      "                         kind, the states missed most, the states by box\n"
-      "  --progress FILE... [--format=text|tsv]\n"
-      "                         one row per student's record (exit 1: one cannot be read)\n"
+      "                         kind, sessions, tests, the states missed most, by box\n"
+      "  --progress FILE... [--format=text|tsv|csv]\n"
+      "                         the class: each student by name, share right per kind,\n"
+      "                         sessions, trend, tests, the states the most students miss\n"
+      "                         (exit 1: a record cannot be read)\n"
       "  --import FILE [--from=csv|gift|aiken] [--title=TEXT] [--out DIR]\n"
       "                         make the test file XX.TST in DIR from a spreadsheet's CSV\n"
       "                         (question, right answer, wrong answers), GIFT or Aiken\n"

@@ -39,8 +39,9 @@ struct ToolOptions {
   bool key_sheet = false;
   // --check --strict: warnings fail the check too.
   bool strict = false;
-  // --progress --format=tsv: tab-separated values instead of text.
+  // --progress --format=tsv or csv: tab- or comma-separated values instead of text.
   bool tsv = false;
+  bool csv = false;
   bool format_given = false;
   // --import: the format read ("csv", "gift", "aiken"; empty: told by the file's name and
   // content) and the test's title, unless the file's own.
@@ -56,6 +57,8 @@ struct RecordOptions {
   // Unset: the default file, in the XDG state folder.
   std::optional<std::string> file = std::nullopt;
   bool practice = false;
+  // --name=NAME: the student's name, kept in the record (implies --record).
+  std::optional<std::string> name = std::nullopt;
 };
 
 struct MachineOptions {

@@ -249,7 +249,10 @@ void FileRecord::Load() {
     return;
   }
   if (text.empty()) {
-    if (!Append("")) failure_ = named + " could not be written: " + Reason();
+    const std::string name = RecordName(name_);
+    if (!Append(name.empty() ? "" : NameLine(name))) {
+      failure_ = named + " could not be written: " + Reason();
+    }
     return;
   }
   RecordReading reading = ReadRecordText(text);
@@ -259,10 +262,14 @@ void FileRecord::Load() {
     return;
   }
   warnings_ = std::move(reading.warnings);
+  session_ = std::min(reading.LastSession() + 1, kLargestRecordNumber);
   totals_ = std::move(reading.totals);
-  session_ = std::min(totals_.LastSession() + 1, kLargestRecordNumber);
-  if (text.size() > kRecordCompactionSize && reading.version == kRecordVersion) {
-    Compact(text, status.st_mode);
+  const std::string name = RecordName(name_);
+  if (!name.empty() && name != reading.name && !Append(NameLine(name))) {
+    failure_ = "the name could not be kept in " + named + ": " + Reason();
+  }
+  if (text.size() > kRecordCompactionSize && reading.version <= kRecordVersion) {
+    Compact(text + (name.empty() || name == reading.name ? "" : NameLine(name)), status.st_mode);
   }
 }
 
@@ -291,18 +298,29 @@ void FileRecord::Keep(RecordedAnswer answer) {
   answer.time = now_();
   answer.session = session_;
   totals_.Add(answer);
+  KeepLine(AnswerLine(answer));
+}
+
+void FileRecord::KeepTest(TestResult result) {
+  Load();
+  result.time = now_();
+  result.session = session_;
+  KeepLine(TestLine(result));
+}
+
+void FileRecord::KeepLine(const std::string& line) {
   if (!refused_ && LockCurrentFile()) {
     const Unlocking unlocking(fd_);
-    if (Append(AnswerLine(answer))) return;
+    if (Append(line)) return;
   }
-  if (answers_lost_++ == 0 && failure_.empty()) {
+  if (lines_lost_++ == 0 && failure_.empty()) {
     failure_ = "the study record " + path_.string() + " could not be written: " + Reason();
   }
 }
 
 std::string FileRecord::Failure() const {
-  if (answers_lost_ == 0) return failure_;
-  return std::to_string(answers_lost_) + (answers_lost_ == 1 ? " answer was" : " answers were") +
+  if (lines_lost_ == 0) return failure_;
+  return std::to_string(lines_lost_) + (lines_lost_ == 1 ? " answer was" : " answers were") +
          " not kept: " + failure_;
 }
 

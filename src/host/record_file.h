@@ -52,7 +52,11 @@ class FileRecord : public Record {
   // kRecordCompactionSize. Done once; the first use of the record does it when nothing did.
   void Load();
 
+  // The student's name (--name): kept in the record when it holds no name or another one.
+  void KeepName(std::string name) { name_ = std::move(name); }
+
   void Keep(RecordedAnswer answer) override;
+  void KeepTest(TestResult result) override;
   const RecordTotals& Totals() const override;
   std::int64_t Session() const override;
 
@@ -70,18 +74,21 @@ class FileRecord : public Record {
   // and a line feed when it ends inside a line.
   bool Append(std::string_view bytes);
   void Compact(const std::string& text, mode_t mode);
+  // Appends the line under the lock; an answer or a result that is not kept is counted.
+  void KeepLine(const std::string& line);
 
   std::filesystem::path path_;  // as given, for messages
   std::filesystem::path file_;  // where its links point: the file that is locked and replaced
   int fd_;
   std::function<std::string()> now_;
+  std::string name_;
   bool loaded_ = false;
   // The text at the path is no record (it changed since it was opened): nothing is added to it.
   bool refused_ = false;
   RecordTotals totals_;
   std::int64_t session_ = 1;
   std::vector<RecordWarning> warnings_;
-  std::int64_t answers_lost_ = 0;
+  std::int64_t lines_lost_ = 0;
   std::string failure_;
 };
 

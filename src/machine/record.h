@@ -16,6 +16,8 @@ class Record {
   // Keeps the answer, stamped with the time and this session. A failure to keep it never stops
   // the quiz; the record tells it when the program ends.
   virtual void Keep(RecordedAnswer answer) = 0;
+  // Keeps the result of a test taken on the screen, stamped alike.
+  virtual void KeepTest(TestResult result) = 0;
   // Everything kept, this session's answers included.
   virtual const RecordTotals& Totals() const = 0;
   // This run's session: one more than the record's last.

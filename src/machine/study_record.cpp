@@ -9,9 +9,12 @@
 namespace volandra {
 namespace {
 
+// The header since version 2: the answer lines' fields.
+constexpr std::string_view kColumnsHeader = "time\tsession\tkind\tstate\tresult\tnotes";
+constexpr int kColumnsHeaderVersion = 2;
+// The header of version 1, which named the version first.
 constexpr std::string_view kHeaderStart = "# volandra study record\tversion ";
 constexpr const char* kNoHeader = "the first line is not the header of a study record";
-constexpr std::string_view kHeaderFields = "\ttime\tsession\tkind\tstate\tresult\tnotes";
 // Adds counts, stopping at the largest a record holds, so that no sum can overflow.
 std::int64_t Sum(std::int64_t a, std::int64_t b) {
   return std::min(a + b, kLargestRecordNumber);
@@ -32,6 +35,19 @@ std::optional<std::int64_t> Number(std::string_view text) {
   const std::optional<std::uint64_t> value = ParseWholeNumber(text);
   if (!value || *value > static_cast<std::uint64_t>(kLargestRecordNumber)) return std::nullopt;
   return static_cast<std::int64_t>(*value);
+}
+
+// The N numbers from fields[first] on.
+template <std::size_t N>
+std::optional<std::array<std::int64_t, N>> Numbers(const std::vector<std::string_view>& fields,
+                                                   std::size_t first) {
+  std::array<std::int64_t, N> numbers{};
+  for (std::size_t i = 0; i < N; ++i) {
+    const std::optional<std::int64_t> number = Number(fields[first + i]);
+    if (!number) return std::nullopt;
+    numbers[i] = *number;
+  }
+  return numbers;
 }
 
 bool IsKind(std::string_view text) {
@@ -91,6 +107,29 @@ std::optional<RecordedAnswer> ParseAnswer(const std::vector<std::string_view>& f
   return answer;
 }
 
+std::optional<TestResult> ParseTest(const std::vector<std::string_view>& fields) {
+  if (fields.size() != 7 || fields[0] != "test" || !IsTime(fields[1]) || fields[6].empty() ||
+      OneLineText(fields[6], kLongestTestFile) != fields[6]) {
+    return std::nullopt;
+  }
+  const std::optional<std::array<std::int64_t, 4>> numbers = Numbers<4>(fields, 2);
+  if (!numbers) return std::nullopt;
+  const auto [session, right, wrong, questions] = *numbers;
+  if (session < 1 || questions < 1 || right > questions || wrong > questions - right) {
+    return std::nullopt;
+  }
+  return TestResult{std::string(fields[1]), session, std::string(fields[6]), right, wrong,
+                    questions};
+}
+
+std::optional<std::string> ParseName(const std::vector<std::string_view>& fields) {
+  if (fields.size() != 2 || fields[0] != "name" || RecordName(fields[1]) != fields[1] ||
+      fields[1].empty()) {
+    return std::nullopt;
+  }
+  return std::string(fields[1]);
+}
+
 struct ParsedTotal {
   std::string kind;
   std::string state;
@@ -104,14 +143,10 @@ std::optional<ParsedTotal> ParseTotal(const std::vector<std::string_view>& field
       !IsPostalCode(fields[2]) || !IsTime(fields[10])) {
     return std::nullopt;
   }
-  std::int64_t numbers[6];
-  for (int i = 0; i < 6; ++i) {
-    const std::optional<std::int64_t> number = Number(fields[3 + i]);
-    if (!number) return std::nullopt;
-    numbers[i] = *number;
-  }
+  const std::optional<std::array<std::int64_t, 6>> numbers = Numbers<6>(fields, 3);
+  if (!numbers) return std::nullopt;
   const std::optional<bool> right = Result(fields[9]);
-  const auto [answers, right_count, hints, reviews, box, session] = numbers;
+  const auto [answers, right_count, hints, reviews, box, session] = *numbers;
   const std::optional<std::int64_t> near_misses =
       fields.size() == 12 ? Number(fields[11]) : std::optional<std::int64_t>(0);
   if (!right || answers < 1 || right_count > answers || hints > answers || reviews > answers ||
@@ -185,9 +220,66 @@ CardTotals RecordTotals::Card(std::string_view kind, std::string_view state) con
   return found == cards.end() ? CardTotals{} : found->second;
 }
 
+std::string RecordName(std::string_view typed) {
+  return OneLineText(typed, kLongestName);
+}
+
+std::string OneLineText(std::string_view typed, std::size_t most) {
+  std::string name;
+  for (std::size_t i = 0; i < typed.size();) {
+    const auto code = static_cast<unsigned char>(typed[i]);
+    // The length of a UTF-8 sequence by its first byte; 0 for a byte that starts none.
+    const std::size_t length = code < 0x80                  ? 1
+                               : code >= 0xC2 && code < 0xE0 ? 2
+                               : code >= 0xE0 && code < 0xF0 ? 3
+                               : code >= 0xF0 && code < 0xF5 ? 4
+                                                             : 0;
+    bool whole = length > 0 && i + length <= typed.size();
+    for (std::size_t k = 1; whole && k < length; ++k) {
+      whole = (static_cast<unsigned char>(typed[i + k]) & 0xC0) == 0x80;
+    }
+    if (!whole) {
+      name += '?';  // no UTF-8: a byte of another encoding
+      ++i;
+    } else if (code < 32 || code == 127) {
+      name += ' ';
+      ++i;
+    } else {
+      name.append(typed.substr(i, length));
+      i += length;
+    }
+  }
+  if (name.size() > most) {
+    std::size_t end = most;
+    // Not inside a UTF-8 sequence: its continuation bytes are 10xxxxxx.
+    while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
+    name.resize(end);
+  }
+  const std::size_t first = name.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return name.substr(first, name.find_last_not_of(' ') - first + 1);
+}
+
 std::string RecordHeaderLine() {
-  return std::string(kHeaderStart) + std::to_string(kRecordVersion) + std::string(kHeaderFields) +
-         "\n";
+  return std::string(kColumnsHeader) + "\n";
+}
+
+std::string NameLine(std::string_view name) {
+  return "name\t" + RecordName(name) + "\n";
+}
+
+std::string TestLine(const TestResult& result) {
+  std::string line = "test\t" + result.time;
+  for (const std::int64_t number : {result.session, result.right, result.wrong, result.questions}) {
+    line += "\t" + std::to_string(number);
+  }
+  return line + "\t" + OneLineText(result.file, kLongestTestFile) + "\n";
+}
+
+std::int64_t RecordReading::LastSession() const {
+  std::int64_t last = totals.LastSession();
+  for (const TestResult& test : tests) last = std::max(last, test.session);
+  return last;
 }
 
 std::string AnswerLine(const RecordedAnswer& answer) {
@@ -220,7 +312,8 @@ void RecordReader::Read(std::string_view line) {
   if (!reading_.is_record) return;
   if (line_number_ == 1) {
     const std::optional<std::int64_t> version =
-        line.starts_with(kHeaderStart)
+        line == kColumnsHeader ? std::optional<std::int64_t>(kColumnsHeaderVersion)
+        : line.starts_with(kHeaderStart)
             ? Number(line.substr(kHeaderStart.size(),
                                  line.find('\t', kHeaderStart.size()) - kHeaderStart.size()))
             : std::nullopt;
@@ -229,18 +322,32 @@ void RecordReader::Read(std::string_view line) {
       reading_.error = kNoHeader;
       return;
     }
-    reading_.version = static_cast<int>(*version);
-    if (reading_.version > kRecordVersion) {
-      Warn("the record is of version " + std::to_string(reading_.version) +
-           ", newer than this program's " + std::to_string(kRecordVersion) +
-           ": what it does not know is skipped");
-    }
+    SetVersion(*version);
     return;
   }
-  const bool newer = reading_.version > kRecordVersion;
   const std::vector<std::string_view> fields = Fields(line);
+  if (line_number_ == 2 && fields.size() == 2 && fields[0] == "version") {
+    if (const std::optional<std::int64_t> version = Number(fields[1]);
+        version && *version > reading_.version) {
+      SetVersion(*version);
+      return;
+    }
+  }
+  const bool newer = reading_.version > kRecordVersion;
   if (const std::optional<RecordedAnswer> answer = ParseAnswer(fields, newer)) {
     reading_.totals.Add(*answer);
+    SessionTally& session = reading_.sessions[answer->session];
+    session.answers = Sum(session.answers, 1);
+    session.right = Sum(session.right, answer->right ? 1 : 0);
+    session.last_time = std::max(session.last_time, answer->time);
+    return;
+  }
+  if (const std::optional<TestResult> test = ParseTest(fields)) {
+    reading_.tests.push_back(*test);
+    return;
+  }
+  if (std::optional<std::string> name = ParseName(fields)) {
+    reading_.name = std::move(*name);
     return;
   }
   if (const std::optional<ParsedTotal> total = ParseTotal(fields)) {
@@ -260,6 +367,15 @@ void RecordReader::Read(std::string_view line) {
     ++newer_lines_skipped_;
   } else {
     Warn("a torn or unknown line is skipped");
+  }
+}
+
+void RecordReader::SetVersion(std::int64_t version) {
+  reading_.version = static_cast<int>(std::min<std::int64_t>(version, 1'000'000));
+  if (reading_.version > kRecordVersion) {
+    Warn("the record is of version " + std::to_string(reading_.version) +
+         ", newer than this program's " + std::to_string(kRecordVersion) +
+         ": what it does not know is skipped");
   }
 }
 
@@ -301,14 +417,18 @@ std::string CompactRecord(std::string_view text, std::size_t kept_bytes) {
   }
   RecordReader older;
   for (std::size_t i = 0; i < first_kept; ++i) older.Read(lines[i]);
+  const RecordReading& summed = older.Reading();
   std::string compacted = RecordHeaderLine();
-  for (const auto& [card, totals] : older.Reading().totals.cards) {
+  if (!summed.name.empty()) compacted += NameLine(summed.name);
+  for (const auto& [card, totals] : summed.totals.cards) {
     compacted += TotalLine(card.first, card.second, totals);
   }
+  for (const TestResult& test : summed.tests) compacted += TestLine(test);
   // The kept lines are read on top of the totals, so only those the reader takes are kept.
   for (std::size_t i = first_kept; i < lines.size(); ++i) {
     const std::vector<std::string_view> fields = Fields(lines[i]);
-    if (ParseAnswer(fields, false) || ParseTotal(fields)) {
+    if (ParseAnswer(fields, false) || ParseTotal(fields) || ParseTest(fields) ||
+        ParseName(fields)) {
       compacted += std::string(lines[i]) + "\n";
     }
   }

@@ -1,15 +1,21 @@
 #pragma once
 // The study record: one line for every judged quiz answer, tab-separated UTF-8 text after a
-// header line that names the fields and the version. Both editions keep the same text (a file, the
-// browser's storage); this is its format, its reader, the totals it adds up to and its compaction.
+// header line that names the answer lines' fields, as spreadsheets and CSV readers take it. Both
+// editions keep the same text (a file, the browser's storage); this is its format, its reader, the
+// totals it adds up to and its compaction.
 //
-//   # volandra study record | version 1 | time | session | kind | state | result | notes
+//   time | session | kind | state | result | notes
 //   2026-12-24T17:51:19Z | 3 | capital | VT | wrong | hint | review
 //   total | capital | VT | ANSWERS | RIGHT | HINTS | REVIEWS | BOX | SESSION | RESULT | TIME
 //   [ | NEAR-MISSES ]
+//   name | NAME
+//   test | TIME | SESSION | RIGHT | WRONG | QUESTIONS | FILE
 //
 // where " | " stands for a tab. A total line stands for the oldest answers of one card (a kind of
-// question about one state), summed up by the compaction.
+// question about one state), summed up by the compaction. A name line says whose record it is
+// (the last one counts); a test line keeps the result of a test taken on the screen. Records of
+// version 1 began with "# volandra study record | version 1 | time | ..." and are read alike; a
+// newer version says so in a line "version | N" after the header.
 
 #include <array>
 #include <cstddef>
@@ -22,7 +28,7 @@
 
 namespace volandra {
 
-inline constexpr int kRecordVersion = 1;
+inline constexpr int kRecordVersion = 2;
 
 // Counts and session numbers go no higher: sums stop there.
 inline constexpr std::int64_t kLargestRecordNumber = 1'000'000'000'000'000;
@@ -90,8 +96,38 @@ struct RecordTotals {
   bool operator==(const RecordTotals&) const = default;
 };
 
+// The result of a test taken on the screen.
+struct TestResult {
+  std::string time;  // when it ended, as RecordedAnswer::time
+  std::int64_t session = 1;
+  std::string file;  // the test file's path as typed, UTF-8
+  std::int64_t right = 0;
+  std::int64_t wrong = 0;
+  std::int64_t questions = 0;  // the test's; more than right + wrong when it was left early
+  bool operator==(const TestResult&) const = default;
+};
+
+// The answers of one session and how many were right.
+struct SessionTally {
+  std::int64_t answers = 0;
+  std::int64_t right = 0;
+  std::string last_time;
+  bool operator==(const SessionTally&) const = default;
+};
+
+// A student's name as a record keeps it: one line of at most kLongestName bytes of UTF-8, tabs,
+// line breaks and other control bytes turned into blanks, blanks at either end taken off.
+inline constexpr std::size_t kLongestName = 80;
+std::string RecordName(std::string_view typed);
+// The same for any text of a line, at most `most` bytes: a test file's path in a test line.
+std::string OneLineText(std::string_view typed, std::size_t most);
+inline constexpr std::size_t kLongestTestFile = 4096;
+
 // The lines as they are written, each with its line feed.
 std::string RecordHeaderLine();
+// `name` as RecordName gives it.
+std::string NameLine(std::string_view name);
+std::string TestLine(const TestResult& result);
 std::string AnswerLine(const RecordedAnswer& answer);
 std::string TotalLine(const std::string& kind, const std::string& state, const CardTotals& card);
 
@@ -107,6 +143,14 @@ struct RecordReading {
   int version = kRecordVersion;
   RecordTotals totals;
   std::vector<RecordWarning> warnings;
+  // Whose record it is, from its last name line; empty when it has none.
+  std::string name;
+  std::vector<TestResult> tests;
+  // The sessions whose answer lines are in the record (the compaction sums up the oldest ones).
+  std::map<std::int64_t, SessionTally> sessions;
+
+  // The latest session of any answer or test; 0 when there is none.
+  std::int64_t LastSession() const;
 };
 
 // Reads a record line by line (without line endings). A torn or unknown line is skipped with a
@@ -125,6 +169,7 @@ class RecordReader {
 
  private:
   void Warn(std::string words);
+  void SetVersion(std::int64_t version);
 
   RecordReading reading_;
   std::int64_t line_number_ = 0;
@@ -134,9 +179,9 @@ class RecordReader {
 // The whole text, lines ended by LF or CR LF. Empty text is an empty record.
 RecordReading ReadRecordText(std::string_view text);
 
-// Compaction: the header, a total line for every card of the older answers, and the newest
-// answer lines as they stand, at most `kept_bytes` of them. Torn and unknown lines are dropped.
-// The text must be a record of this version.
+// Compaction: the header, the name, a total line for every card of the older answers, their
+// test lines, and the newest lines as they stand, at most `kept_bytes` of them. Torn and unknown
+// lines are dropped. The text must be a record of this version or an older one.
 std::string CompactRecord(std::string_view text, std::size_t kept_bytes);
 
 // A record grows to this size before it is compacted, to half of it.

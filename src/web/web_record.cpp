@@ -65,7 +65,7 @@ void WebRecord::Read(bool compact) {
               first.words + ".";
   }
   if (!problem.empty()) volandra_record_problem(problem.c_str());
-  if (compact && readable_ && reading.version == kRecordVersion &&
+  if (compact && readable_ && reading.version <= kRecordVersion &&
       text.size() > kRecordCompactionSize) {
     volandra_record_replace(CompactRecord(text, kRecordCompactionSize / 2).c_str());
   }
@@ -83,6 +83,13 @@ void WebRecord::Keep(RecordedAnswer answer) {
   if (!volandra_record_keep(RecordHeaderLine().c_str(), AnswerLine(answer).c_str())) return;
   totals_.Add(answer);
   Report();
+}
+
+void WebRecord::KeepTest(TestResult result) {
+  if (!started_ || !readable_) return;
+  result.time = UtcTimeNow();
+  result.session = session_;
+  volandra_record_keep(RecordHeaderLine().c_str(), TestLine(result).c_str());
 }
 
 void WebRecord::Report() const {

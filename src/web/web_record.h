@@ -22,6 +22,7 @@ class WebRecord : public Record {
   void Start();
 
   void Keep(RecordedAnswer answer) override;
+  void KeepTest(TestResult result) override;
   const RecordTotals& Totals() const override { return totals_; }
   std::int64_t Session() const override { return session_; }
 

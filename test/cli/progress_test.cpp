@@ -21,6 +21,8 @@ namespace {
 
 const std::string kStudent = VOLANDRA_TEST_DATA "/record/student.tsv";
 const std::string kOther = VOLANDRA_TEST_DATA "/record/other.tsv";
+// A record of the new header with a name, sessions over four days and a test taken on the screen.
+const std::string kNamed = VOLANDRA_TEST_DATA "/record/named.tsv";
 
 struct Shown {
   int status;
@@ -31,7 +33,7 @@ struct Shown {
 Shown Report(ProgressFormat format) {
   HostDrives drives(DefaultDriveMap());
   std::ostringstream out, err;
-  const int status = ShowProgress(drives, kStudent, format, out, err);
+  const int status = ShowProgress(drives, kStudent, false, format, out, err);
   return {status, out.str(), err.str()};
 }
 
@@ -88,8 +90,14 @@ TEST(ProgressTest, OneRowPerRecordOfAClass) {
   EXPECT_EQ(
       ShowClassProgress(drives, {kStudent, "missing.tsv", kOther}, ProgressFormat::kTsv, out, err),
       1);
-  EXPECT_EQ(out.str(), "record\tanswers\tright\tshare right\tmissed most\n" + kStudent +
-                           "\t13\t7\t0.54\tVT 3, NH 1, ME 1\n" + kOther + "\t2\t1\t0.50\tTX 1\n");
+  EXPECT_TRUE(out.str().starts_with(
+      "record\tstudent\tanswers\tright\tshare right\tshare name\tshare capital\tshare "
+      "region\tshare rank\tshare date\tshare nickname\tsessions\tlast session\tshare right first "
+      "sessions\tshare right last sessions\tmissed most\n" +
+      kStudent + "\t\t13\t7\t0.54\t1.00\t0.33\t0.00\t\t\t0.80\t5\t2026-12-22T10:01:00Z\t0.33\t0.50\tVT "
+                 "3, NH 1, ME 1\n" +
+      kOther + "\t\t2\t1\t0.50\t\t\t\t0.50\t\t\t1\t2026-12-20T10:00:00Z\t\t\tTX 1\n\n"))
+      << out.str();
   EXPECT_TRUE(Has(err.str(),
                   "missing.tsv: error: the study record cannot be opened: No such file or "
                   "directory\n"))
@@ -112,7 +120,8 @@ TEST(ProgressTest, TheClassTableKeepsItsColumnsForAnyName) {
   ASSERT_EQ(ShowClassProgress(drives, files, ProgressFormat::kText, out, err), 0) << err.str();
   std::istringstream table(out.str());
   std::vector<std::size_t> answers_ends;
-  for (std::string row; std::getline(table, row);) {
+  // The first table, up to the blank line.
+  for (std::string row; std::getline(table, row) && !row.empty();) {
     // The end of the answers column, in terminal columns.
     const std::size_t end = row.find(row.starts_with("record") ? "answers" : "2 ");
     ASSERT_NE(end, std::string::npos) << row;
@@ -233,7 +242,7 @@ TEST(ProgressTest, ARecordThatCannotBeReadIsToldWhy) {
   HostDrives drives(DefaultDriveMap());
   for (const auto& c : cases) {
     std::ostringstream out, err;
-    EXPECT_EQ(ShowProgress(drives, c.file, ProgressFormat::kText, out, err), 1) << c.file;
+    EXPECT_EQ(ShowProgress(drives, c.file, false, ProgressFormat::kText, out, err), 1) << c.file;
     EXPECT_EQ(err.str(), c.file + c.error);
     EXPECT_EQ(out.str(), "") << c.file;
   }
@@ -250,12 +259,75 @@ TEST(ProgressTest, ALineBeyond64KbIsSkippedAndTheReadingGoesOn) {
                       << std::string(65537, 'z');
   HostDrives drives(DefaultDriveMap());
   std::ostringstream out, err;
-  EXPECT_EQ(ShowProgress(drives, file, ProgressFormat::kTsv, out, err), 0);
+  EXPECT_EQ(ShowProgress(drives, file, false, ProgressFormat::kTsv, out, err), 0);
   EXPECT_EQ(err.str(), file + ":2: warning: a line longer than 64 KB is skipped\n" + file +
                            ":4: warning: a line longer than 64 KB is skipped\n" + file +
                            ":6: warning: a torn or unknown line is skipped\n" + file +
                            ":7: warning: a line longer than 64 KB is skipped\n");
   EXPECT_TRUE(Has(out.str(), "\ncapital\t2\t0\t0.00\t")) << out.str();
+}
+
+TEST(ProgressTest, AStudentsNameSessionsTrendAndTests) {
+  HostDrives drives(DefaultDriveMap());
+  std::ostringstream out, err;
+  ASSERT_EQ(ShowProgress(drives, kNamed, false, ProgressFormat::kText, out, err), 0) << err.str();
+  EXPECT_EQ(err.str(), "");
+  EXPECT_TRUE(out.str().ends_with("\nSessions\n"
+                                  "  student: Zo\xC3\xAB \xC3\x85ngstr\xC3\xB6m, \"Z\"\n"
+                                  "  sessions: 4, the last on 2026-12-23\n"
+                                  "  trend: 33% right in the first 2 sessions, 100% in the last 2\n"
+                                  "\nTests taken on the screen\n"
+                                  "  test        date        right  wrong  questions\n"
+                                  "  A:CAPS.TST  2026-12-21      8      2         10\n"))
+      << out.str();
+}
+
+TEST(ProgressTest, TheClassByNameWithTrendTestsAndTheStatesMostMissed) {
+  HostDrives drives(DefaultDriveMap());
+  std::ostringstream out, err;
+  ASSERT_EQ(ShowClassProgress(drives, {kNamed, kStudent, kOther}, ProgressFormat::kTsv, out, err),
+            0);
+  const std::string tsv = out.str();
+  for (const std::string& row : {
+           kNamed + "\tZo\xC3\xAB \xC3\x85ngstr\xC3\xB6m, \"Z\"\t6\t4\t0.67\t1.00\t0.60\t\t\t\t\t4\t"
+                    "2026-12-23T10:01:00Z\t0.33\t1.00\tNH 1, VT 1\n",
+           "\nrecord\tstudent\ttest\ttime\tright\twrong\tquestions\n" + kNamed +
+               "\tZo\xC3\xAB \xC3\x85ngstr\xC3\xB6m, \"Z\"\tA:CAPS.TST\t2026-12-21T11:00:00Z\t8\t2\t10\n",
+           // Vermont and New Hampshire are missed by two students, Vermont more often.
+           std::string("\nstate\tname\tstudents\tmisses\nVT\tVermont\t2\t4\nNH\tNew "
+                       "Hampshire\t2\t2\nME\tMaine\t1\t1\n"),
+       }) {
+    EXPECT_TRUE(Has(tsv, row)) << row << "\nin\n" << tsv;
+  }
+  // The same as CSV: the name's comma and quotes quoted, the missed states' commas too.
+  std::ostringstream csv;
+  ShowClassProgress(drives, {kNamed}, ProgressFormat::kCsv, csv, err);
+  EXPECT_TRUE(Has(csv.str(), "\n" + kNamed + ",\"Zo\xC3\xAB \xC3\x85ngstr\xC3\xB6m, \"\"Z\"\"\",6,4,0.67,"
+                                             "1.00,0.60,,,,,4,2026-12-23T10:01:00Z,0.33,1.00,\"NH 1, VT 1\"\n"))
+      << csv.str();
+  // As text, each student by name in the later tables.
+  std::ostringstream text;
+  ShowClassProgress(drives, {kNamed}, ProgressFormat::kText, text, err);
+  EXPECT_TRUE(Has(text.str(), "\nTests taken on the screen\n"
+                              "  student            test        date        right  wrong  questions\n"
+                              "  Zo\xC3\xAB \xC3\x85ngstr\xC3\xB6m, \"Z\"  A:CAPS.TST  2026-12-21      8      2"
+                              "         10\n"))
+      << text.str();
+}
+
+TEST(ProgressTest, BeforeAnythingIsRecordedItSaysHowToStart) {
+  TemporaryFolder folder;
+  std::ofstream(folder.path() / "empty.tsv") << RecordHeaderLine();
+  HostDrives drives(DefaultDriveMap());
+  for (const std::string& file :
+       {(folder.path() / "missing.tsv").string(), (folder.path() / "empty.tsv").string()}) {
+    std::ostringstream out, err;
+    EXPECT_EQ(ShowProgress(drives, file, true, ProgressFormat::kText, out, err), 0) << file;
+    EXPECT_TRUE(out.str().starts_with("Nothing is recorded yet: answers are kept from a run with "
+                                      "--record"))
+        << out.str();
+    EXPECT_EQ(err.str(), "");
+  }
 }
 
 }  // namespace

@@ -67,10 +67,11 @@ TEST(ToolOutputTest, ControlBytesOfANameAreShownQuoted) {
             "'gone'$'\\r''.TST': error: the file cannot be opened: No such file or directory.\n");
   EXPECT_EQ(ShellIn(folder.path(), VOLANDRA_BINARY " --progress \"$(printf 'a\\033[2J')\" >out 2>&1"),
             1);
-  EXPECT_EQ(FileContents(folder.path() / "out"),
-            "record                          answers  right  missed most\n"
-            "'a'$'\\033''[2J': error: the study record cannot be opened: No such file or "
-            "directory\n");
+  const std::string shown = FileContents(folder.path() / "out");
+  EXPECT_TRUE(shown.starts_with("'a'$'\\033''[2J': error: the study record cannot be opened: No "
+                                "such file or directory\nrecord  "))
+      << shown;
+  EXPECT_EQ(shown.find('\x1b'), std::string::npos) << shown;
   EXPECT_EQ(ShellIn(folder.path(), VOLANDRA_BINARY " \"$(printf 'a\\033[2J')\" >out 2>&1"), 2);
   EXPECT_EQ(FileContents(folder.path() / "out"),
             "volandra: unexpected argument: 'a'$'\\033''[2J' (volandra --help lists the "

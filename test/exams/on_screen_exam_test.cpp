@@ -8,6 +8,7 @@
 #include "exams/exam_menu.h"
 #include "states/built_in_data.h"
 #include "support/harness.h"
+#include "support/memory_record.h"
 
 namespace volandra {
 namespace {
@@ -262,6 +263,37 @@ TEST(ScreenTestTest, NoQuestionsGiveTheNoticeThenTheEnterPause) {
   EXPECT_EQ("Press the <ENTER> Key to Continue", screen.RowCodes(24).substr(19, 33));
   h.Keys({keys::kEnter});
   EXPECT_TRUE(h.Run([](Program& p) { RunScreenTest(p.console, p.tests); }));
+}
+
+// With a study record, the test's result is kept once its last answer is judged, or when it is
+// left early after an answer; a test left before its first answer keeps nothing.
+TEST(ScreenTestTest, TheResultIsKeptInTheStudyRecord) {
+  const struct {
+    std::vector<std::string> typing;
+    std::int64_t answered;
+  } cases[] = {
+      {{"A\r", "B\r", "C\r", "D\r"}, 4},
+      {{"A\r", "/\r"}, 1},
+      {{"/\r"}, 0},
+  };
+  for (const auto& c : cases) {
+    Harness h(kSeed);
+    MemoryRecord record;
+    h.machine().machine.record = &record;
+    LoadStateData(h.program().data);
+    h.machine().drives.Put("AL.TST", kFourQuestions);
+    h.Keys({"1"}).Line("1").Line("B").Keys({kEnter});
+    for (const std::string& typed : c.typing) h.Type(typed);
+    h.Run([](Program& p) { RunTestMode(p.console, p.data, p.tests); });
+    ASSERT_EQ(record.Lines().size(), c.answered > 0 ? 1u : 0u) << c.answered;
+    if (c.answered == 0) continue;
+    const RecordReading reading = ReadRecordText(RecordHeaderLine() + record.Lines()[0]);
+    ASSERT_EQ(reading.tests.size(), 1u) << record.Lines()[0];
+    const TestResult& result = reading.tests[0];
+    EXPECT_EQ(result.right + result.wrong, c.answered);
+    EXPECT_EQ(result.questions, 4);
+    EXPECT_TRUE(result.file.ends_with("AL.TST")) << result.file;
+  }
 }
 
 }  // namespace

@@ -127,6 +127,9 @@ TEST(OptionsTest, StudyRecordOptions) {
       {{"--progress"}, {}, ToolMode::kProgress, false},
       {{"--progress", "--record=r.tsv", "--format=tsv"}, {true, "r.tsv"}, ToolMode::kProgress, true},
       {{"--progress", "a.tsv", "b.tsv", "--format", "text"}, {}, ToolMode::kProgress, false},
+      // A name is made one line of UTF-8 text, and implies --record.
+      {{"--name=\tAnn\nSmith \xFF "}, {true, std::nullopt, false, "Ann Smith ?"}, ToolMode::kNone,
+       false},
   };
   for (const auto& c : accepted) {
     MachineOptions options;
@@ -135,6 +138,7 @@ TEST(OptionsTest, StudyRecordOptions) {
     EXPECT_EQ(options.record.wanted, c.record.wanted);
     EXPECT_EQ(options.record.file, c.record.file);
     EXPECT_EQ(options.record.practice, c.record.practice);
+    EXPECT_EQ(options.record.name, c.record.name);
     EXPECT_EQ(options.tool.mode, c.mode);
     EXPECT_EQ(options.tool.tsv, c.tsv);
   }
@@ -144,7 +148,9 @@ TEST(OptionsTest, StudyRecordOptions) {
   } refused[] = {
       {{"--record", "r.tsv"}, "unexpected argument: r.tsv (a record file is given as --record=FILE)"},
       {{"--record="}, "--record= needs a file name after the ="},
-      {{"--format=csv", "--progress"}, "bad value for --format: csv"},
+      {{"--format=xml", "--progress"}, "bad value for --format: xml"},
+      {{"--name=", "--record"}, "--name= needs the student's name"},
+      {{"--name=Ann", "--progress"}, "--name goes with the quizzes"},
       {{"--format=tsv"}, "--format goes with --progress"},
       {{"--progress", "--practice"}, "--practice goes with the quizzes, not with --progress"},
       {{"--progress", "--record=r.tsv", "a.tsv"},

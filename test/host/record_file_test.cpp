@@ -283,5 +283,30 @@ TEST(RecordFileTest, AnswersGoOnIntoARecordRemovedMeanwhile) {
   EXPECT_EQ(FileContents(path), RecordHeaderLine() + "2026-12-24T09:30:00Z\t1\tcapital\tNH\tright\n");
 }
 
+TEST(RecordFileTest, TheNameIsKeptOnceAndTestsBesideTheAnswers) {
+  TemporaryFolder folder;
+  const fs::path path = folder.path() / "record.tsv";
+  // A new record with a name, the same name again, no name, another name.
+  for (const char* name : {"Ann", "Ann", "", "Ann Smith"}) {
+    FileRecord::Opened opened = OpenAt(path);
+    ASSERT_TRUE(opened.record) << opened.error;
+    opened.record->KeepName(name);
+    opened.record->Keep(Capital("VT", true));
+    opened.record->KeepTest({"", 0, "A:CAPS.TST", 3, 1, 5});
+    EXPECT_EQ(opened.record->Failure(), "");
+  }
+  const std::string text = FileContents(path);
+  EXPECT_TRUE(text.starts_with(RecordHeaderLine() + "name\tAnn\n" + kNow + "\t1\tcapital\tVT\tright\n" +
+                               "test\t" + kNow + "\t1\t3\t1\t5\tA:CAPS.TST\n" + kNow + "\t2\t"))
+      << text;
+  const RecordReading reading = ReadRecordText(text);
+  EXPECT_EQ(reading.name, "Ann Smith");
+  EXPECT_EQ(reading.tests.size(), 4u);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + 2 + 8);
+  // A run that only took a test was a session too.
+  FileRecord::Opened opened = OpenAt(path);
+  EXPECT_EQ(opened.record->Session(), 5);
+}
+
 }  // namespace
 }  // namespace volandra

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace volandra {
 namespace {
@@ -24,7 +25,8 @@ TEST(StudyRecordTest, LinesReadBackAsWritten) {
             "2026-12-02T10:00:00Z\t2\tcapital\tVT\twrong\thint\treview\tpot-luck\n");
   const std::string text = RecordHeaderLine() + AnswerLine(Answer(1, "capital", "VT", true)) +
                            AnswerLine(noted) + AnswerLine(Answer(3, "name", "AL", true));
-  EXPECT_TRUE(text.starts_with("# volandra study record\tversion 1\ttime\tsession\t"));
+  // The header's fields are the answer lines' columns.
+  EXPECT_TRUE(text.starts_with("time\tsession\tkind\tstate\tresult\tnotes\n"));
   const RecordReading reading = ReadRecordText(text);
   ASSERT_TRUE(reading.is_record);
   EXPECT_TRUE(reading.warnings.empty());
@@ -144,13 +146,13 @@ TEST(StudyRecordTest, TornUnknownAndNewerLinesAreSkippedWithAWarning) {
       {"newer version",
        newer_header + good + "2026-12-01T10:00:00Z\t1\tregion\tME\tright\tlucky\n" +
            "mood\thappy\n",
-       {"1: the record is of version 3, newer than this program's 1: what it does not know is "
+       {"1: the record is of version 3, newer than this program's 2: what it does not know is "
         "skipped",
         "4: 1 line of the newer version skipped"},
        2},
       {"newer version, two lines skipped",
        newer_header + good + "mood\thappy\n" + "mood\tsad\n",
-       {"1: the record is of version 3, newer than this program's 1: what it does not know is "
+       {"1: the record is of version 3, newer than this program's 2: what it does not know is "
         "skipped",
         "4: 2 lines of the newer version skipped"},
        1},
@@ -203,6 +205,55 @@ TEST(StudyRecordTest, CompactionKeepsTotalsSessionsAndBoxes) {
                 .totals.Card("capital", "VT")
                 .answers,
             401);
+}
+
+TEST(StudyRecordTest, NamesAndTestsAreKeptBesideTheAnswers) {
+  const TestResult test{"2026-12-03T11:00:00Z", 3, "A:CAPS.TST", 8, 2, 10};
+  EXPECT_EQ(TestLine(test), "test\t2026-12-03T11:00:00Z\t3\t8\t2\t10\tA:CAPS.TST\n");
+  EXPECT_EQ(NameLine("Ann"), "name\tAnn\n");
+  // A record of version 1 with its old header reads alike; the last name counts.
+  const std::string text =
+      "# volandra study record\tversion 1\ttime\tsession\tkind\tstate\tresult\tnotes\n" +
+      NameLine("Ann") + AnswerLine(Answer(1, "capital", "VT", false)) + NameLine("Ann Smith") +
+      AnswerLine(Answer(2, "capital", "VT", true)) + TestLine(test) +
+      // Results that cannot be: more right and wrong than questions, no file, a name with a tab.
+      "test\t2026-12-03T11:00:00Z\t3\t8\t3\t10\tA:CAPS.TST\n"
+      "test\t2026-12-03T11:00:00Z\t3\t8\t2\t10\t\n"
+      "name\tAnn\tSmith\n";
+  const RecordReading reading = ReadRecordText(text);
+  ASSERT_TRUE(reading.is_record);
+  EXPECT_EQ(reading.version, 1);
+  EXPECT_EQ(reading.name, "Ann Smith");
+  EXPECT_EQ(reading.tests, std::vector<TestResult>{test});
+  EXPECT_EQ(reading.LastSession(), 3);
+  EXPECT_EQ(reading.sessions.at(2), (SessionTally{1, 1, "2026-12-02T10:00:00Z"}));
+  EXPECT_EQ(reading.warnings.size(), 3u);
+  // Compacted (a version 1 record too), the name and the tests stay.
+  for (const std::size_t kept : {std::size_t{0}, std::size_t{40}, text.size()}) {
+    const RecordReading after = ReadRecordText(CompactRecord(text, kept));
+    EXPECT_EQ(after.version, kRecordVersion);
+    EXPECT_EQ(after.name, reading.name) << kept;
+    EXPECT_EQ(after.tests, reading.tests) << kept;
+    EXPECT_EQ(after.totals, reading.totals) << kept;
+  }
+  // A newer version says so after the header.
+  EXPECT_EQ(ReadRecordText(RecordHeaderLine() + "version\t3\n").version, 3);
+}
+
+TEST(StudyRecordTest, ANameIsOneLineOfUtf8) {
+  const struct {
+    std::string typed;
+    std::string kept;
+  } cases[] = {
+      {"Ann Smith", "Ann Smith"},
+      {"  Zo\xC3\xAB\t\xC3\x85ngstr\xC3\xB6m\r\n", "Zo\xC3\xAB \xC3\x85ngstr\xC3\xB6m"},
+      {"\x1b]0;owned\a", "]0;owned"},
+      {"Ann \xFF\xC3", "Ann ??"},
+      {" \t ", ""},
+      // Cut at 80 bytes, never inside a letter: 79 a's and a two-byte letter keep the a's.
+      {std::string(79, 'a') + "\xC3\xAB", std::string(79, 'a')},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RecordName(c.typed), c.kept) << c.typed;
 }
 
 }  // namespace

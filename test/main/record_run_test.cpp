@@ -95,7 +95,7 @@ TEST(RecordRunTest, RecordKeepsTheAnswersInTheStateFolder) {
   run.AnswerOneCapital("Nowhere", false);
   EXPECT_TRUE(fs::is_empty(run.home()));
   const std::string text = FileContents(run.state() / "volandra" / "record.tsv");
-  ASSERT_TRUE(text.starts_with("# volandra study record\tversion 1\t")) << text;
+  ASSERT_TRUE(text.starts_with("time\tsession\tkind\tstate\tresult\tnotes\n")) << text;
   const std::string line = text.substr(text.find('\n') + 1);
   // One line: the time, session 1, the kind and a state, the result.
   EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << text;

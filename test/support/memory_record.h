@@ -19,6 +19,11 @@ class MemoryRecord : public Record {
     totals_.Add(answer);
     lines_.push_back(AnswerLine(answer));
   }
+  void KeepTest(TestResult result) override {
+    result.time = kTime;
+    result.session = session_;
+    lines_.push_back(TestLine(result));
+  }
   const RecordTotals& Totals() const override { return totals_; }
   std::int64_t Session() const override { return session_; }
   const std::vector<std::string>& Lines() const { return lines_; }

@@ -11,7 +11,9 @@ const os = require('os');
 const path = require('path');
 
 const AXE = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
-const HEADER = '# volandra study record\tversion 1\ttime\tsession\tkind\tstate\tresult\tnotes\n';
+// The header of the records the program writes, and of the older ones it still reads.
+const HEADER = 'time\tsession\tkind\tstate\tresult\tnotes\n';
+const OLD_HEADER = '# volandra study record\tversion 1\ttime\tsession\tkind\tstate\tresult\tnotes\n';
 const PRESS_ENTER = 'Press the <ENTER> Key to Continue';
 // The first two questions of the capitals quiz with the test's seed.
 const COLORADO = 'The Capital of Colorado is ...?';
@@ -188,7 +190,7 @@ async function checkPractice(page, url, check) {
       .map((answer) => `2026-12-20T10:00:00Z\t1\tcapital\t${answer}\n`).join('');
   await page.evaluate(async (header, text) => {
     await (await Volandra.RecordStore.open(true)).append(header, text);
-  }, HEADER, `${lines}no answer\n`);
+  }, OLD_HEADER, `${lines}no answer\n`);
   await openRunning(page, url);
   const message = await page.$eval('#record-message', (p) => p.textContent);
   check('a line of the record that is no answer is skipped and told on the page',
@@ -324,12 +326,12 @@ async function checkCompaction(context, url, binary, folder, check) {
     `2026-12-20T10:00:00Z\t${1 + Math.floor(i / 1000)}\tcapital\t${states[i % 5]}\t` +
         `${i % 3 ? 'right' : 'wrong'}\n`).join('');
   const large = path.join(folder, 'large.tsv');
-  fs.writeFileSync(large, HEADER + lines);
+  fs.writeFileSync(large, OLD_HEADER + lines);
   await openRunning(page, url);
   await page.click('#keep-progress');
   await page.evaluate(async (header, text) => {
     await (await Volandra.RecordStore.open(true)).append(header, text);
-  }, HEADER, lines);
+  }, OLD_HEADER, lines);
   await openRunning(page, url);
   await reportCounts(page, 30000);
   const compacted = await stored(page);
