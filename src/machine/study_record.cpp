@@ -276,6 +276,14 @@ std::string TestLine(const TestResult& result) {
   return line + "\t" + OneLineText(result.file, kLongestTestFile) + "\n";
 }
 
+void RecordReading::Add(const RecordedAnswer& answer) {
+  totals.Add(answer);
+  SessionTally& session = sessions[answer.session];
+  session.answers = Sum(session.answers, 1);
+  session.right = Sum(session.right, answer.right ? 1 : 0);
+  session.last_time = std::max(session.last_time, answer.time);
+}
+
 std::int64_t RecordReading::LastSession() const {
   std::int64_t last = totals.LastSession();
   for (const TestResult& test : tests) last = std::max(last, test.session);
@@ -335,11 +343,7 @@ void RecordReader::Read(std::string_view line) {
   }
   const bool newer = reading_.version > kRecordVersion;
   if (const std::optional<RecordedAnswer> answer = ParseAnswer(fields, newer)) {
-    reading_.totals.Add(*answer);
-    SessionTally& session = reading_.sessions[answer->session];
-    session.answers = Sum(session.answers, 1);
-    session.right = Sum(session.right, answer->right ? 1 : 0);
-    session.last_time = std::max(session.last_time, answer->time);
+    reading_.Add(*answer);
     return;
   }
   if (const std::optional<TestResult> test = ParseTest(fields)) {

@@ -151,6 +151,8 @@ struct RecordReading {
 
   // The latest session of any answer or test; 0 when there is none.
   std::int64_t LastSession() const;
+  // Adds an answer to the totals and to its session's tally.
+  void Add(const RecordedAnswer& answer);
 };
 
 // Reads a record line by line (without line endings). A torn or unknown line is skipped with a

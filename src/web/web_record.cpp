@@ -45,7 +45,7 @@ void WebRecord::Start() {
   LoadStateData(data_);
   Read(true);
   // One visit of the page is one session.
-  session_ = std::min(totals_.LastSession() + 1, kLargestRecordNumber);
+  session_ = std::min(reading_.LastSession() + 1, kLargestRecordNumber);
 }
 
 void WebRecord::Read(bool compact) {
@@ -53,7 +53,6 @@ void WebRecord::Read(bool compact) {
   const std::string text = MirrorText();
   RecordReading reading = ReadRecordText(text);
   readable_ = reading.is_record;
-  totals_ = std::move(reading.totals);
   // As the terminal edition tells a record's faults on standard error; here the first one.
   std::string problem;
   if (!reading.is_record) {
@@ -69,6 +68,7 @@ void WebRecord::Read(bool compact) {
       text.size() > kRecordCompactionSize) {
     volandra_record_replace(CompactRecord(text, kRecordCompactionSize / 2).c_str());
   }
+  reading_ = std::move(reading);
   Report();
 }
 
@@ -81,7 +81,7 @@ void WebRecord::Keep(RecordedAnswer answer) {
   answer.time = UtcTimeNow();
   answer.session = session_;
   if (!volandra_record_keep(RecordHeaderLine().c_str(), AnswerLine(answer).c_str())) return;
-  totals_.Add(answer);
+  reading_.Add(answer);
   Report();
 }
 
@@ -89,12 +89,17 @@ void WebRecord::KeepTest(TestResult result) {
   if (!started_ || !readable_) return;
   result.time = UtcTimeNow();
   result.session = session_;
-  volandra_record_keep(RecordHeaderLine().c_str(), TestLine(result).c_str());
+  if (!volandra_record_keep(RecordHeaderLine().c_str(), TestLine(result).c_str())) return;
+  reading_.tests.push_back(std::move(result));
+  Report();
 }
 
 void WebRecord::Report() const {
-  const std::array<int, 50> boxes = StateBoxes(totals_);
-  volandra_record_report(ProgressReport(totals_, data_, ProgressFormat::kText).c_str(),
+  const std::array<int, 50> boxes = StateBoxes(reading_.totals);
+  // The report of --progress: the answers, then the name, sessions and tests.
+  volandra_record_report((ProgressReport(reading_.totals, data_, ProgressFormat::kText) +
+                          StudentReport(reading_, ProgressFormat::kText))
+                             .c_str(),
                          boxes.data());
 }
 

@@ -23,7 +23,7 @@ class WebRecord : public Record {
 
   void Keep(RecordedAnswer answer) override;
   void KeepTest(TestResult result) override;
-  const RecordTotals& Totals() const override { return totals_; }
+  const RecordTotals& Totals() const override { return reading_.totals; }
   std::int64_t Session() const override { return session_; }
 
   // Reads the mirror again if the page has changed it since (once started).
@@ -35,7 +35,8 @@ class WebRecord : public Record {
   void Report() const;
 
   StateData data_;
-  RecordTotals totals_;
+  // What the record holds, this session's answers and tests included.
+  RecordReading reading_;
   std::int64_t session_ = 1;
   int version_ = 0;
   bool started_ = false;

@@ -169,17 +169,19 @@ async function checkKeeping(page, cdp, url, binary, folder, check) {
                                 document.activeElement.id === 'show-progress'));
 }
 
-async function checkForget(page, binary, folder, check) {
+async function checkForget(page, check) {
   page.once('dialog', (dialog) => dialog.dismiss());
   await page.click('#forget-record');
   check('"Forget my progress" not confirmed keeps the record', (await stored(page) || '') !== '');
   page.once('dialog', (dialog) => dialog.accept());
   await page.click('#forget-record');
   await reportCounts(page, 0);
-  const empty = path.join(folder, 'empty.tsv');
-  fs.writeFileSync(empty, '');
+  // The terminal edition says in words that nothing is recorded; the view shows its empty tables.
+  const emptied = await report(page);
   check('"Forget my progress" confirmed empties the record and the Progress view',
-        await stored(page) === '' && await report(page) === terminalReport(binary, empty) &&
+        await stored(page) === '' && emptied.startsWith('Answers by kind of question') &&
+            emptied.includes('\n  all              0        -') &&
+            emptied.includes('\n  sessions: 0\n') &&
             await page.$eval('#download-record', (b) => b.disabled),
         `${await stored(page)}\n${await report(page)}`);
 }
@@ -383,7 +385,7 @@ async function checkRecord(chromium, siteUrl, binary, check) {
                                                      browserContextId: context.id,
                                                      eventsEnabled: true});
       await checkKeeping(page, cdp, url, binary, folder, check);
-      await checkForget(page, binary, folder, check);
+      await checkForget(page, check);
       await checkPractice(page, url, check);
     });
     await inContext((context) => checkTabs(context, url, check));
