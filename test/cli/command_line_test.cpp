@@ -61,9 +61,9 @@ TEST(CommandLineTest, ExitStatusOfEachOutcome) {
        "none.tsv: error: the study record cannot be opened: No such file or directory\n"},
       {"--progress --format=tsv " VOLANDRA_TEST_DATA "/record/other.tsv", 0,
        "record\tstudent\tanswers\tright\tshare right\tshare name\tshare capital\tshare "
-       "region\tshare rank\tshare date\tshare nickname\tsessions\tlast session\tshare right first "
+       "region\tshare rank\tshare date\tshare nickname\tshare map\tsessions\tlast session\tshare right first "
        "sessions\tshare right last sessions\tmissed most\n" VOLANDRA_TEST_DATA
-       "/record/other.tsv\t\t2\t1\t0.50\t\t\t\t0.50\t\t\t1\t2026-12-20T10:00:00Z\t\t\tTX 1\n"
+       "/record/other.tsv\t\t2\t1\t0.50\t\t\t\t0.50\t\t\t\t1\t2026-12-20T10:00:00Z\t\t\tTX 1\n"
        "\nrecord\tstudent\ttest\ttime\tright\twrong\tquestions\n"
        "\nstate\tname\tstudents\tmisses\nTX\tTexas\t1\t1\n"},
   };

@@ -92,11 +92,11 @@ TEST(ProgressTest, OneRowPerRecordOfAClass) {
       1);
   EXPECT_TRUE(out.str().starts_with(
       "record\tstudent\tanswers\tright\tshare right\tshare name\tshare capital\tshare "
-      "region\tshare rank\tshare date\tshare nickname\tsessions\tlast session\tshare right first "
+      "region\tshare rank\tshare date\tshare nickname\tshare map\tsessions\tlast session\tshare right first "
       "sessions\tshare right last sessions\tmissed most\n" +
-      kStudent + "\t\t13\t7\t0.54\t1.00\t0.33\t0.00\t\t\t0.80\t5\t2026-12-22T10:01:00Z\t0.33\t0.50\tVT "
+      kStudent + "\t\t13\t7\t0.54\t1.00\t0.33\t0.00\t\t\t0.80\t\t5\t2026-12-22T10:01:00Z\t0.33\t0.50\tVT "
                  "3, NH 1, ME 1\n" +
-      kOther + "\t\t2\t1\t0.50\t\t\t\t0.50\t\t\t1\t2026-12-20T10:00:00Z\t\t\tTX 1\n\n"))
+      kOther + "\t\t2\t1\t0.50\t\t\t\t0.50\t\t\t\t1\t2026-12-20T10:00:00Z\t\t\tTX 1\n\n"))
       << out.str();
   EXPECT_TRUE(Has(err.str(),
                   "missing.tsv: error: the study record cannot be opened: No such file or "
@@ -289,7 +289,7 @@ TEST(ProgressTest, TheClassByNameWithTrendTestsAndTheStatesMostMissed) {
             0);
   const std::string tsv = out.str();
   for (const std::string& row : {
-           kNamed + "\tZo\xC3\xAB \xC3\x85ngstr\xC3\xB6m, \"Z\"\t6\t4\t0.67\t1.00\t0.60\t\t\t\t\t4\t"
+           kNamed + "\tZo\xC3\xAB \xC3\x85ngstr\xC3\xB6m, \"Z\"\t6\t4\t0.67\t1.00\t0.60\t\t\t\t\t\t4\t"
                     "2026-12-23T10:01:00Z\t0.33\t1.00\tNH 1, VT 1\n",
            "\nrecord\tstudent\ttest\ttime\tright\twrong\tquestions\n" + kNamed +
                "\tZo\xC3\xAB \xC3\x85ngstr\xC3\xB6m, \"Z\"\tA:CAPS.TST\t2026-12-21T11:00:00Z\t8\t2\t10\n",
@@ -303,7 +303,7 @@ TEST(ProgressTest, TheClassByNameWithTrendTestsAndTheStatesMostMissed) {
   std::ostringstream csv;
   ShowClassProgress(drives, {kNamed}, ProgressFormat::kCsv, csv, err);
   EXPECT_TRUE(Has(csv.str(), "\n" + kNamed + ",\"Zo\xC3\xAB \xC3\x85ngstr\xC3\xB6m, \"\"Z\"\"\",6,4,0.67,"
-                                             "1.00,0.60,,,,,4,2026-12-23T10:01:00Z,0.33,1.00,\"NH 1, VT 1\"\n"))
+                                             "1.00,0.60,,,,,,4,2026-12-23T10:01:00Z,0.33,1.00,\"NH 1, VT 1\"\n"))
       << csv.str();
   // As text, each student by name in the later tables.
   std::ostringstream text;
