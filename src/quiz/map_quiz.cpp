@@ -112,23 +112,26 @@ void WaitForEnterAt(Console& console, int row, int column) {
 }
 
 // Judges the typed answer: praise, or the right name and the offer of the state's summary.
+JudgedAnswer JudgeName(std::string_view typed, std::string_view name, bool hint_shown) {
+  const bool right = IsCorrectAnswer(typed, name);
+  return {.right = right, .near_miss = !right && IsNearMiss(typed, name), .hint_shown = hint_shown};
+}
+
 bool JudgeAnswer(QuizSession& session) {
   Console& console = session.console;
   QuizState& quiz = session.quiz;
   ShownStates& shown = console.machine.shown_states;
   ShowMessage(console, "");
   MoveCursor(console, kMessageRow, kMessageColumn);
-  if (IsCorrectAnswer(quiz.typed_answer, quiz.expected_answer)) {
+  const JudgedAnswer judged = JudgeName(quiz.typed_answer, quiz.expected_answer, session.hint_shown);
+  if (judged.right) {
     ++quiz.correct_count;
     ShowPraise(console, session.data);
     shown.ShowOne(quiz.current_state);
     ApplyTextColours(console);
-    KeepJudgedAnswer(console, quiz, {.right = true, .hint_shown = session.hint_shown},
-                     session.practice);
+    KeepJudgedAnswer(console, quiz, judged, session.practice);
     return true;
   }
-  const JudgedAnswer judged{.near_miss = IsNearMiss(quiz.typed_answer, quiz.expected_answer),
-                            .hint_shown = session.hint_shown};
   Beep(console);
   ShowMessage(console, " ## " + session.data.consolation_words[console.random.Draw(10)]);
   PrintAt(console, kAnswerRow, kAnswerColumn, "\xCD\xCD> " + quiz.expected_answer);
@@ -168,6 +171,13 @@ void ShowScore(QuizSession& session) {
 std::string MapQuestion(Console& console, const StateData& data, int state, int /*variant*/) {
   DrawStateMap(console, data, state, MapHighlight::kUnnamed);
   return data.state_table[state].name;
+}
+
+std::optional<RecordedAnswer> JudgedMapName(const StateData& data, int state,
+                                            std::string_view typed, bool hint_shown) {
+  if (state < 1 || state > 50 || ScreenTypedLine(typed) != TypedLine::kAnswer) return std::nullopt;
+  return JudgedRecordAnswer(QuizKind::kMapName, state, false,
+                            JudgeName(typed, data.state_table[state].name, hint_shown));
 }
 
 void RunMapQuiz(Console& console, const StateData& data, QuizState& quiz, int state_limit) {

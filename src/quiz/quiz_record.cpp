@@ -24,18 +24,25 @@ int DrawQuestionState(Console& console, const QuizState& quiz, int state_limit, 
                            console.random);
 }
 
+RecordedAnswer JudgedRecordAnswer(QuizKind kind, int state, bool pot_luck,
+                                  const JudgedAnswer& judged) {
+  RecordedAnswer answer;
+  answer.kind = RecordKindName(kind);
+  answer.state = PostalCodesByState()[static_cast<std::size_t>(state)];
+  answer.right = judged.right;
+  answer.hint = judged.hint_shown;
+  answer.review = judged.review_seen;
+  answer.pot_luck = pot_luck;
+  answer.near_miss = judged.near_miss;
+  return answer;
+}
+
 void KeepJudgedAnswer(Console& console, const QuizState& quiz, const JudgedAnswer& judged,
                       PracticeRun& run) {
   Record* record = console.machine.record;
   if (record == nullptr) return;
-  RecordedAnswer answer;
-  answer.kind = RecordKindName(quiz.kind);
-  answer.state = PostalCodesByState()[static_cast<std::size_t>(quiz.current_state)];
-  answer.right = judged.right;
-  answer.hint = judged.hint_shown;
-  answer.review = judged.review_seen;
-  answer.pot_luck = quiz.pot_luck;
-  answer.near_miss = judged.near_miss;
+  RecordedAnswer answer =
+      JudgedRecordAnswer(quiz.kind, quiz.current_state, quiz.pot_luck, judged);
   NotePracticeAnswer(run, answer.kind, quiz.current_state, quiz.question_number, answer.right,
                      record->Totals().Card(answer.kind, answer.state));
   record->Keep(std::move(answer));

@@ -29,6 +29,10 @@ struct JudgedAnswer {
   bool review_seen = false;
 };
 
+// The record's answer for a judged question of `kind` about `state` (time and session unset).
+RecordedAnswer JudgedRecordAnswer(QuizKind kind, int state, bool pot_luck,
+                                  const JudgedAnswer& judged);
+
 // Gives the judged answer of the question on screen to the record, when there is one, and notes
 // it in `run`.
 void KeepJudgedAnswer(Console& console, const QuizState& quiz, const JudgedAnswer& judged,

@@ -66,6 +66,9 @@ void volandra_record_replace(const char* text);
 void volandra_record_report(const char* text, const int* boxes);
 // What is wrong with the record kept in the browser, in words.
 void volandra_record_problem(const char* words);
+// The oldest answer of the page's "Name the state" not yet taken: 1 and its state (1 to 50), the
+// name typed (UTF-8, cut to `size` bytes with its NUL) and whether a hint was shown; 0 when none.
+int volandra_take_map_answer(char* typed, int size, int* state, int* hint_shown);
 // Whether "Practice what I miss" is on.
 bool volandra_practice_on();
 // State 1 to 50 of the map: its name, its capital (the map quiz's hint) and its outline (SVG path

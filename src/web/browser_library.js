@@ -71,6 +71,14 @@ mergeInto(LibraryManager.library, {
   volandra_record_problem: function (words) {
     Module.page.record.tell(UTF8ToString(words));
   },
+  volandra_take_map_answer: function (typed, size, state, hint_shown) {
+    const answer = Module.page.takeMapAnswer();
+    if (!answer) return 0;
+    stringToUTF8(answer.typed, typed, size);
+    HEAP32[state >> 2] = answer.state;
+    HEAP32[hint_shown >> 2] = answer.hintShown ? 1 : 0;
+    return 1;
+  },
   volandra_practice_on: function () {
     return Module.page.record.practising();
   },

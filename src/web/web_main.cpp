@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
   });
   terminal.TakePageChangesWith([&] {
     record.Refresh();
+    record.KeepPageMapAnswers();
     machine.practice = volandra_practice_on();
   });
   auto program = std::make_unique<Program>(machine);

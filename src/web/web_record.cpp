@@ -4,7 +4,10 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <optional>
+#include <utility>
 
+#include "quiz/map_quiz.h"
 #include "states/progress_report.h"
 #include "web/browser.h"
 
@@ -74,6 +77,20 @@ void WebRecord::Read(bool compact) {
 
 void WebRecord::Refresh() {
   if (started_ && volandra_record_version() != version_) Read(false);
+}
+
+void WebRecord::KeepPageMapAnswers() {
+  if (!started_) return;
+  // Far longer than any state's name, so a name cut here is as wrong as it was.
+  char typed[256];
+  int state = 0;
+  int hint_shown = 0;
+  while (volandra_take_map_answer(typed, sizeof typed, &state, &hint_shown) != 0) {
+    if (std::optional<RecordedAnswer> answer =
+            JudgedMapName(data_, state, typed, hint_shown != 0)) {
+      Keep(std::move(*answer));
+    }
+  }
 }
 
 void WebRecord::Keep(RecordedAnswer answer) {

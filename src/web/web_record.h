@@ -28,6 +28,8 @@ class WebRecord : public Record {
 
   // Reads the mirror again if the page has changed it since (once started).
   void Refresh();
+  // Keeps the answers of the page's own map quiz (once started), as the map quiz keeps its own.
+  void KeepPageMapAnswers();
 
  private:
   // Reads the mirror; `compact` lets a record beyond the compaction size be written anew.

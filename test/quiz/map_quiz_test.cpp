@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,41 @@ TEST(MapQuizTest, TheEntryKeepsWhatItsFieldHolds) {
   run.Next();
   run.Type(std::string(30, 'w'));
   EXPECT_EQ(run.Play().harness->program().quiz.typed_answer, std::string(26, 'w'));
+}
+
+// The page's own map quiz hands its typed names over; they are kept as this quiz keeps its own.
+TEST(MapQuizTest, ANameTypedElsewhereIsJudgedForTheRecordAsHere) {
+  Harness h;
+  LoadQuizData(h.program());
+  const StateData& data = h.program().data;
+  int ohio = 1;
+  while (data.state_table[ohio].name != "Ohio") ++ohio;
+  const struct {
+    std::string typed;
+    bool hint_shown;
+    std::string line;  // "" when the quiz would not judge the line
+  } cases[] = {
+      {"OHIO", false, "map	OH	right"},
+      {"ohio", true, "map	OH	right	hint"},
+      {"Ohio ", false, "map	OH	wrong	near-miss"},
+      {"Oiho", true, "map	OH	wrong	hint	near-miss"},
+      {"Utah", false, "map	OH	wrong"},
+      {"Oh.io", false, ""},
+      {"?", false, ""},
+      {"", false, ""},
+      {" Ohio", false, ""},
+  };
+  for (const auto& c : cases) {
+    const std::optional<RecordedAnswer> answer =
+        JudgedMapName(data, ohio, c.typed, c.hint_shown);
+    ASSERT_EQ(answer.has_value(), !c.line.empty()) << c.typed;
+    if (!answer) continue;
+    RecordedAnswer timed = *answer;
+    timed.time = MemoryRecord::kTime;
+    EXPECT_EQ(AnswerLine(timed), Line(c.line)) << c.typed;
+  }
+  EXPECT_FALSE(JudgedMapName(data, 0, "Ohio", false).has_value());
+  EXPECT_FALSE(JudgedMapName(data, 51, "Ohio", false).has_value());
 }
 
 // The text at the row and column, and a blank after it.

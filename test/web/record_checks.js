@@ -365,6 +365,47 @@ async function checkTabs(context, url, check) {
         /\n  all +2 /.test(await report(first)), await report(first));
 }
 
+// The map panel's "Name the state": its answer as the page asks it, typed as given.
+async function nameOnMap(page, typed) {
+  const name = await page.$eval('#state-map path.asked', (p) => p.dataset.name);
+  await page.type('#map-quiz-answer', typed(name));
+  await page.keyboard.press('Enter');
+}
+
+// The map panel's "Name the state" answers are kept as the screen's map quiz keeps its own,
+// only while "Keep my progress" is on; "Find the state" answers are not kept.
+async function checkMapPanel(context, url, check) {
+  const page = await context.newPage();
+  await openRunning(page, url);
+  await page.click('#map-name-quiz');
+  await nameOnMap(page, (name) => name);
+  await page.click('#map-quiz-next');
+  await page.waitForFunction(() => document.getElementById('map-quiz-said').textContent
+      .includes('Question 2'));
+  check('with "Keep my progress" off, a name on the map leaves nothing in the browser\'s storage',
+        await stored(page) === null, String(await stored(page)));
+
+  await page.click('#keep-progress');
+  await nameOnMap(page, (name) => `${name} `);
+  await page.click('#map-quiz-next');
+  await page.click('#map-quiz-hint');
+  await nameOnMap(page, (name) => name.toLowerCase());
+  await page.click('#map-quiz-next');
+  await page.click('#map-quiz-hint');
+  await nameOnMap(page, () => 'St.Paul');
+  await reportCounts(page, 2);
+  await page.click('#map-find-quiz');
+  await page.keyboard.press('Enter');
+  const text = await stored(page);
+  check('on, the map panel\'s names are kept under map, a slip as a near miss and a hint noted; ' +
+        'punctuation refused and Find the state are not kept',
+        new RegExp(`^${HEADER}${TIME}\\t1\\tmap\\t[A-Z]{2}\\twrong\\tnear-miss\\n` +
+                   `${TIME}\\t1\\tmap\\t[A-Z]{2}\\tright\\thint\\n$`).test(text) &&
+            /\n  map +2 +50% +1\n/.test(await report(page)),
+        `${text}\n${await report(page)}`);
+  await page.close();
+}
+
 async function checkRecord(chromium, siteUrl, binary, check) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'volandra-record-'));
   const url = `${siteUrl}?seed=7&sound=none`;
@@ -389,6 +430,7 @@ async function checkRecord(chromium, siteUrl, binary, check) {
       await checkPractice(page, url, check);
     });
     await inContext((context) => checkTabs(context, url, check));
+    await inContext((context) => checkMapPanel(context, url, check));
     await inContext((context) => checkCompaction(context, url, binary, folder, check));
   } finally {
     fs.rmSync(folder, {recursive: true, force: true});

@@ -28,13 +28,18 @@
     printButton: $('print-now'), textLink: $('print-text'), closeButton: $('print-close'),
   });
   const map = new Volandra.StateMap($('state-map'), $('map-caption'), $('map-toggle'), $('map-box'));
+  // Names typed in the map quiz, until the program takes them for the study record.
+  const mapAnswers = [];
   new Volandra.MapQuiz(map, {
     nameButton: $('map-name-quiz'), findButton: $('map-find-quiz'), box: $('map-quiz-box'),
     question: $('map-quiz-question'), form: $('map-quiz-form'),
     answerLine: $('map-quiz-answer-line'),
     answer: $('map-quiz-answer'), hintButton: $('map-quiz-hint'), nextButton: $('map-quiz-next'),
     stopButton: $('map-quiz-stop'), score: $('map-quiz-score'), said: $('map-quiz-said'),
-  }, parameters.has('seed') ? Number(parameters.get('seed')) : undefined);
+  }, parameters.has('seed') ? Number(parameters.get('seed')) : undefined, (answer) => {
+    mapAnswers.push(answer);
+    wakeWaiting();
+  });
   // The map's palette follows the screen's.
   document.documentElement.classList.toggle('mono', parameters.has('mono'));
   const drive = new Volandra.StoredDrive({
@@ -108,6 +113,7 @@
       fileStored: (number) => drive.fileStored(number),
       driveChanged: () => drive.changed(),
       loadRecord: (fs) => record.load(fs),
+      takeMapAnswer: () => mapAnswers.shift() ?? null,
       record,
       setUploadLimit(bytes) {
         drive.limit = bytes;

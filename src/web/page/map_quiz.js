@@ -4,13 +4,15 @@
 // State Name quiz judges a name: letters in either case, blanks as typed, no punctuation.
 // "Find the state": a name is given and the state is tapped or clicked, or chosen with the arrow
 // keys (class chosen) and Enter. Each step is told in the quiz's status line, a polite live
-// region, and the score is kept until the quiz is stopped.
+// region, and the score is kept until the quiz is stopped. Each name typed goes to `keepName`,
+// which hands it to the program to judge again for the study record.
 var Volandra = Volandra || {};
 
 Volandra.MapQuiz = class {
   // `seed` (?seed=N) makes the states asked repeat; without it they are random.
-  constructor(map, parts, seed) {
+  constructor(map, parts, seed, keepName) {
     this.draw = Number.isSafeInteger(seed) ? Volandra.MapQuiz.generator(seed) : Math.random;
+    this.keepName = keepName;
     this.map = map;
     this.parts = parts;
     this.mode = null;
@@ -168,6 +170,7 @@ Volandra.MapQuiz = class {
       return;
     }
     const name = this.nameOf(this.asked);
+    this.keepName({state: this.asked, typed, hintShown: this.hints > 0});
     this.parts.answer.disabled = true;
     this.judge(Volandra.MapQuiz.sameName(typed, name),
                Volandra.MapQuiz.sameName(typed, name) ? `Right: ${name}.` : `No: it is ${name}.`);
