@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "quiz/practice_order.h"
+#include "quiz/quiz_engine.h"
 #include "quiz/quiz_run.h"
 #include "states/state_codes.h"
 
@@ -100,6 +101,43 @@ TEST(QuizRecordTest, AWrongAnswerIsKeptWhenTheRunEndsAtItsReview) {
 
 // Every quiz, with right and wrong answers, a slip and a hint, shows and draws the same with a
 // record as without: at every step the script stops at, the score screen included.
+// A record that notes how many tones had been queued when each answer was kept.
+class ToneCountingRecord : public MemoryRecord {
+ public:
+  explicit ToneCountingRecord(const VirtualSoundQueue& sound) : sound_(sound) {}
+  void Keep(RecordedAnswer answer) override {
+    tones_at_keep.push_back(sound_.All().size());
+    MemoryRecord::Keep(std::move(answer));
+  }
+  std::vector<std::size_t> tones_at_keep;
+
+ private:
+  const VirtualSoundQueue& sound_;
+};
+
+// A right answer is kept before its praise's tune, in which an ending signal may end the run (the
+// tune fills the queue, and the program waits there, not for a key).
+TEST(QuizRecordTest, ARightAnswerIsKeptBeforeItsPraiseTune) {
+  const QuizRun quiz{.choice = 2};
+  const std::string answer = AnswerableForm(quiz.Next().expected_answer);
+  Harness h(quiz.seed);
+  ToneCountingRecord record(h.machine().sound);
+  h.machine().machine.record = &record;
+  Program& p = h.program();
+  LoadQuizData(p);
+  p.console.music_on = true;
+  ApplyTextColours(p.console);
+  h.Keys({keys::kEnter}).Line(answer);
+  // The run ends at the Enter pause after the praise, which follows its tune.
+  EXPECT_FALSE(h.Run([](Program& program) {
+    ClearScreen(program.console);
+    MoveCursor(program.console, 1, 15);
+    RunQuiz(program.console, program.data, program.quiz, QuizKind::kCapital, program.state_limit);
+  }));
+  ASSERT_EQ(record.tones_at_keep.size(), 1u);
+  EXPECT_LT(record.tones_at_keep[0], h.machine().sound.All().size()) << "the tune came first";
+}
+
 TEST(QuizRecordTest, ScreensAndDrawsAreTheSameWithARecord) {
   for (int choice = 1; choice <= 7; ++choice) {
     SCOPED_TRACE(choice);
