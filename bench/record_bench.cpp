@@ -1,7 +1,8 @@
 // The time from start to the title's Enter prompt on a pseudo-terminal of 80 x 25, without a study
 // record and with records of 1 MB and 10 MB (both beyond the size at which a record is compacted),
-// timed turn about in one run and given as ratios to the time without one. Each run with a record
-// starts from a fresh copy, as the first run after a record has grown would.
+// timed turn about in one run (which goes first changes every round) and given as ratios to the
+// time without one. Each run starts after a fresh copy of the record is written, as the first run
+// after a record has grown would; the run without a record after the same copy.
 // Usage: record_bench [--rounds N]
 
 #include <poll.h>
@@ -102,14 +103,18 @@ int main(int argc, char** argv) {
   std::vector<double> without;
   std::vector<std::vector<double>> with(texts.size());
   for (int round = 0; round < rounds; ++round) {
-    without.push_back(PromptMilliseconds({VOLANDRA_BINARY, "--sound=none"}));
     for (std::size_t r = 0; r < texts.size(); ++r) {
+      // The same file is written before the run without a record too, so that both start
+      // after the same writing.
       const fs::path file = root / ("record" + std::to_string(r) + ".tsv");
-      fs::remove_all(root);
-      fs::create_directories(root);
-      std::ofstream(file, std::ios::binary) << texts[r];
-      with[r].push_back(
-          PromptMilliseconds({VOLANDRA_BINARY, "--sound=none", "--record=" + file.string()}));
+      for (const bool recorded : {round % 2 == 0, round % 2 != 0}) {
+        fs::remove_all(root);
+        fs::create_directories(root);
+        std::ofstream(file, std::ios::binary) << texts[r];
+        std::vector<std::string> arguments = {VOLANDRA_BINARY, "--sound=none"};
+        if (recorded) arguments.push_back("--record=" + file.string());
+        (recorded ? with[r] : without).push_back(PromptMilliseconds(arguments));
+      }
     }
   }
   std::printf("Start to the title's Enter prompt (median of %d, turn about)\n", rounds);
