@@ -69,6 +69,10 @@ void volandra_record_problem(const char* words);
 // The oldest answer of the page's "Name the state" not yet taken: 1 and its state (1 to 50), the
 // name typed (UTF-8, cut to `size` bytes with its NUL) and whether a hint was shown; 0 when none.
 int volandra_take_map_answer(char* typed, int size, int* state, int* hint_shown);
+// The student's name as the page knows it (asked at the first "Download my record"), as UTF-8
+// into `buffer` of `size` bytes, cut short if it must be; and a number that changes when it does.
+void volandra_student_name(char* buffer, int size);
+int volandra_student_name_version();
 // Whether "Practice what I miss" is on.
 bool volandra_practice_on();
 // State 1 to 50 of the map: its name, its capital (the map quiz's hint) and its outline (SVG path

@@ -79,6 +79,12 @@ mergeInto(LibraryManager.library, {
     HEAP32[hint_shown >> 2] = answer.hintShown ? 1 : 0;
     return 1;
   },
+  volandra_student_name: function (buffer, size) {
+    stringToUTF8(Module.page.record.name, buffer, size);
+  },
+  volandra_student_name_version: function () {
+    return Module.page.record.nameVersion;
+  },
   volandra_practice_on: function () {
     return Module.page.record.practising();
   },

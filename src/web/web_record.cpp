@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "machine/study_record.h"
 #include "quiz/map_quiz.h"
 #include "states/progress_report.h"
 #include "web/browser.h"
@@ -76,7 +77,23 @@ void WebRecord::Read(bool compact) {
 }
 
 void WebRecord::Refresh() {
-  if (started_ && volandra_record_version() != version_) Read(false);
+  if (!started_) return;
+  if (volandra_record_version() != version_) Read(false);
+  // The page asks for the name when a record is downloaded, so that the file holds it.
+  if (volandra_student_name_version() != name_version_ && KeepName()) Report();
+}
+
+bool WebRecord::KeepName() {
+  if (const int version = volandra_student_name_version(); version != name_version_) {
+    name_version_ = version;
+    std::array<char, kLongestName * 2 + 1> buffer{};
+    volandra_student_name(buffer.data(), static_cast<int>(buffer.size()));
+    name_ = RecordName(buffer.data());
+  }
+  if (!readable_ || name_.empty() || name_ == reading_.name) return false;
+  if (!volandra_record_keep(RecordHeaderLine().c_str(), NameLine(name_).c_str())) return false;
+  reading_.name = name_;
+  return true;
 }
 
 void WebRecord::KeepPageMapAnswers() {
@@ -95,6 +112,8 @@ void WebRecord::KeepPageMapAnswers() {
 
 void WebRecord::Keep(RecordedAnswer answer) {
   if (!started_ || !readable_) return;
+  // A record begun again after "Forget my progress" holds the name from its first answer.
+  KeepName();
   answer.time = UtcTimeNow();
   answer.session = session_;
   if (!volandra_record_keep(RecordHeaderLine().c_str(), AnswerLine(answer).c_str())) return;
@@ -104,6 +123,7 @@ void WebRecord::Keep(RecordedAnswer answer) {
 
 void WebRecord::KeepTest(TestResult result) {
   if (!started_ || !readable_) return;
+  KeepName();
   result.time = UtcTimeNow();
   result.session = session_;
   if (!volandra_record_keep(RecordHeaderLine().c_str(), TestLine(result).c_str())) return;

@@ -26,7 +26,8 @@ class WebRecord : public Record {
   const RecordTotals& Totals() const override { return reading_.totals; }
   std::int64_t Session() const override { return session_; }
 
-  // Reads the mirror again if the page has changed it since (once started).
+  // Reads the mirror again if the page has changed it since, and keeps the student's name if the
+  // page asks for it and the record does not hold it (once started).
   void Refresh();
   // Keeps the answers of the page's own map quiz (once started), as the map quiz keeps its own.
   void KeepPageMapAnswers();
@@ -35,12 +36,16 @@ class WebRecord : public Record {
   // Reads the mirror; `compact` lets a record beyond the compaction size be written anew.
   void Read(bool compact);
   void Report() const;
+  // A name line when the record does not hold the name the page gave; true if one was kept.
+  bool KeepName();
 
   StateData data_;
   // What the record holds, this session's answers and tests included.
   RecordReading reading_;
   std::int64_t session_ = 1;
   int version_ = 0;
+  int name_version_ = -1;
+  std::string name_;
   bool started_ = false;
   // The mirror could be read as a record: answers are kept.
   bool readable_ = true;

@@ -149,9 +149,11 @@ async function checkKeeping(page, cdp, url, binary, folder, check) {
             path.basename(file) === 'record-María-José-O-Brien.tsv' && again.file === file,
         `${asked.join()}; ${again.asked.join()}; ${file}, then ${again.file}`);
   const bytes = fs.readFileSync(file, 'utf8');
-  check('"Download my record" gives the record\'s lines, one session per visit',
+  check('"Download my record" gives the record\'s lines, one session per visit, and the name ' +
+        'given after them',
         new RegExp(`^${HEADER}${TIME}\\t1\\tcapital\\tNJ\\twrong\\treview\\n` +
-                   `${TIME}\\t2\\tcapital\\tCO\\tright\\n$`).test(bytes), bytes);
+                   `${TIME}\\t2\\tcapital\\tCO\\tright\\nname\\tMaría José O'Brien\\n$`)
+            .test(bytes), bytes);
   await page.click('#show-progress');
   const shown = await page.evaluate(() => ({
     open: !document.getElementById('progress-view').hidden,

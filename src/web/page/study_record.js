@@ -25,6 +25,8 @@ Volandra.StudyRecord = class {
     this.fs = null;
     // The store's work, one step after another, so that every read sees this tab's appends.
     this.queue = Promise.resolve();
+    this.name = Volandra.StudyRecord.rememberedName();
+    this.nameVersion = 0;
     this.keeping = Volandra.StudyRecord.remembered(Volandra.StudyRecord.KEEP);
     this.practice = this.keeping && Volandra.StudyRecord.remembered(Volandra.StudyRecord.PRACTICE);
     this.showSwitches();
@@ -139,20 +141,27 @@ Volandra.StudyRecord = class {
   }
 
   // The student's name, asked the first time and remembered; '' when none is given.
-  static studentName() {
+  static rememberedName() {
     try {
-      const kept = localStorage.getItem(Volandra.StudyRecord.NAME);
-      if (kept) return kept;
+      return localStorage.getItem(Volandra.StudyRecord.NAME) || '';
     } catch (error) {
-      // No storage for this page: asked at each download.
+      return '';  // no storage for this page: asked at each visit's first download
     }
-    const name = (window.prompt('Your name, for the file of your record:') || '').trim();
-    try {
-      if (name) localStorage.setItem(Volandra.StudyRecord.NAME, name);
-    } catch (error) {
-      // As above.
+  }
+
+  // The name asked the first time; the program, woken (it runs at once, since it waits), keeps it
+  // in the record if the record does not hold it yet.
+  askName() {
+    if (!this.name) {
+      this.name = (window.prompt('Your name, for your record and its file:') || '').trim();
+      try {
+        if (this.name) localStorage.setItem(Volandra.StudyRecord.NAME, this.name);
+      } catch (error) {
+        // As above.
+      }
     }
-    return name;
+    ++this.nameVersion;
+    this.wakeProgram();
   }
 
   // record-NAME.tsv, the name's letters and digits kept and the rest made dashes.
@@ -163,7 +172,8 @@ Volandra.StudyRecord = class {
   }
 
   download() {
-    const fileName = Volandra.StudyRecord.fileName(Volandra.StudyRecord.studentName());
+    this.askName();
+    const fileName = Volandra.StudyRecord.fileName(this.name);
     this.work(async () => {
       // As stored, with what other tabs have kept.
       const {text} = this.store ? await this.store.read() : {text: this.text};
