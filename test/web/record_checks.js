@@ -67,9 +67,9 @@ const stored = (page) => page.evaluate(async () => {
 });
 
 // Waits until the page's Progress view holds `answers` answers in all.
-async function reportCounts(page, answers) {
+async function reportCounts(page, answers, timeout = 10000) {
   await page.waitForFunction((n) => new RegExp(`\\n  all +${n} `).test(
-      document.getElementById('progress-report').textContent), {timeout: 10000}, answers)
+      document.getElementById('progress-report').textContent), {timeout}, answers)
       .catch(() => {});
 }
 
@@ -359,7 +359,9 @@ async function checkTabs(context, url, check) {
     await page.bringToFront();
     await run(page, [...toCapitals, [COLORADO, ['Denver', 'Enter']], [PRESS_ENTER, []]]);
   }
-  await reportCounts(first, 2);
+  // Looked at, as a student would: a tab behind another has its timers slowed down.
+  await first.bringToFront();
+  await reportCounts(first, 2, 30000);
   const text = await stored(second);
   check('two tabs keeping answers at once keep both lines whole',
         new RegExp(`^${HEADER}(${TIME}\\t1\\tcapital\\tCO\\tright\\n){2}$`).test(text), text);
