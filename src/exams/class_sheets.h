@@ -12,7 +12,7 @@
 
 namespace volandra {
 
-// A form as it was written: its spec and WriteForm's right positions.
+// A form as it was written: its FormSpec and the right positions WriteForm gave.
 struct WrittenForm {
   FormSpec form;
   std::vector<int> right_positions;
