@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "bare_writes.h"
+#include "pty_run.h"
 #include "support/big_test.h"
 #include "support/exam_writing_script.h"
 
@@ -372,34 +373,14 @@ StepBytes PeerSteps(const fs::path& folder, const std::string& command,
 
 // Milliseconds from the start of `argv` on a new pseudo-terminal of 80 x 25 to its first byte.
 double FirstByteMilliseconds(const std::vector<std::string>& argv, const fs::path& folder) {
-  winsize size{};
-  size.ws_row = 25;
-  size.ws_col = 80;
-  int master = -1;
-  const auto start = Clock::now();
-  const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
-  if (pid < 0) Fail("no pseudo-terminal");
-  if (pid == 0) {
-    if (chdir(folder.c_str()) != 0) _exit(127);
-    setenv("TERM", "xterm-256color", 1);
-    setenv("LC_ALL", "C.UTF-8", 1);
-    std::vector<char*> args;
-    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-    args.push_back(nullptr);
-    execvp(args[0], args.data());
-    _exit(127);
-  }
-  pollfd fd{master, POLLIN, 0};
+  const PtyRun run = StartOnPty(argv, folder.string());
+  if (run.pid < 0) Fail("no pseudo-terminal");
+  pollfd fd{run.master, POLLIN, 0};
   char byte;
-  while (poll(&fd, 1, 5000) > 0 && read(master, &byte, 1) != 1) {
+  while (poll(&fd, 1, 5000) > 0 && read(run.master, &byte, 1) != 1) {
   }
-  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-  kill(pid, SIGKILL);
-  int status;
-  while (waitpid(pid, &status, WNOHANG) == 0) {
-    if (read(master, &byte, 1) <= 0) std::this_thread::sleep_for(1ms);
-  }
-  close(master);
+  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - run.start).count();
+  EndPtyRun(run);
   return ms;
 }
 

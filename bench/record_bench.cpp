@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "pty_run.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -43,38 +45,19 @@ std::string RecordOfSize(std::size_t size) {
 
 // Milliseconds from the start of the program to the title's Enter prompt on its terminal.
 double PromptMilliseconds(const std::vector<std::string>& arguments) {
-  winsize size{};
-  size.ws_row = 25;
-  size.ws_col = 80;
-  int master = -1;
-  const auto start = Clock::now();
-  const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
-  if (pid < 0) Fail("no pseudo-terminal");
-  if (pid == 0) {
-    setenv("TERM", "xterm-256color", 1);
-    setenv("LC_ALL", "C.UTF-8", 1);
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
+  const PtyRun run = StartOnPty(arguments);
+  if (run.pid < 0) Fail("no pseudo-terminal");
   std::string seen;
-  pollfd fd{master, POLLIN, 0};
+  pollfd fd{run.master, POLLIN, 0};
   char buffer[4096];
   while (seen.find("<ENTER>") == std::string::npos && poll(&fd, 1, 5000) > 0) {
-    const ssize_t got = read(master, buffer, sizeof buffer);
+    const ssize_t got = read(run.master, buffer, sizeof buffer);
     if (got <= 0) break;
     seen.append(buffer, static_cast<std::size_t>(got));
   }
-  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - run.start).count();
   if (seen.find("<ENTER>") == std::string::npos) Fail("the title's prompt never came");
-  kill(pid, SIGKILL);
-  int status = 0;
-  while (waitpid(pid, &status, WNOHANG) == 0) {
-    if (read(master, buffer, sizeof buffer) <= 0) usleep(1000);
-  }
-  close(master);
+  EndPtyRun(run);
   return ms;
 }
 
