@@ -137,7 +137,7 @@ bool JudgeAnswer(QuizSession& session) {
   PrintAt(console, kAnswerRow, kAnswerColumn, "\xCD\xCD> " + quiz.expected_answer);
   shown.ShowOne(quiz.current_state);
   if (judged.near_miss && Practising(console)) {
-    PrintAt(console, kNearMissRow, kNearMissColumn, "close: check the spelling");
+    PrintAt(console, kNearMissRow, kNearMissColumn, kNearMissNote);
   }
   ShowPrompt(console, "Review Question (Y/N) <N>?");
   KeepWrongAnswer(

@@ -166,7 +166,7 @@ bool JudgeAnswer(QuizSession& session) {
     // Below the review question, which then reads its key where it always does.
     const ScreenPosition question_end = CursorPosition(console);
     MoveCursor(console, 13, 15);
-    PrintText(console, "close: check the spelling");
+    PrintText(console, kNearMissNote);
     MoveCursor(console, question_end.row, question_end.column);
   }
   KeepWrongAnswer(

@@ -41,6 +41,9 @@ struct QuizSteps {
 // what moved) or the score has been shown.
 void RunQuestions(QuizSession& session, const QuizSteps& steps);
 
+// Told under --practice after the response to a near miss, which practice asks again.
+inline constexpr const char* kNearMissNote = "close: check the spelling";
+
 // Notes the state on screen as missed (once in the error list), offers its review (`ask` reads
 // the choice, `show` shows the review) and keeps the wrong answer, also when input ends during
 // the offer or the review: the answer was judged before either.
